@@ -1,0 +1,31 @@
+# A module is one top-level folder built as one static library from every .cpp in it.
+function(orrery_add_module name)
+  cmake_parse_arguments(M "" "" "DEPS;EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  foreach(pattern IN LISTS M_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${pattern}")
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${M_DEPS})
+  target_compile_definitions(${name} PRIVATE ORRERY_DATA_DIR="${ORRERY_DATA_DIR}")
+endfunction()
+
+# Tests of a module: every .cpp under tests/<module>/ in one executable.
+function(orrery_add_module_tests module)
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(sources)
+    orrery_add_test(${module}_tests SOURCES ${sources} LIBS ${module} ${T_LIBS})
+  endif()
+endfunction()
+
+# Benchmarks of a module: one executable per .cpp under bench/<module>/.
+function(orrery_add_module_benches module)
+  cmake_parse_arguments(B "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  foreach(source IN LISTS sources)
+    get_filename_component(stem "${source}" NAME_WE)
+    orrery_add_bench(bench_${module}_${stem} SOURCES "${source}" LIBS ${module} ${B_LIBS})
+  endforeach()
+endfunction()

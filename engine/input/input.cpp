@@ -1,0 +1,91 @@
+#include "engine/input/input.h"
+
+#include <algorithm>
+
+#include "engine/time/clock.h"
+
+namespace engine {
+
+Touch* Input::FindTouch(int fingerId) {
+    for (auto& touch : touches_) {
+        if (touch.fingerId == fingerId) return &touch;
+    }
+    return nullptr;
+}
+
+bool Input::Apply(const Event& event, std::vector<int>& changedThisFrame) {
+    const bool changed = std::find(changedThisFrame.begin(), changedThisFrame.end(), event.fingerId) !=
+                         changedThisFrame.end();
+    Touch* touch = FindTouch(event.fingerId);
+    switch (event.kind) {
+        case Event::Down:
+            if (touch) return !changed;  // a finger that is already down; drop the repeat
+            touches_.push_back({event.fingerId, TouchPhase::Began, event.position, vec2(0.0f), 0.0f});
+            changedThisFrame.push_back(event.fingerId);
+            return true;
+        case Event::Move:
+            if (!touch) return true;
+            if (touch->phase == TouchPhase::Began && changed) return false;  // show Began first
+            touch->deltaPosition += event.position - touch->position;
+            touch->position = event.position;
+            if (touch->phase != TouchPhase::Began) touch->phase = TouchPhase::Moved;
+            return true;
+        case Event::Up:
+        case Event::Cancel:
+            if (!touch) return true;
+            if (changed) return false;  // a press and release in one frame: release next frame
+            if (event.kind == Event::Up) {
+                touch->deltaPosition += event.position - touch->position;
+                touch->position = event.position;
+            }
+            touch->phase = event.kind == Event::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+            changedThisFrame.push_back(event.fingerId);
+            return true;
+    }
+    return true;
+}
+
+void Input::BeginFrame(const Clock& clock) {
+    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    for (auto& touch : touches_) {
+        touch.phase = TouchPhase::Stationary;
+        touch.deltaPosition = vec2(0.0f);
+        touch.deltaTime = clock.unscaledDeltaTime();
+    }
+    std::vector<int> changed;
+    std::deque<Event> deferred;
+    while (!events_.empty()) {
+        Event event = events_.front();
+        events_.pop_front();
+        const bool blocked = std::any_of(deferred.begin(), deferred.end(),
+                                         [&](const Event& e) { return e.fingerId == event.fingerId; });
+        if (blocked || !Apply(event, changed)) deferred.push_back(event);
+    }
+    events_ = std::move(deferred);
+    if (Touch* first = FindTouch(0)) mousePosition_ = first->position;
+    scroll_ = pendingScroll_;
+    pendingScroll_ = 0.0f;
+    std::fill(std::begin(keysDown_), std::end(keysDown_), false);
+    for (Key key : pendingKeys_) keysDown_[static_cast<size_t>(key)] = true;
+    pendingKeys_.clear();
+}
+
+bool Input::GetMouseButton(int button) const {
+    if (button != 0) return false;
+    const auto it = std::find_if(touches_.begin(), touches_.end(), [](const Touch& t) { return t.fingerId == 0; });
+    return it != touches_.end() && it->phase != TouchPhase::Ended && it->phase != TouchPhase::Canceled;
+}
+
+bool Input::GetMouseButtonDown(int button) const {
+    if (button != 0) return false;
+    const auto it = std::find_if(touches_.begin(), touches_.end(), [](const Touch& t) { return t.fingerId == 0; });
+    return it != touches_.end() && it->phase == TouchPhase::Began;
+}
+
+bool Input::GetMouseButtonUp(int button) const {
+    if (button != 0) return false;
+    const auto it = std::find_if(touches_.begin(), touches_.end(), [](const Touch& t) { return t.fingerId == 0; });
+    return it != touches_.end() && it->phase == TouchPhase::Ended;
+}
+
+}  // namespace engine

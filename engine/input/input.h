@@ -1,0 +1,68 @@
+#pragma once
+// Touches, mouse and keys for one frame. Backends feed raw events at any time; each frame
+// starts by turning them into phases, so game code sees every press for at least a frame.
+// Screen positions are pixels with the origin at the bottom-left corner.
+#include <deque>
+#include <vector>
+
+#include "engine/scene/math.h"
+
+namespace engine {
+
+class Clock;
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    vec2 position{0.0f};
+    vec2 deltaPosition{0.0f};
+    float deltaTime = 0.0f;
+};
+
+enum class Key { Escape, F12, Space, Enter, Left, Right, Up, Down, Count };
+
+class Input {
+public:
+    // Backend side.
+    void PressTouch(int fingerId, vec2 position) { events_.push_back({Event::Down, fingerId, position}); }
+    void MoveTouch(int fingerId, vec2 position) { events_.push_back({Event::Move, fingerId, position}); }
+    void ReleaseTouch(int fingerId, vec2 position) { events_.push_back({Event::Up, fingerId, position}); }
+    void CancelTouch(int fingerId) { events_.push_back({Event::Cancel, fingerId, {}}); }
+    void AddScroll(float amount) { pendingScroll_ += amount; }
+    void PressKey(Key key) { pendingKeys_.push_back(key); }
+
+    // Game side.
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    const Touch& GetTouch(int index) const { return touches_.at(static_cast<size_t>(index)); }
+    const std::vector<Touch>& touches() const { return touches_; }
+    // The mouse is touch 0 (the first finger).
+    vec2 mousePosition() const { return mousePosition_; }
+    bool GetMouseButton(int button) const;
+    bool GetMouseButtonDown(int button) const;
+    bool GetMouseButtonUp(int button) const;
+    float mouseScrollDelta() const { return scroll_; }
+    bool GetKeyDown(Key key) const { return keysDown_[static_cast<size_t>(key)]; }
+
+    void BeginFrame(const Clock& clock);
+
+private:
+    struct Event {
+        enum Kind { Down, Move, Up, Cancel } kind;
+        int fingerId;
+        vec2 position;
+    };
+    Touch* FindTouch(int fingerId);
+    bool Apply(const Event& event, std::vector<int>& changedThisFrame);
+
+    std::deque<Event> events_;
+    std::vector<Touch> touches_;
+    vec2 mousePosition_{0.0f};
+    float pendingScroll_ = 0.0f;
+    float scroll_ = 0.0f;
+    std::vector<Key> pendingKeys_;
+    bool keysDown_[static_cast<size_t>(Key::Count)] = {};
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// Runs a scenario script: one command a line, '#' starts a comment. The first failing check
+// stops the script with its line number and a clear message.
+//
+//   set-pref KEY int|float|string VALUE   (before boot)
+//   boot [SCENE]                          (default: the first scene of the build)
+//   wait SECONDS                          (simulated, at the backend's frame rate)
+//   click PATH                            (a tap on the button's centre, through the input system)
+//   tap X Y                               (reference pixels, 1080 x 1920, origin bottom-left)
+//   expect-scene NAME
+//   expect-text PATH TEXT                 (the rest of the line, or "quoted" to keep blanks;
+//                                          matches the text with or without its colour tags)
+//   expect-active PATH true|false
+//   expect-pref KEY VALUE
+//   quit
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Application;
+
+struct ScenarioResult {
+    bool passed = true;
+    int line = 0;
+    std::string message;
+};
+
+class ScenarioRunner {
+public:
+    // `frameSeconds` is the simulated length of one frame.
+    ScenarioRunner(Application& application, double frameSeconds) : app_(application), frameSeconds_(frameSeconds) {}
+
+    ScenarioResult RunFile(const std::filesystem::path& file);
+    ScenarioResult Run(std::istream& script, const std::string& name = "script");
+    bool booted() const { return booted_; }
+
+private:
+    // Returns an empty string when the command passed, else why it failed.
+    std::string Execute(const std::vector<std::string>& words, const std::string& rest);
+    std::string SetPref(const std::vector<std::string>& words);
+    std::string Boot(const std::vector<std::string>& words);
+    std::string Click(const std::string& path);
+    std::string Tap(float x, float y);
+    std::string ExpectText(const std::string& path, const std::string& expected);
+    std::string ExpectActive(const std::string& path, const std::string& expected);
+    std::string ExpectPref(const std::string& key, const std::string& expected);
+    void Frames(int count);
+    void WaitSeconds(double seconds);
+
+    Application& app_;
+    double frameSeconds_;
+    bool booted_ = false;
+    bool quit_ = false;
+};
+
+}  // namespace engine

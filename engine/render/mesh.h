@@ -1,0 +1,27 @@
+#pragma once
+// Triangle mesh data, made by code. Shared between renderers; the desktop backend uploads
+// it once and draws every renderer that uses it in one instanced batch per material.
+#include <cstdint>
+#include <vector>
+
+#include "engine/resources/resources.h"
+#include "engine/scene/math.h"
+
+namespace engine {
+
+class Mesh : public Asset {
+public:
+    std::vector<vec3> positions;
+    std::vector<vec3> normals;
+    std::vector<vec4> colors;  // optional per-vertex colour, multiplied with the material's
+    std::vector<vec2> uvs;     // optional
+    std::vector<std::uint32_t> indices;
+
+    size_t triangleCount() const { return indices.size() / 3; }
+    // Radius of the sphere about the origin that holds every vertex (for culling).
+    float BoundingRadius() const;
+    // Bumps whenever the data changes, so uploads can be refreshed.
+    std::uint32_t version = 0;
+};
+
+}  // namespace engine

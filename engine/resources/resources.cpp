@@ -1,0 +1,126 @@
+#include "engine/resources/resources.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+std::filesystem::path DefaultDataDirectory() {
+    if (const char* env = std::getenv("ORRERY_DATA_DIR"); env && *env) return env;
+#ifdef ORRERY_DATA_DIR
+    return ORRERY_DATA_DIR;
+#else
+    return "data";
+#endif
+}
+
+Resources::Resources() : dataDirectory_(DefaultDataDirectory()) {}
+
+void Resources::RegisterTemplate(std::string path, Template build) { templates_[std::move(path)] = std::move(build); }
+
+const Resources::Template* Resources::FindTemplate(std::string_view path) const {
+    auto it = templates_.find(path);
+    return it == templates_.end() ? nullptr : &it->second;
+}
+
+void Resources::RegisterFactory(std::string prefix, Factory factory) {
+    factories_.emplace_back(std::move(prefix), std::move(factory));
+}
+
+const Resources::Factory* Resources::FindFactory(std::string_view path) const {
+    // The longest matching prefix wins, so a specific generator can sit under a general one.
+    const Factory* best = nullptr;
+    size_t bestLength = 0;
+    for (const auto& [prefix, factory] : factories_) {
+        if (path.substr(0, prefix.size()) == prefix && prefix.size() >= bestLength) {
+            best = &factory;
+            bestLength = prefix.size();
+        }
+    }
+    return best;
+}
+
+std::shared_ptr<Asset> Resources::ReadText(std::string_view path) const {
+    // Resource paths are relative names inside data/: nothing may climb out of it.
+    const std::filesystem::path relative(path);
+    if (relative.is_absolute()) return nullptr;
+    for (const auto& part : relative) {
+        if (part == "..") return nullptr;
+    }
+    for (const char* extension : {".json", ".txt", ""}) {
+        std::filesystem::path file = dataDirectory_ / relative;
+        file += extension;
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file, error)) continue;
+        std::ifstream stream(file, std::ios::binary);
+        std::ostringstream text;
+        text << stream.rdbuf();
+        return std::make_shared<TextAsset>(text.str());
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Asset> Resources::Make(std::string_view path) const {
+    if (const Factory* factory = FindFactory(path)) {
+        try {
+            if (auto asset = (*factory)(path)) return asset;
+        } catch (const std::exception& error) {
+            Log::Error("resource " + std::string(path) + " failed: " + error.what());
+            return nullptr;
+        }
+    }
+    return ReadText(path);
+}
+
+std::shared_ptr<Asset> Resources::Load(std::string_view path) {
+    if (auto it = cache_.find(path); it != cache_.end()) return it->second;
+    auto asset = Make(path);
+    if (!asset) {
+        Log::Warning("Resources: nothing at " + std::string(path));
+        return nullptr;
+    }
+    cache_.emplace(std::string(path), asset);
+    return asset;
+}
+
+std::shared_ptr<TextAsset> Resources::LoadText(std::string_view path) { return Load<TextAsset>(path); }
+
+std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path) {
+    auto request = std::make_shared<ResourceRequest>();
+    AsyncLoad load{std::string(path), request, {}};
+    if (auto it = cache_.find(path); it != cache_.end()) {
+        std::promise<std::shared_ptr<Asset>> ready;
+        ready.set_value(it->second);
+        load.result = ready.get_future();
+    } else {
+        load.result = std::async(std::launch::async, [this, name = load.path] { return Make(name); });
+    }
+    loads_.push_back(std::move(load));
+    return request;
+}
+
+void Resources::PollAsync() {
+    for (auto& load : loads_) {
+        if (load.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+        auto asset = load.result.get();
+        if (asset) {
+            cache_.emplace(load.path, asset);
+        } else {
+            Log::Warning("Resources: nothing at " + load.path);
+        }
+        load.request->asset = std::move(asset);
+        load.request->isDone = true;
+        load.request.reset();
+    }
+    std::erase_if(loads_, [](const AsyncLoad& load) { return !load.request; });
+}
+
+void Resources::UnloadUnusedAssets() {
+    std::erase_if(cache_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+}  // namespace engine

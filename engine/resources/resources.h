@@ -1,0 +1,93 @@
+#pragma once
+// Resources by path: object templates (builder functions), text assets read from the data
+// folder ("JsonData/satellite_data" is data/JsonData/satellite_data.json), and generated
+// assets (meshes, sprites, clips) made by a factory registered for a path prefix.
+// Loaded assets are cached until UnloadUnusedAssets finds nobody holding them.
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class World;
+
+// Base of every generated or loaded asset.
+class Asset {
+public:
+    virtual ~Asset() = default;
+};
+
+class TextAsset : public Asset {
+public:
+    explicit TextAsset(std::string text) : text_(std::move(text)) {}
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+// An asynchronous load. It completes on a later frame; `asset` is null for a missing path.
+struct ResourceRequest {
+    bool isDone = false;
+    std::shared_ptr<Asset> asset;
+    template <typename T>
+    std::shared_ptr<T> As() const { return std::dynamic_pointer_cast<T>(asset); }
+};
+
+class Resources {
+public:
+    using Template = std::function<GameObject&(World&)>;
+    // Makes the asset for a full path; returns null when the path names nothing it knows.
+    // Factories may run on a loader thread, so they must only build data.
+    using Factory = std::function<std::shared_ptr<Asset>(std::string_view path)>;
+
+    Resources();
+
+    void RegisterTemplate(std::string path, Template build);
+    const Template* FindTemplate(std::string_view path) const;
+    bool HasTemplate(std::string_view path) const { return FindTemplate(path) != nullptr; }
+
+    void RegisterFactory(std::string prefix, Factory factory);
+    void SetDataDirectory(std::filesystem::path directory) { dataDirectory_ = std::move(directory); }
+    const std::filesystem::path& dataDirectory() const { return dataDirectory_; }
+
+    // Null (and a log line) for a missing path.
+    std::shared_ptr<Asset> Load(std::string_view path);
+    template <typename T>
+    std::shared_ptr<T> Load(std::string_view path) { return std::dynamic_pointer_cast<T>(Load(path)); }
+    std::shared_ptr<TextAsset> LoadText(std::string_view path);
+    std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path);
+    // Called once a frame by the world: completes loads that finished.
+    void PollAsync();
+    // Drops cached assets nobody else holds.
+    void UnloadUnusedAssets();
+    size_t cachedCount() const { return cache_.size(); }
+
+private:
+    std::shared_ptr<Asset> Make(std::string_view path) const;
+    std::shared_ptr<Asset> ReadText(std::string_view path) const;
+    const Factory* FindFactory(std::string_view path) const;
+
+    std::map<std::string, Template, std::less<>> templates_;
+    std::vector<std::pair<std::string, Factory>> factories_;
+    std::map<std::string, std::shared_ptr<Asset>, std::less<>> cache_;
+    std::filesystem::path dataDirectory_;
+    struct AsyncLoad {
+        std::string path;
+        std::shared_ptr<ResourceRequest> request;
+        std::future<std::shared_ptr<Asset>> result;
+    };
+    std::vector<AsyncLoad> loads_;
+};
+
+// Where data/ is: the ORRERY_DATA_DIR environment variable, else the folder the build used.
+std::filesystem::path DefaultDataDirectory();
+
+}  // namespace engine

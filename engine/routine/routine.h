@@ -1,0 +1,118 @@
+#pragma once
+// Timed routines as C++20 coroutines. A routine is a member function returning Routine that
+// co_awaits waits; the world's scheduler resumes it. Awaiting another Routine runs it nested,
+// and the outer one resumes when the inner one finishes.
+//
+// States: running (waiting or executing), finished (ran to its end), stopped (by handle,
+// by its owner's destruction or its object's deactivation). A stopped routine never resumes.
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace engine {
+
+class Component;
+class RoutineScheduler;
+
+enum class WaitKind { None, NextFrame, GameSeconds, RealSeconds, EndOfFrame, FixedStep, Until };
+
+enum class RoutineState { Running, Finished, Stopped };
+
+// Scheduler-side record of one started routine (its root and the currently innermost frame).
+struct RoutineEntry {
+    std::coroutine_handle<> root;
+    std::coroutine_handle<> current;
+    Component* owner = nullptr;
+    RoutineScheduler* scheduler = nullptr;
+    std::uint64_t id = 0;
+    RoutineState state = RoutineState::Running;
+    bool executing = false;
+    WaitKind wait = WaitKind::None;
+    double deadline = 0.0;
+    std::uint64_t waitFrame = 0;
+    std::function<bool()> until;
+};
+
+class Routine {
+public:
+    struct promise_type {
+        RoutineEntry* entry = nullptr;
+        std::coroutine_handle<> continuation;
+
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        struct FinalAwaiter {
+            bool await_ready() noexcept { return false; }
+            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+            void await_resume() noexcept {}
+        };
+        FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle handle) : handle_(handle) {}
+    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Routine& operator=(Routine&& other) noexcept;
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine();
+
+    // Nesting: `co_await Inner();` runs Inner now and resumes here when it ends.
+    bool await_ready() const noexcept { return !handle_ || handle_.done(); }
+    std::coroutine_handle<> await_suspend(Handle outer) noexcept;
+    void await_resume() const noexcept {}
+
+    Handle Release() { return std::exchange(handle_, {}); }
+
+private:
+    Handle handle_;
+};
+
+// Waits. Each is co_awaited from inside a Routine.
+namespace detail {
+struct WaitAwaiter {
+    WaitKind kind;
+    double seconds = 0.0;
+    std::function<bool()> until;
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle handle) noexcept;
+    void await_resume() const noexcept {}
+};
+}  // namespace detail
+
+// Game seconds: stops while the time scale is 0.
+inline detail::WaitAwaiter WaitForSeconds(double seconds) { return {WaitKind::GameSeconds, seconds, {}}; }
+// Real seconds: runs on whatever the time scale.
+inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) { return {WaitKind::RealSeconds, seconds, {}}; }
+inline detail::WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0.0, {}}; }
+// After the frame has been drawn, before destroyed objects are removed.
+inline detail::WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame, 0.0, {}}; }
+// The next fixed step of the game clock (none run while the time scale is 0).
+inline detail::WaitAwaiter FixedStep() { return {WaitKind::FixedStep, 0.0, {}}; }
+// Checked once a frame, after the updates; resumes on the first frame it holds.
+inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
+    return {WaitKind::Until, 0.0, std::move(condition)};
+}
+
+// Refers to a started routine; reads its state and stops it.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    RoutineHandle(std::weak_ptr<RoutineScheduler> scheduler, std::uint64_t id) : scheduler_(std::move(scheduler)), id_(id) {}
+    RoutineState state() const;
+    bool isRunning() const { return state() == RoutineState::Running; }
+    void Stop();
+    explicit operator bool() const { return id_ != 0; }
+
+private:
+    std::weak_ptr<RoutineScheduler> scheduler_;
+    std::uint64_t id_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// Base of all behaviour attached to scene objects. The world calls the hooks; the order
+// in which it calls them is stated in world.h.
+#include "engine/core/object.h"
+#include "engine/routine/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    World& world() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, awake and on an object active in the hierarchy: the state in which it updates.
+    bool isActiveAndEnabled() const;
+
+    // Runs the routine at once up to its first wait; it then resumes on the frame loop.
+    // It stops when this component is destroyed, when its object is deactivated, or by handle.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle& handle);
+    void StopAllCoroutines();
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class World;
+    friend class GameObject;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool pendingAwake_ = false;   // created inside a build scope, awakes when the scope ends
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool enableCalled_ = false;   // OnEnable ran and OnDisable has not yet
+    bool destroyed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,341 @@
+#include "engine/scene/world.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/resources/resources.h"
+#include "engine/routine/routine_scheduler.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/screen.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/ui_events.h"
+
+namespace engine {
+
+World::World()
+    : routines_(std::make_shared<RoutineScheduler>(clock_)),
+      tweens_(std::make_unique<TweenManager>(clock_)),
+      scenes_(std::make_unique<SceneManager>(*this)),
+      resources_(std::make_unique<Resources>()),
+      input_(std::make_unique<Input>()),
+      screen_(std::make_unique<Screen>()),
+      ui_(std::make_unique<UiEvents>(*this)) {}
+
+World::~World() {
+    // Routines and tweens may hold references into objects: end them first.
+    tweens_->KillAll();
+    routines_.reset();
+    objects_.clear();
+}
+
+GameObject& World::CreateObject(std::string name, Transform* parent) {
+    auto object = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& created = *object;
+    created.sceneHandle_ = scenes_->activeHandle();
+    objects_.push_back(std::move(object));
+    if (parent) created.transform().SetParent(parent, false);
+    return created;
+}
+
+GameObject* World::Instantiate(std::string_view templatePath, Transform* parent) {
+    const auto* build = resources_->FindTemplate(templatePath);
+    if (!build) {
+        Log::Warning("Instantiate: no template at " + std::string(templatePath));
+        return nullptr;
+    }
+    return InstantiateWith(*build, parent);
+}
+
+GameObject* World::InstantiateWith(const std::function<GameObject&(World&)>& build, Transform* parent) {
+    BeginBuild();
+    GameObject* root = nullptr;
+    try {
+        root = &build(*this);
+        if (parent) root->transform().SetParent(parent, false);
+    } catch (const std::exception& error) {
+        Log::Error(std::string("Instantiate failed: ") + error.what());
+    }
+    EndBuild();
+    return root;
+}
+
+void World::EndBuild() {
+    if (--buildDepth_ > 0) return;
+    buildDepth_ = 0;
+    // Awakes may build more; those join the queue and run in the same flush.
+    for (size_t i = 0; i < pendingAwake_.size(); ++i) {
+        Component* component = pendingAwake_[i];
+        component->pendingAwake_ = false;
+        if (!component->destroyed_ && component->owner_->activeInHierarchy()) Activate(*component);
+    }
+    pendingAwake_.clear();
+}
+
+void World::Register(Component& component) {
+    components_.push_back(&component);
+    if (buildDepth_ > 0) {
+        component.pendingAwake_ = true;
+        pendingAwake_.push_back(&component);
+        return;
+    }
+    if (component.owner_->activeInHierarchy()) Activate(component);
+}
+
+void World::RunHook(Component& component, void (Component::*hook)()) {
+    try {
+        (component.*hook)();
+    } catch (const std::exception& error) {
+        Log::Error(std::string("component hook failed: ") + error.what());
+    } catch (...) {
+        Log::Error("component hook failed");
+    }
+}
+
+void World::Activate(Component& component) {
+    if (component.pendingAwake_ || component.destroyed_) return;
+    if (!component.awoken_) {
+        component.awoken_ = true;
+        RunHook(component, &Component::Awake);
+    }
+    if (component.destroyed_ || !component.enabled_ || component.enableCalled_) return;
+    if (!component.owner_->activeInHierarchy()) return;  // Awake turned its object off
+    component.enableCalled_ = true;
+    RunHook(component, &Component::OnEnable);
+    if (!component.started_ && !component.startQueued_) {
+        component.startQueued_ = true;
+        startQueue_.push_back(&component);
+    }
+}
+
+void World::Deactivate(Component& component) {
+    if (!component.enableCalled_) return;
+    component.enableCalled_ = false;
+    RunHook(component, &Component::OnDisable);
+}
+
+void World::OnActivated(GameObject& object) {
+    object.activeInHierarchy_ = true;
+    for (size_t i = 0; i < object.components_.size(); ++i) Activate(*object.components_[i]);
+    for (size_t i = 0; i < object.transform_.children_.size(); ++i) {
+        GameObject& child = object.transform_.children_[i]->gameObject();
+        if (child.activeSelf_ && !child.activeInHierarchy_) OnActivated(child);
+    }
+}
+
+void World::OnDeactivated(GameObject& object, std::vector<Component*>& stopped) {
+    object.activeInHierarchy_ = false;
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& component = *object.components_[i];
+        Deactivate(component);
+        stopped.push_back(&component);
+    }
+    for (size_t i = 0; i < object.transform_.children_.size(); ++i) {
+        GameObject& child = object.transform_.children_[i]->gameObject();
+        if (child.activeInHierarchy_) OnDeactivated(child, stopped);
+    }
+}
+
+void World::StopRoutinesOf(std::vector<Component*>& owners) { routines_->StopOwners(owners); }
+
+void World::Destroy(GameObject* object, double delaySeconds) {
+    if (!object || object->pendingDestroy_) return;
+    if (delaySeconds > 0.0) {
+        delayedDestroys_.push_back({Ref<GameObject>(object), clock_.time() + delaySeconds});
+        return;
+    }
+    object->pendingDestroy_ = true;
+    destroyQueue_.emplace_back(object);
+}
+
+void World::Destroy(Component* component) {
+    if (!component || component->destroyed_) return;
+    componentDestroyQueue_.push_back(component);
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+    Transform* root = &object.transform();
+    while (root->parent()) root = root->parent();
+    root->gameObject().keptAcrossScenes_ = true;
+}
+
+GameObject* World::FindIn(std::string_view path, bool includeInactive) const {
+    const size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (const auto& object : objects_) {
+        if (object->transform_.parent() || object->pendingDestroy_ || object->name_ != rootName) continue;
+        GameObject* found = rest.empty() ? object.get() : object->Find(rest);
+        if (found && (includeInactive || found->activeInHierarchy())) return found;
+    }
+    if (slash == std::string_view::npos) {
+        // A bare name may also be any object in the scene, as scene trees are searched.
+        for (const auto& object : objects_) {
+            if (object->pendingDestroy_ || object->name_ != path) continue;
+            if (includeInactive || object->activeInHierarchy()) return object.get();
+        }
+    }
+    return nullptr;
+}
+
+GameObject* World::Find(std::string_view path) const { return FindIn(path, false); }
+
+GameObject* World::FindIncludingInactive(std::string_view path) const { return FindIn(path, true); }
+
+std::vector<GameObject*> World::FindObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    for (const auto& object : objects_) {
+        if (!object->pendingDestroy_ && object->activeInHierarchy() && object->tag_ == tag) found.push_back(object.get());
+    }
+    return found;
+}
+
+std::vector<GameObject*> World::RootObjects() const {
+    std::vector<GameObject*> roots;
+    for (const auto& object : objects_) {
+        if (!object->transform_.parent()) roots.push_back(object.get());
+    }
+    return roots;
+}
+
+void World::StartPass() {
+    // Starts may create components that also start here, so the queue is read by index.
+    for (size_t i = 0; i < startQueue_.size(); ++i) {
+        Component* component = startQueue_[i];
+        component->startQueued_ = false;
+        if (component->started_ || !component->isActiveAndEnabled()) continue;
+        component->started_ = true;
+        RunHook(*component, &Component::Start);
+    }
+    startQueue_.clear();
+}
+
+void World::Update(double realSeconds) {
+    clock_.BeginFrame(realSeconds);
+    input_->BeginFrame(clock_);
+    resources_->PollAsync();
+    ui_->ProcessInput();
+    StartPass();
+    while (clock_.NextFixedStep()) routines_->ResumeFixedStep();
+
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = components_[i];
+        if (component && component->started_ && component->isActiveAndEnabled()) {
+            RunHook(*component, &Component::Update);
+        }
+    }
+    routines_->ResumeFramePass();
+    tweens_->Advance();
+    const size_t lateCount = components_.size();
+    for (size_t i = 0; i < lateCount; ++i) {
+        Component* component = components_[i];
+        if (component && component->started_ && component->isActiveAndEnabled()) {
+            RunHook(*component, &Component::LateUpdate);
+        }
+    }
+}
+
+void World::EndFrame() {
+    routines_->ResumeEndOfFrame();
+    for (auto& delayed : delayedDestroys_) {
+        if (delayed.object && clock_.time() + 1e-9 >= delayed.dueTime) {
+            Destroy(delayed.object.get());
+            delayed.object = nullptr;
+        }
+    }
+    std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.object; });
+    ProcessDestroys();
+    scenes_->ActivateIfDue();
+}
+
+void World::DestroyComponentNow(Component& component, std::vector<Component*>& gone) {
+    if (component.destroyed_) return;
+    Deactivate(component);
+    if (component.awoken_) RunHook(component, &Component::OnDestroy);
+    component.destroyed_ = true;
+    gone.push_back(&component);
+}
+
+void World::DestroyBranch(GameObject& object, std::vector<Component*>& gone) {
+    object.pendingDestroy_ = true;
+    for (size_t i = 0; i < object.components_.size(); ++i) DestroyComponentNow(*object.components_[i], gone);
+    for (size_t i = 0; i < object.transform_.children_.size(); ++i) {
+        DestroyBranch(object.transform_.children_[i]->gameObject(), gone);
+    }
+}
+
+void World::ProcessDestroys() {
+    // Hooks may destroy more; keep going until nothing is queued.
+    for (int round = 0; round < 16 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++round) {
+        std::vector<Component*> gone;
+        auto components = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (Component* component : components) DestroyComponentNow(*component, gone);
+        auto objects = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& ref : objects) {
+            if (ref) DestroyBranch(*ref, gone);
+        }
+        routines_->StopOwners(gone);
+        for (Component* component : gone) {
+            component->ReleaseLiveness();
+            std::replace(startQueue_.begin(), startQueue_.end(), component, static_cast<Component*>(nullptr));
+        }
+        std::erase(startQueue_, nullptr);
+        // Components destroyed on their own leave their object now.
+        for (Component* component : components) {
+            auto& list = component->owner_->components_;
+            std::erase_if(list, [component](const std::unique_ptr<Component>& c) {
+                return c.get() == component && !c->owner_->pendingDestroy_;
+            });
+        }
+        for (Component*& slot : components_) {
+            if (slot && slot->destroyed_) slot = nullptr;
+        }
+        for (auto& ref : objects) {
+            if (ref) ref->transform().DetachFromParent();
+        }
+        for (auto& object : objects_) {
+            if (object->pendingDestroy_) object->ReleaseAll();
+        }
+        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->pendingDestroy_; });
+        listsDirty_ = true;
+    }
+    CompactLists();
+}
+
+void World::CompactLists() {
+    if (!listsDirty_) return;
+    std::erase(components_, nullptr);
+    listsDirty_ = false;
+}
+
+void World::ClearScene() {
+    for (const auto& object : objects_) {
+        if (!object->transform_.parent() && !object->keptAcrossScenes_) Destroy(object.get());
+    }
+    ProcessDestroys();
+}
+
+void World::ApplicationPause(bool paused) {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* component = components_[i];
+        if (!component || !component->isActiveAndEnabled()) continue;
+        try {
+            component->OnApplicationPause(paused);
+        } catch (const std::exception& error) {
+            Log::Error(std::string("OnApplicationPause failed: ") + error.what());
+        }
+    }
+}
+
+void World::ApplicationQuit() {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* component = components_[i];
+        if (component && component->isActiveAndEnabled()) RunHook(*component, &Component::OnApplicationQuit);
+    }
+}
+
+}  // namespace engine

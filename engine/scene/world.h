@@ -1,0 +1,158 @@
+#pragma once
+// The world: every scene object, the clock, routines, tweens, scenes, resources and input
+// of one running game. Backends drive it one frame at a time.
+//
+// Lifecycle order (what game code may rely on):
+//  * Creation: a component added to an object that is active in the hierarchy gets Awake,
+//    then OnEnable (when enabled), at once. Inside a build scope (Instantiate, scene loads)
+//    these calls wait until the whole template or scene is built, then run in creation
+//    order. A component on an inactive object awakes when the object first becomes active.
+//  * Start runs once, before the component's first Update, in the start pass at the top of
+//    the next frame; components created during that pass start in the same pass.
+//  * A frame (Update then EndFrame):
+//      1. clock advances; input phases settle; the UI handles presses and clicks
+//      2. start pass
+//      3. fixed steps: routines waiting for a fixed step, once per step due
+//      4. Update, in creation order; components created during it first update next frame
+//      5. routines: next-frame, seconds and until waits
+//      6. tweens
+//      7. LateUpdate, in creation order
+//      -- the backend draws --
+//      8. routines waiting for the end of the frame
+//      9. delayed Destroys that fell due, then every pending Destroy (a destroyed object
+//         still updates until here): for each object of a
+//         destroyed branch, parent before children, each component gets OnDisable (if
+//         enabled) then OnDestroy (if it awoke); its routines stop; Refs read as none after
+//     10. a scene load that is due replaces the scene (kept objects survive)
+//  * SetActive(false) calls OnDisable on the branch, parent first, and stops the routines
+//    of its components; SetActive(true) calls Awake (first time) and OnEnable.
+//  * Pause, resume and quit go to every active, enabled component in creation order.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/input/input.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/screen.h"
+#include "engine/time/clock.h"
+#include "engine/tween/tween_manager.h"
+
+namespace engine {
+
+class RoutineScheduler;
+class UiEvents;
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // Objects
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    // Instantiates a registered template under `parent`, keeping its local placement.
+    // Returns null (and logs) when no template is registered at the path.
+    GameObject* Instantiate(std::string_view templatePath, Transform* parent = nullptr);
+    // Builds a branch with `build` inside one build scope (awakes run after it returns).
+    GameObject* InstantiateWith(const std::function<GameObject&(World&)>& build, Transform* parent = nullptr);
+    void Destroy(GameObject* object, double delaySeconds = 0.0);
+    void Destroy(Component* component);
+    // Keeps the object's root across scene loads.
+    void DontDestroyOnLoad(GameObject& object);
+    // Finds an active object by name, or by path from a root ("Canvas/Top/Balance").
+    GameObject* Find(std::string_view path) const;
+    // Like Find, but also looks into inactive branches.
+    GameObject* FindIncludingInactive(std::string_view path) const;
+    std::vector<GameObject*> FindObjectsWithTag(std::string_view tag) const;
+    std::vector<GameObject*> RootObjects() const;
+    template <typename T>
+    T* FindObjectOfType() const {
+        for (Component* component : components_) {
+            if (!component || !component->isActiveAndEnabled()) continue;
+            if (auto* match = dynamic_cast<T*>(component)) return match;
+        }
+        return nullptr;
+    }
+    size_t objectCount() const { return objects_.size(); }
+
+    // Frame
+    void Update(double realSeconds);
+    void EndFrame();
+    // One whole frame, for backends without a render step (headless).
+    void Step(double realSeconds) {
+        Update(realSeconds);
+        EndFrame();
+    }
+    void ApplicationPause(bool paused);
+    void ApplicationQuit();
+    bool quitRequested() const { return quitRequested_; }
+    void RequestQuit() { quitRequested_ = true; }
+
+    // Build scopes group creations so Awake runs once the whole branch exists.
+    void BeginBuild() { ++buildDepth_; }
+    void EndBuild();
+
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    RoutineScheduler& routines() { return *routines_; }
+    TweenManager& tweens() { return *tweens_; }
+    SceneManager& scenes() { return *scenes_; }
+    Resources& resources() { return *resources_; }
+    Input& input() { return *input_; }
+    Screen& screen() { return *screen_; }
+    UiEvents& ui() { return *ui_; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class SceneManager;
+
+    void Register(Component& component);
+    void Activate(Component& component);
+    void Deactivate(Component& component);
+    void OnActivated(GameObject& object);
+    void OnDeactivated(GameObject& object, std::vector<Component*>& stopped);
+    void StopRoutinesOf(std::vector<Component*>& owners);
+    void StartPass();
+    void RunHook(Component& component, void (Component::*hook)());
+    void ProcessDestroys();
+    void DestroyBranch(GameObject& object, std::vector<Component*>& gone);
+    void DestroyComponentNow(Component& component, std::vector<Component*>& gone);
+    void CompactLists();
+    // Destroys every root object that is not kept; used when a scene replaces another.
+    void ClearScene();
+    GameObject* FindIn(std::string_view path, bool includeInactive) const;
+
+    Clock clock_;
+    std::shared_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Screen> screen_;
+    std::unique_ptr<UiEvents> ui_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  // creation order; null once destroyed
+    std::vector<Component*> startQueue_;
+    std::vector<Component*> pendingAwake_;
+    struct DelayedDestroy {
+        Ref<GameObject> object;
+        double dueTime;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    int buildDepth_ = 0;
+    bool listsDirty_ = false;
+    bool quitRequested_ = false;
+};
+
+}  // namespace engine

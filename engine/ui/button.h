@@ -1,0 +1,31 @@
+#pragma once
+// A pressable control. A press that starts and ends over the button clicks it; while held it
+// shows its pressed look (scaled to 0.95 and darker). A non-interactable button is drawn at
+// 40 % alpha and ignores touches.
+#include <functional>
+#include <vector>
+
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+class Button : public Component {
+public:
+    bool interactable = true;
+    // Called in the order they were added.
+    std::vector<std::function<void()>> onClick;
+
+    void AddListener(std::function<void()> listener) { onClick.push_back(std::move(listener)); }
+    void RemoveAllListeners() { onClick.clear(); }
+    bool pressed() const { return pressed_; }
+    // Runs the click handlers, as a finished press does.
+    void Click();
+
+private:
+    friend class UiEvents;
+    void SetPressed(bool pressed);
+    bool pressed_ = false;
+    vec3 restScale_{1.0f};
+};
+
+}  // namespace engine

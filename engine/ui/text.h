@@ -1,0 +1,42 @@
+#pragma once
+// A UI text. Supports the <color=#RRGGBB> and <color=#RRGGBBAA> tags when richText is on.
+#include <string>
+#include <vector>
+
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+// A run of text in one colour, after the colour tags were read.
+struct TextRun {
+    std::string text;
+    vec4 color;
+};
+
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+
+    std::string text;
+    int fontSize = 36;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool wrap = true;
+    bool richText = true;
+    bool bold = false;
+
+    // Splits the text into coloured runs; unknown or broken tags are shown as they are.
+    std::vector<TextRun> Runs() const;
+    // The text without its tags.
+    std::string PlainText() const;
+};
+
+// Reads "#RRGGBB", "#RRGGBBAA" (also without '#') and a few colour names; false when it is neither.
+bool ParseColor(std::string_view text, vec4& color);
+
+}  // namespace engine

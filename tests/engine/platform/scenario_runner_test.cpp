@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/app/application.h"
+#include "engine/platform/headless/headless_backend.h"
+#include "engine/platform/headless/scenario_runner.h"
+#include "engine/prefs/memory_prefs.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+namespace {
+
+// A scene with a counter button, a hidden button and a label.
+void BuildCounterScene(World& world) {
+    GameObject& canvas = world.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<RectTransform>();
+    GameObject& label = world.CreateObject("Label", &canvas.transform());
+    label.AddComponent<RectTransform>()->SetAnchored({0.5f, 0.9f}, {0, 0}, {600, 100});
+    Text* text = label.AddComponent<Text>();
+    text->text = "0";
+    auto makeButton = [&](const char* name, vec2 anchor) -> Button& {
+        GameObject& object = world.CreateObject(name, &canvas.transform());
+        object.AddComponent<RectTransform>()->SetAnchored(anchor, {0, 0}, {300, 150});
+        object.AddComponent<Image>();
+        return *object.AddComponent<Button>();
+    };
+    Button& add = makeButton("Add", {0.5f, 0.5f});
+    add.AddListener([text] {
+        text->text = std::to_string(std::stoi(text->text) + 1);
+        PlayerPrefs::SetInt("COUNT", std::stoi(text->text));
+    });
+    Button& hidden = makeButton("Hidden", {0.5f, 0.2f});
+    hidden.AddListener([text] { text->text = "hidden fired"; });
+    hidden.gameObject().SetActive(false);
+}
+
+class ScenarioRunnerTest : public ::testing::Test {
+protected:
+    ScenarioRunnerTest() {
+        PlayerPrefs::SetBackend(std::make_shared<MemoryPrefs>());
+        world.scenes().Register("Counter", BuildCounterScene);
+    }
+    ~ScenarioRunnerTest() override { PlayerPrefs::SetBackend(nullptr); }
+
+    ScenarioResult Run(const std::string& script) {
+        std::istringstream stream(script);
+        return runner.Run(stream, "t.scn");
+    }
+
+    World world;
+    HeadlessBackend backend;
+    Application app{world, backend};
+    ScenarioRunner runner{app, backend.step()};
+};
+
+TEST_F(ScenarioRunnerTest, PassingScriptClicksThroughInputAndChecks) {
+    const auto result = Run(R"(# a comment line
+set-pref GREETING string hello
+boot Counter
+click Canvas/Add
+click Canvas/Add     # trailing comment
+click Canvas/Hidden
+expect-text Canvas/Label 2
+expect-active Canvas/Hidden false
+expect-pref COUNT 2
+expect-pref GREETING hello
+wait 0.5
+expect-scene Counter
+quit
+)");
+    EXPECT_TRUE(result.passed) << result.message;
+}
+
+TEST_F(ScenarioRunnerTest, FailingCheckStopsWithItsLineAndMessage) {
+    const auto result = Run("boot Counter\nclick Canvas/Add\nexpect-text Canvas/Label 5\nclick Canvas/Add\n");
+    EXPECT_FALSE(result.passed);
+    EXPECT_EQ(result.line, 3);
+    EXPECT_EQ(result.message, "t.scn:3: expected text \"5\" at Canvas/Label, found \"1\"");
+}
+
+TEST_F(ScenarioRunnerTest, BadCommandsAreReported) {
+    struct Case {
+        const char* script;
+        int line;
+        const char* fragment;
+    };
+    for (const Case& c : {Case{"click Canvas/Add\n", 1, "before boot"}, Case{"boot Nowhere\n", 1, "no scene named"},
+                          Case{"boot Counter\nset-pref A int 1\n", 2, "after boot"},
+                          Case{"set-pref A int x\n", 1, "not an int"}, Case{"boot Counter\nfly\n", 2, "unknown command"},
+                          Case{"boot Counter\nclick Canvas/Nope\n", 2, "no object"},
+                          Case{"boot Counter\nclick Canvas/Label\n", 2, "not a button"}}) {
+        World w;
+        w.scenes().Register("Counter", BuildCounterScene);
+        HeadlessBackend b;
+        Application a(w, b);
+        ScenarioRunner r(a, b.step());
+        std::istringstream stream(c.script);
+        const auto result = r.Run(stream, "t.scn");
+        EXPECT_FALSE(result.passed) << c.script;
+        EXPECT_EQ(result.line, c.line) << c.script;
+        EXPECT_NE(result.message.find(c.fragment), std::string::npos) << result.message;
+    }
+}
+
+}  // namespace
+}  // namespace engine
