@@ -20,11 +20,14 @@ std::filesystem::path DefaultDataDirectory() {
 
 Resources::Resources() : dataDirectory_(DefaultDataDirectory()) {}
 
-void Resources::RegisterTemplate(std::string path, Template build) { templates_[std::move(path)] = std::move(build); }
+void Resources::RegisterTemplate(std::string path, Template build) {
+    templates_[std::move(path)] = std::make_shared<Prefab>(std::move(build));
+}
 
-const Resources::Template* Resources::FindTemplate(std::string_view path) const {
-    auto it = templates_.find(path);
-    return it == templates_.end() ? nullptr : &it->second;
+std::shared_ptr<Prefab> Resources::FindTemplate(std::string_view path) {
+    if (auto it = templates_.find(path); it != templates_.end()) return it->second;
+    if (!FindFactory(path)) return nullptr;
+    return std::dynamic_pointer_cast<Prefab>(Load(path));
 }
 
 void Resources::RegisterFactory(std::string prefix, Factory factory) {
@@ -65,6 +68,7 @@ std::shared_ptr<Asset> Resources::ReadText(std::string_view path) const {
 }
 
 std::shared_ptr<Asset> Resources::Make(std::string_view path) const {
+    if (auto it = templates_.find(path); it != templates_.end()) return it->second;
     if (const Factory* factory = FindFactory(path)) {
         try {
             if (auto asset = (*factory)(path)) return asset;

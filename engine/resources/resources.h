@@ -33,6 +33,18 @@ private:
     std::string text_;
 };
 
+// An object template: builds a branch of scene objects. Templates registered by path are
+// prefabs, and so are generated models, so both load (also asynchronously) and instantiate alike.
+class Prefab : public Asset {
+public:
+    using Build = std::function<GameObject&(World&)>;
+    explicit Prefab(Build build) : build_(std::move(build)) {}
+    GameObject& Instantiate(World& world) const { return build_(world); }
+
+private:
+    Build build_;
+};
+
 // An asynchronous load. It completes on a later frame; `asset` is null for a missing path.
 struct ResourceRequest {
     bool isDone = false;
@@ -43,7 +55,7 @@ struct ResourceRequest {
 
 class Resources {
 public:
-    using Template = std::function<GameObject&(World&)>;
+    using Template = Prefab::Build;
     // Makes the asset for a full path; returns null when the path names nothing it knows.
     // Factories may run on a loader thread, so they must only build data.
     using Factory = std::function<std::shared_ptr<Asset>(std::string_view path)>;
@@ -51,8 +63,9 @@ public:
     Resources();
 
     void RegisterTemplate(std::string path, Template build);
-    const Template* FindTemplate(std::string_view path) const;
-    bool HasTemplate(std::string_view path) const { return FindTemplate(path) != nullptr; }
+    // The template registered at the path, or else a prefab a factory makes for it.
+    std::shared_ptr<Prefab> FindTemplate(std::string_view path);
+    bool HasTemplate(std::string_view path) { return FindTemplate(path) != nullptr; }
 
     void RegisterFactory(std::string prefix, Factory factory);
     void SetDataDirectory(std::filesystem::path directory) { dataDirectory_ = std::move(directory); }
@@ -75,7 +88,7 @@ private:
     std::shared_ptr<Asset> ReadText(std::string_view path) const;
     const Factory* FindFactory(std::string_view path) const;
 
-    std::map<std::string, Template, std::less<>> templates_;
+    std::map<std::string, std::shared_ptr<Prefab>, std::less<>> templates_;
     std::vector<std::pair<std::string, Factory>> factories_;
     std::map<std::string, std::shared_ptr<Asset>, std::less<>> cache_;
     std::filesystem::path dataDirectory_;

@@ -40,12 +40,16 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
 }
 
 GameObject* World::Instantiate(std::string_view templatePath, Transform* parent) {
-    const auto* build = resources_->FindTemplate(templatePath);
-    if (!build) {
+    const auto prefab = resources_->FindTemplate(templatePath);
+    if (!prefab) {
         Log::Warning("Instantiate: no template at " + std::string(templatePath));
         return nullptr;
     }
-    return InstantiateWith(*build, parent);
+    return Instantiate(*prefab, parent);
+}
+
+GameObject* World::Instantiate(const Prefab& prefab, Transform* parent) {
+    return InstantiateWith([&prefab](World& world) -> GameObject& { return prefab.Instantiate(world); }, parent);
 }
 
 GameObject* World::InstantiateWith(const std::function<GameObject&(World&)>& build, Transform* parent) {

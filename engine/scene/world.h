@@ -62,6 +62,7 @@ public:
     GameObject* Instantiate(std::string_view templatePath, Transform* parent = nullptr);
     // Builds a branch with `build` inside one build scope (awakes run after it returns).
     GameObject* InstantiateWith(const std::function<GameObject&(World&)>& build, Transform* parent = nullptr);
+    GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
     void Destroy(GameObject* object, double delaySeconds = 0.0);
     void Destroy(Component* component);
     // Keeps the object's root across scene loads.
