@@ -1,0 +1,53 @@
+#pragma once
+// Two-body orbit mathematics, called every frame for every moving body: nothing here
+// allocates unless it fails.
+//
+// Conventions: y is up and an unoriented orbit lies in the x-z plane, true anomaly 0 on +x
+// and growing towards +z. Anomalies are radians (double); orientation angles are degrees.
+// Failures throw a KeplerError (see kepler_error.h) to the caller.
+#include <cstdint>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace CelestialMechanics {
+
+class Kepler {
+public:
+    // Shared by the three Newton solvers.
+    static inline int32_t maxIterations = 200;
+    static inline double tolerance = 0.0001;
+
+    // Brings angle into lower..upper. Values strictly inside come back untouched; a value on
+    // either bound comes back as lower, one below lower by whole turns as upper.
+    static float WrapAngle(float angle, float lower, float upper);
+    static double WrapAngle(double angle, double lower, double upper);
+
+    // Ry(-w) * Rx(i) * Ry(-o), angles in degrees.
+    static glm::quat ComputeOrientation(float argument, float longitude, float inclination);
+    static double ComputeSemiLatusRectum(double periapsis, double eccentricity);
+    // Negative for hyperbolas, +infinity for a parabola.
+    static double ComputeSemiMajorAxis(double periapsis, double eccentricity);
+    // |from - to| / |period|; a zero period logs a warning and gives 0.
+    static double ComputeRate(double period, double from, double to);
+
+    // E for ellipses, the parabolic anomaly D for e = 1, the hyperbolic anomaly H for e > 1.
+    static double ComputeEccentricAnomaly(double meanAnomaly, double eccentricity);
+    static double ComputeTrueAnomaly(double eccentricAnomaly, double eccentricity);
+    static double ComputeRadius(double semiLatusRectum, double eccentricity, double trueAnomaly);
+    static glm::vec3 ComputePosition(double radius, double trueAnomaly);
+    static glm::vec3 ComputeVelocity(double semiMajorAxis, double radius, double meanMotion,
+                                     double eccentricAnomaly, double trueAnomaly, double eccentricity);
+
+    // Ry(alpha) * Rx(delta), degrees.
+    static glm::quat ComputeAxis(float rightAscension, float declination);
+    // axis * Ry(-angle), angle in degrees.
+    static glm::quat ComputeRotation(const glm::quat& axis, double angle);
+
+private:
+    static double NewtonElliptical(double meanAnomaly, double eccentricity);
+    static double NewtonParabolic(double meanAnomaly, double eccentricity);
+    static double NewtonHyperbolic(double meanAnomaly, double eccentricity);
+};
+
+}  // namespace CelestialMechanics
