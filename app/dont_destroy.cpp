@@ -1,0 +1,5 @@
+#include "app/dont_destroy.h"
+
+#include "engine/scene/world.h"
+
+void DontDestroy::Awake() { world().DontDestroyOnLoad(gameObject()); }

@@ -1,0 +1,52 @@
+#include "assets/body_model_catalog.h"
+
+#include <algorithm>
+#include <set>
+
+namespace assets {
+namespace {
+
+constexpr int kGalaxyCount = 6;
+constexpr int kMostBodies = 9;
+
+}  // namespace
+
+BodyModelCatalog::BodyModelCatalog(const PieceTableLookup& lookup) {
+    for (int galaxy = 1; galaxy <= kGalaxyCount; ++galaxy) {
+        for (int index = 0; index < kMostBodies; ++index) {
+            const std::vector<int> table = lookup(galaxy, index);
+            if (table.size() < 2) continue;
+            const int parts = PartCountOf(galaxy, index);
+            for (int part = 0; part < parts; ++part) {
+                auto spec = std::make_shared<BodyModelSpec>();
+                spec->body = BodyPart{galaxy, index, part, parts};
+                if (LayerStem(spec->body).empty()) continue;
+                for (size_t k = 1; k < table.size(); ++k) spec->pieces.push_back(PiecesOfPart(table[k], part, parts));
+                Add(spec);
+            }
+        }
+    }
+}
+
+void BodyModelCatalog::Add(const std::shared_ptr<const BodyModelSpec>& spec) {
+    for (int layer = 1; layer <= spec->layerCount(); ++layer) {
+        entries_.emplace(SeparatedModelPath(spec->body, layer), Entry{spec, layer, Kind::Separated});
+        entries_.emplace(WholeModelPath(spec->body, layer), Entry{spec, layer, Kind::Whole});
+    }
+}
+
+std::shared_ptr<engine::Prefab> BodyModelCatalog::Make(std::string_view path) const {
+    const auto it = entries_.find(path);
+    if (it == entries_.end()) return nullptr;
+    const Entry& entry = it->second;
+    if (entry.kind == Kind::Separated) return MakeSeparatedModel(*entry.spec, entry.layer);
+    return MakeWholeModel(*entry.spec, entry.layer);
+}
+
+std::vector<int> BodyModelCatalog::galaxies() const {
+    std::set<int> found;
+    for (const auto& [path, entry] : entries_) found.insert(entry.spec->body.galaxy);
+    return {found.begin(), found.end()};
+}
+
+}  // namespace assets

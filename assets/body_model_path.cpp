@@ -1,0 +1,58 @@
+#include "assets/body_model_path.h"
+
+#include <array>
+
+#include <fmt/format.h>
+
+namespace assets {
+namespace {
+
+constexpr std::array<const char*, 9> kGalaxyOneNames = {"Sun", "Mercury", "Venus", "Earth", "Mars",
+                                                        "Jupiter", "Saturn", "Uranus", "Neptune"};
+constexpr std::array<const char*, 3> kPartSuffixes = {"", "B", "C"};
+
+// Galaxies 1 and 5 keep the catalogue name for their single star; galaxy 1 for every body.
+bool UsesCatalogueName(const BodyPart& body) { return body.galaxy == 1 || (body.galaxy == 5 && body.isStar()); }
+
+}  // namespace
+
+int PartCountOf(int galaxy, int index) {
+    if (index != 0) return 1;
+    if (galaxy == 2) return 2;
+    if (galaxy == 3) return 3;
+    return 1;
+}
+
+int PiecesOfPart(int layerPieces, int part, int partCount) {
+    if (layerPieces <= 0 || partCount <= 0 || part < 0 || part >= partCount) return 0;
+    return (layerPieces - part + partCount - 1) / partCount;
+}
+
+std::string LayerStem(const BodyPart& body) {
+    if (UsesCatalogueName(body)) {
+        if (body.index < 0 || body.index >= static_cast<int>(kGalaxyOneNames.size())) return "";
+        return fmt::format("{}_Layer", kGalaxyOneNames[static_cast<size_t>(body.index)]);
+    }
+    const char* suffix = body.part >= 0 && body.part < static_cast<int>(kPartSuffixes.size())
+                             ? kPartSuffixes[static_cast<size_t>(body.part)]
+                             : "";
+    return fmt::format("{}_Planet{}_Layer{}", body.galaxy, body.index + 1, suffix);
+}
+
+std::string SeparatedModelPath(const BodyPart& body, int layer) {
+    return fmt::format("Prefabs/Planets_{}/Seperate/{}", body.galaxy, ContainerName(body, layer));
+}
+
+std::string WholeModelPath(const BodyPart& body, int layer) {
+    return fmt::format("Prefabs/Planets_{}/Whole/{}{}", body.galaxy, LayerStem(body), layer);
+}
+
+std::string ContainerName(const BodyPart& body, int layer) { return fmt::format("{}{}_shatter", LayerStem(body), layer); }
+
+ContainerLayout ContainerLayoutOf(const BodyPart& body) {
+    if (body.partCount == 2) return ContainerLayout::SecondChild;
+    if (body.partCount == 3) return ContainerLayout::Root;
+    return ContainerLayout::NamedChild;
+}
+
+}  // namespace assets

@@ -1,0 +1,231 @@
+#include "core/game_data.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+
+#include "core/constants.h"
+#include "engine/core/log.h"
+#include "engine/prefs/player_prefs.h"
+
+using engine::Log;
+using engine::PlayerPrefs;
+
+namespace {
+
+// Keys the developer reset clears on behalf of the HUD's buffs and the auto-tap offer.
+constexpr std::string_view BUFF_BOOST_LEFT_TIME = "BUFF_BOOST_LEFT_TIME";
+constexpr std::string_view BUFF_AUTO_LEFT_TIME = "BUFF_AUTO_LEFT_TIME";
+constexpr std::string_view PREFS_AUTO_TIME = "PREFS_AUTO_TIME";
+
+constexpr int kGalaxyCount = 6;
+
+// The piece tables of galaxies 1 to 5, by body index; galaxy 6 has none of its own.
+const std::array<std::vector<std::span<const int>>, 5>& PieceTables() {
+    using G = GameData;
+    static const std::array<std::vector<std::span<const int>>, 5> tables{{
+        {G::Sun_Pieces, G::Mercury_Pieces, G::Venus_Pieces, G::Earth_Pieces, G::Mars_Pieces, G::Jupiter_Pieces,
+         G::Saturn_Pieces, G::Uranus_Pieces, G::Neptune_Pieces},
+        {G::Planet2_1_Pieces, G::Planet2_2_Pieces, G::Planet2_3_Pieces, G::Planet2_4_Pieces, G::Planet2_5_Pieces,
+         G::Planet2_6_Pieces, G::Planet2_7_Pieces, G::Planet2_8_Pieces},
+        {G::Planet3_1_Pieces, G::Planet3_2_Pieces, G::Planet3_3_Pieces, G::Planet3_4_Pieces, G::Planet3_5_Pieces,
+         G::Planet3_6_Pieces, G::Planet3_7_Pieces, G::Planet3_8_Pieces},
+        {G::Planet4_1_Pieces, G::Planet4_2_Pieces, G::Planet4_3_Pieces, G::Planet4_4_Pieces, G::Planet4_5_Pieces,
+         G::Planet4_6_Pieces, G::Planet4_7_Pieces, G::Planet4_8_Pieces},
+        {G::Sun_Pieces_2, G::Mercury_Pieces_2, G::Venus_Pieces_2, G::Earth_Pieces_2, G::Mars_Pieces_2,
+         G::Jupiter_Pieces_2, G::Saturn_Pieces_2, G::Uranus_Pieces_2, G::Neptune_Pieces_2},
+    }};
+    return tables;
+}
+
+// 32-bit products wrap instead of overflowing, whatever grade a record holds.
+int WrappingMultiply(int a, int b) {
+    return static_cast<int>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
+}
+
+// A record that cannot be read would stop every start; its text is kept for recovery by hand
+// and the key is emptied, so the caller can start afresh.
+void SetAsideUnreadable(std::string_view key, const std::string& text, const std::string& error) {
+    const std::string backupKey = std::string(key) + std::string(GameData::CORRUPT_BACKUP_SUFFIX);
+    PlayerPrefs::SetString(backupKey, text);
+    PlayerPrefs::SetString(key, "");
+    Log::Error(
+        fmt::format("{}: the stored record cannot be read ({}); its text is kept under {} and a new record "
+                    "starts. Text: {}",
+                    key, error, backupKey, text));
+}
+
+// The stored record, or nothing when there is none (or it could not be read and was set aside).
+template <typename Record>
+std::optional<Record> ReadStored(std::string_view key) {
+    const std::string text = PlayerPrefs::GetString(key, "");
+    if (text.empty()) return std::nullopt;
+    Record record;
+    const auto result = engine::FromJson(text, record);
+    if (result) return record;
+    SetAsideUnreadable(key, text, result.error());
+    return std::nullopt;
+}
+
+bool NeedsMoneyLevelStep(int galaxyIndex) {
+    return GameData::GetMoneyNumLevel() < static_cast<long long>(galaxyIndex) - 1;
+}
+
+AllPlanetData CreateDefaultRecord() {
+    AllPlanetData data;
+    data.level = 1;
+    data.ex = 0;
+    data.atomNum = 100;
+    data.atomNumLevel = 1;
+    data.galaxyLevel = GameData::GetGalaxyResetLevel();
+    GameData::SaveDataWhenLeave(data);
+    return data;
+}
+
+}  // namespace
+
+int GameData::GetMoneyNumLevel() { return PlayerPrefs::GetInt(MONEY_NUM_LEVEL, 0); }
+
+void GameData::SetMoneyNumLevel(int numLevel) { PlayerPrefs::SetInt(MONEY_NUM_LEVEL, numLevel); }
+
+int GameData::GetGalaxyResetLevel() { return PlayerPrefs::GetInt(GALAXY_RESET_LEVEL, 1); }
+
+void GameData::AddGalaxyResetLevel() {
+    PlayerPrefs::SetInt(GALAXY_RESET_LEVEL, static_cast<int>(static_cast<std::uint32_t>(GetGalaxyResetLevel()) + 1u));
+}
+
+int GameData::GetCurrentGalaxyIndex() { return PlayerPrefs::GetInt(CURRENT_GALAXY_INDEX, 1); }
+
+void GameData::SetCurrentGalaxyIndex(int index) { PlayerPrefs::SetInt(CURRENT_GALAXY_INDEX, index); }
+
+std::string GameData::GalaxyLastPlanetLockedKey(int galaxyIndex) {
+    return fmt::format(fmt::runtime(GALAXY_LAST_PLANET_LOCKED), galaxyIndex);
+}
+
+bool GameData::IsGalaxyLastPlanetUnlocked(int galaxyIndex) {
+    return PlayerPrefs::GetInt(GalaxyLastPlanetLockedKey(galaxyIndex), 0) == 1;
+}
+
+void GameData::UnlockedGalaxyLastPlanet(int galaxyIndex) {
+    PlayerPrefs::SetInt(GalaxyLastPlanetLockedKey(galaxyIndex), 1);
+}
+
+void GameData::ClearUnlockedGalaxyData() {
+    for (int galaxy = 1; galaxy <= kGalaxyCount; ++galaxy) PlayerPrefs::SetInt(GalaxyLastPlanetLockedKey(galaxy), 0);
+}
+
+AllPlanetData GameData::GetAllGameData() {
+    Log::Info("GetAllGameData: " + PlayerPrefs::GetString(ALL_GAME_DATA, ""));
+    if (auto stored = ReadStored<AllPlanetData>(ALL_GAME_DATA)) return *stored;
+    AddNewPlanet(0);
+    return ReadStored<AllPlanetData>(ALL_GAME_DATA).value_or(AllPlanetData{});
+}
+
+void GameData::AddNewPlanet(int _index) {
+    Log::Info(fmt::format("AddNewPlanet {}", _index));
+    const auto stored = ReadStored<AllPlanetData>(ALL_GAME_DATA);
+    AllPlanetData data = stored ? *stored : CreateDefaultRecord();
+    if (auto* list = data.PlanetList(GetCurrentGalaxyIndex())) {
+        const bool named = _index >= 0 && _index < static_cast<int>(PLANETS_NAME.size());
+        list->push_back(
+            {_index, named ? std::string(PLANETS_NAME[static_cast<size_t>(_index)]) : std::string(), 1, false});
+    }
+    SaveDataWhenLeave(data);
+}
+
+void GameData::SaveAllGameData(std::string_view data) { PlayerPrefs::SetString(ALL_GAME_DATA, data); }
+
+void GameData::SaveDataWhenLeave(const AllPlanetData& all_planet_data) {
+    SaveAllGameData(engine::ToJson(all_planet_data));
+}
+
+std::optional<std::vector<PlanetData>> GameData::CurrentPlanetList() {
+    const AllPlanetData data = GetAllGameData();
+    if (const auto* list = data.PlanetList(GetCurrentGalaxyIndex())) return *list;
+    return std::nullopt;
+}
+
+SinglePlanetEntity GameData::GetSinglePlanetData() {
+    if (auto stored = ReadStored<SinglePlanetEntity>(CURRENT_SINGLE_PLANET_DATA)) return *stored;
+    const SinglePlanetEntity fresh = SinglePlanetEntity::Default();
+    SaveSPData(fresh);
+    return fresh;
+}
+
+void GameData::SaveSPData(const SinglePlanetEntity& spData) {
+    PlayerPrefs::SetString(CURRENT_SINGLE_PLANET_DATA, engine::ToJson(spData));
+}
+
+std::span<const int> GameData::GetPlanetPieces(int index) { return PiecesOf(GetCurrentGalaxyIndex(), index); }
+
+std::span<const int> GameData::PiecesOf(int galaxy, int index) {
+    const auto& tables = PieceTables();
+    if (galaxy < 1 || galaxy > static_cast<int>(tables.size()) || index < 0) return Default_Pieces;
+    const auto& bodies = tables[static_cast<size_t>(galaxy - 1)];
+    if (index >= static_cast<int>(bodies.size())) return Default_Pieces;
+    return bodies[static_cast<size_t>(index)];
+}
+
+int GameData::GetPlanetGradeMax(int index) {
+    const auto pieces = GetPlanetPieces(index);
+    return std::accumulate(pieces.begin(), pieces.end(), 0);
+}
+
+int GameData::GetPlanetProduct(int index, int planetGrade) {
+    const int product = index >= 0 && index <= 8 ? WrappingMultiply(planetGrade, index + 1) : 1;
+    return GetCurrentGalaxyIndex() > 1 ? WrappingMultiply(product, 2) : product;
+}
+
+int GameData::GetUpgradeMoney(int index, int planetGrade) {
+    static constexpr std::array<int, 9> kFactors{1, 8, 24, 40, 50, 72, 84, 96, 144};
+    if (index < 0 || index >= static_cast<int>(kFactors.size())) return 0;
+    // The star's price doubles from grade 610 on.
+    const int factor = index == 0 && planetGrade >= 610 ? 2 : kFactors[static_cast<size_t>(index)];
+    return WrappingMultiply(planetGrade, factor);
+}
+
+int GameData::GetUpgradeLeveEx(int level) {
+    // Single precision, as the levels were always computed; clamped before the conversion
+    // so that no level can overflow it.
+    const float extra = static_cast<float>(level) / 100.0f * 250.0f;
+    return 250 + static_cast<int>(std::clamp(extra, 0.0f, 250.0f));
+}
+
+bool GameData::ApplyMoneyLevelStep(AllPlanetData& data, int galaxyIndex) {
+    if (!NeedsMoneyLevelStep(galaxyIndex)) return false;
+    SetMoneyNumLevel(galaxyIndex - 1);
+    data.atomNum /= 1000;
+    data.atomNumLevel = static_cast<int>(static_cast<std::uint32_t>(data.atomNumLevel) + 1u);
+    return true;
+}
+
+void GameData::EnterGalaxy(int galaxyIndex) {
+    if (NeedsMoneyLevelStep(galaxyIndex)) {
+        AllPlanetData data = GetAllGameData();
+        ApplyMoneyLevelStep(data, galaxyIndex);
+        Log::Info(fmt::format("SetMoneyNumLevel: {}", GetMoneyNumLevel()));
+        SaveDataWhenLeave(data);
+    }
+    SetCurrentGalaxyIndex(galaxyIndex);
+}
+
+void GameData::ResetAllData() {
+    SaveAllGameData("");
+    AddGalaxyResetLevel();
+    SetMoneyNumLevel(0);
+    SetCurrentGalaxyIndex(1);
+    Log::Info(fmt::format("GalaxyResetLevel: {}", GetGalaxyResetLevel()));
+}
+
+void GameData::ClearData() {
+    SaveAllGameData("");
+    PlayerPrefs::SetInt(GALAXY_RESET_LEVEL, 1);
+    SetMoneyNumLevel(GetCurrentGalaxyIndex() - 1);
+    Constants::SetDiamondCount(300);
+    PlayerPrefs::SetInt(BUFF_BOOST_LEFT_TIME, 0);
+    PlayerPrefs::SetInt(BUFF_AUTO_LEFT_TIME, 0);
+    PlayerPrefs::SetInt(PREFS_AUTO_TIME, 90);
+    ClearUnlockedGalaxyData();
+}
