@@ -67,6 +67,7 @@ int RunHeadless(engine::World& world, const CommandLine& line) {
 int RunWindow(engine::World& world, const CommandLine& line) {
     engine::SdlBackend backend(line.windowWidth, line.windowHeight);
     engine::Application app(world, backend);
+    world.resources().SetBackgroundLoading(true);
     if (!backend.Open(world)) return 1;  // the backend said why, in one line
     const std::string first = line.demo ? "Demo" : world.scenes().firstScene();
     if (!world.scenes().LoadSceneImmediately(first)) return 1;

@@ -3,6 +3,10 @@
 #include "app/scene_names.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
+#include "assets/register_body_models.h"
+#include "core/game_data.h"
+#include "game/galaxy_system.h"
+#include "scenes/game_scene.h"
 #include "scenes/logo_scene.h"
 #include "scenes/placeholder_scene.h"
 #include "scenes/trivia_scene.h"
@@ -12,9 +16,15 @@ void RegisterGame(engine::World& world) {
     // The first scene registered is the one the build starts with.
     scenes.Register(std::string(SceneNames::MyLogo), BuildLogoScene);
     scenes.Register(std::string(SceneNames::MyTrivia), BuildTriviaScene);
+    scenes.Register(std::string(SceneNames::MyGame), BuildGameScene);
     // Scenes whose content is still to come.
-    for (std::string_view name :
-         {SceneNames::MyGalaxy, SceneNames::MyLoading, SceneNames::MyGame, SceneNames::MyPlanet}) {
+    for (std::string_view name : {SceneNames::MyGalaxy, SceneNames::MyLoading, SceneNames::MyPlanet}) {
         scenes.Register(std::string(name), PlaceholderScene(std::string(name)));
     }
+
+    assets::RegisterBodyModels(world.resources(), [](int galaxy, int index) {
+        const auto table = GameData::PiecesOf(galaxy, index);
+        return std::vector<int>(table.begin(), table.end());
+    });
+    RegisterGalaxyTemplates(world.resources());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Triangle mesh data, made by code. Shared between renderers; the desktop backend uploads
 // it once and draws every renderer that uses it in one instanced batch per material.
+// Front faces wind so that (b - a) x (c - a) points along their outward normal.
 #include <cstdint>
 #include <vector>
 

@@ -101,7 +101,8 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path) {
         ready.set_value(it->second);
         load.result = ready.get_future();
     } else {
-        load.result = std::async(std::launch::async, [this, name = load.path] { return Make(name); });
+        const auto policy = backgroundLoading_ ? std::launch::async : std::launch::deferred;
+        load.result = std::async(policy, [this, name = load.path] { return Make(name); });
     }
     loads_.push_back(std::move(load));
     return request;
@@ -109,7 +110,7 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path) {
 
 void Resources::PollAsync() {
     for (auto& load : loads_) {
-        if (load.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+        if (load.result.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) continue;
         auto asset = load.result.get();
         if (asset) {
             cache_.emplace(load.path, asset);

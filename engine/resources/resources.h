@@ -77,6 +77,10 @@ public:
     std::shared_ptr<T> Load(std::string_view path) { return std::dynamic_pointer_cast<T>(Load(path)); }
     std::shared_ptr<TextAsset> LoadText(std::string_view path);
     std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path);
+    // With background loading (the desktop game), async loads run on loader threads and finish
+    // whenever they are ready. Without it (the default, for tests and scripts), each one runs
+    // at the start of the next frame, so a simulated run is the same every time.
+    void SetBackgroundLoading(bool enabled) { backgroundLoading_ = enabled; }
     // Called once a frame by the world: completes loads that finished.
     void PollAsync();
     // Drops cached assets nobody else holds.
@@ -98,6 +102,7 @@ private:
         std::future<std::shared_ptr<Asset>> result;
     };
     std::vector<AsyncLoad> loads_;
+    bool backgroundLoading_ = false;
 };
 
 // Where data/ is: the ORRERY_DATA_DIR environment variable, else the folder the build used.

@@ -51,7 +51,8 @@ std::coroutine_handle<> Routine::await_suspend(Handle outer) noexcept {
 
 void detail::WaitAwaiter::await_suspend(Routine::Handle handle) noexcept {
     RoutineEntry* entry = handle.promise().entry;
-    if (entry && entry->scheduler) entry->scheduler->Arm(*entry, kind, seconds, std::move(until));
+    std::unique_ptr<std::function<bool()>> condition(until);
+    if (entry && entry->scheduler) entry->scheduler->Arm(*entry, kind, seconds, std::move(condition));
 }
 
 RoutineState RoutineHandle::state() const {

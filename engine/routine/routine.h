@@ -32,7 +32,7 @@ struct RoutineEntry {
     WaitKind wait = WaitKind::None;
     double deadline = 0.0;
     std::uint64_t waitFrame = 0;
-    std::function<bool()> until;
+    std::unique_ptr<std::function<bool()>> until;
 };
 
 class Routine {
@@ -73,12 +73,18 @@ private:
     Handle handle_;
 };
 
-// Waits. Each is co_awaited from inside a Routine.
+// Waits. Each is co_awaited from inside a Routine, right where it is made.
+//
+// g++ 12 destroys the temporaries of a co_await expression twice. The awaiters are therefore
+// trivially destructible (a condition lives on the heap and passes to the scheduler when the
+// routine suspends), and a condition is moved out of its temporary. Still, do not put other
+// temporaries with owning members (a shared_ptr, a string) into a co_await expression: make
+// them named locals first.
 namespace detail {
 struct WaitAwaiter {
     WaitKind kind;
     double seconds = 0.0;
-    std::function<bool()> until;
+    std::function<bool()>* until = nullptr;  // owned; handed over at suspension
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle handle) noexcept;
@@ -87,17 +93,18 @@ struct WaitAwaiter {
 }  // namespace detail
 
 // Game seconds: stops while the time scale is 0.
-inline detail::WaitAwaiter WaitForSeconds(double seconds) { return {WaitKind::GameSeconds, seconds, {}}; }
+inline detail::WaitAwaiter WaitForSeconds(double seconds) { return {WaitKind::GameSeconds, seconds, nullptr}; }
 // Real seconds: runs on whatever the time scale.
-inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) { return {WaitKind::RealSeconds, seconds, {}}; }
-inline detail::WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0.0, {}}; }
+inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) { return {WaitKind::RealSeconds, seconds, nullptr}; }
+inline detail::WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0.0, nullptr}; }
 // After the frame has been drawn, before destroyed objects are removed.
-inline detail::WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame, 0.0, {}}; }
+inline detail::WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame, 0.0, nullptr}; }
 // The next fixed step of the game clock (none run while the time scale is 0).
-inline detail::WaitAwaiter FixedStep() { return {WaitKind::FixedStep, 0.0, {}}; }
+inline detail::WaitAwaiter FixedStep() { return {WaitKind::FixedStep, 0.0, nullptr}; }
 // Checked once a frame, after the updates; resumes on the first frame it holds.
-inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
-    return {WaitKind::Until, 0.0, std::move(condition)};
+template <typename Condition>
+detail::WaitAwaiter WaitUntil(Condition&& condition) {
+    return {WaitKind::Until, 0.0, new std::function<bool()>(std::forward<Condition>(condition))};
 }
 
 // Refers to a started routine; reads its state and stops it.

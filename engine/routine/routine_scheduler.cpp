@@ -38,7 +38,8 @@ RoutineState RoutineScheduler::StateOf(std::uint64_t id) const {
     return RoutineState::Stopped;
 }
 
-void RoutineScheduler::Arm(RoutineEntry& entry, WaitKind kind, double seconds, std::function<bool()> until) {
+void RoutineScheduler::Arm(RoutineEntry& entry, WaitKind kind, double seconds,
+                           std::unique_ptr<std::function<bool()>> until) {
     entry.wait = kind;
     entry.waitFrame = clock_.frameCount();
     entry.until = std::move(until);
@@ -94,7 +95,7 @@ bool RoutineScheduler::IsDue(const RoutineEntry& entry) const {
         case WaitKind::NextFrame: return true;
         case WaitKind::GameSeconds: return clock_.time() + 1e-9 >= entry.deadline;
         case WaitKind::RealSeconds: return clock_.unscaledTime() + 1e-9 >= entry.deadline;
-        case WaitKind::Until: return !entry.until || entry.until();
+        case WaitKind::Until: return !entry.until || !*entry.until || (*entry.until)();
         default: return false;
     }
 }

@@ -32,7 +32,7 @@ public:
     void ResumeFixedStep();
 
     // Called from inside an awaiter: arms the wait of the routine that is suspending.
-    void Arm(RoutineEntry& entry, WaitKind kind, double seconds, std::function<bool()> until);
+    void Arm(RoutineEntry& entry, WaitKind kind, double seconds, std::unique_ptr<std::function<bool()>> until);
 
 private:
     bool IsDue(const RoutineEntry& entry) const;

@@ -288,15 +288,15 @@ void World::ProcessDestroys() {
             std::replace(startQueue_.begin(), startQueue_.end(), component, static_cast<Component*>(nullptr));
         }
         std::erase(startQueue_, nullptr);
+        for (Component*& slot : components_) {
+            if (slot && slot->destroyed_) slot = nullptr;
+        }
         // Components destroyed on their own leave their object now.
         for (Component* component : components) {
             auto& list = component->owner_->components_;
             std::erase_if(list, [component](const std::unique_ptr<Component>& c) {
                 return c.get() == component && !c->owner_->pendingDestroy_;
             });
-        }
-        for (Component*& slot : components_) {
-            if (slot && slot->destroyed_) slot = nullptr;
         }
         for (auto& ref : objects) {
             if (ref) ref->transform().DetachFromParent();

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/drag_handler.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
@@ -70,22 +71,76 @@ bool UiEvents::IsPointerOverUI(int fingerId) const {
     return false;
 }
 
+DragHandler* AsDragHandler(Component* component) { return dynamic_cast<DragHandler*>(component); }
+
+namespace {
+
+// The nearest enabled drag handler on the hit graphic's object or above it.
+Component* DragTargetAt(const Graphic* hit) {
+    for (const Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent()) {
+        for (const auto& component : t->gameObject().components()) {
+            if (AsDragHandler(component.get()) && component->isActiveAndEnabled()) return component.get();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void UiEvents::Begin(const Touch& touch) {
+    Press press;
+    press.start = touch.position;
+    Graphic* hit = HitTest(touch.position);
+    press.dragTarget = DragTargetAt(hit);
+    Button* button = ButtonAt(touch.position);
+    press.button = button;
+    if (button) button->SetPressed(true);
+    pressed_[touch.fingerId] = press;
+}
+
+void UiEvents::Move(const Touch& touch, Press& press) {
+    if (!press.dragTarget) return;
+    DragHandler* handler = AsDragHandler(press.dragTarget.get());
+    if (!press.dragging) {
+        if (glm::length(touch.position - press.start) < kDragThreshold) return;
+        press.dragging = true;
+        // A drag is not a tap: the button under the finger lets go without clicking.
+        if (press.button) press.button->SetPressed(false);
+        press.button = nullptr;
+        handler->OnBeginDrag(touch.position);
+        handler->OnDrag(touch.position - press.start);
+        return;
+    }
+    handler->OnDrag(touch.deltaPosition);
+}
+
+void UiEvents::End(const Touch& touch, Press& press) {
+    if (press.dragging && press.dragTarget) {
+        if (touch.phase == TouchPhase::Ended) Move(touch, press);
+        AsDragHandler(press.dragTarget.get())->OnEndDrag(touch.position);
+    }
+    Ref<Button> button = press.button;
+    if (!button) return;
+    button->SetPressed(false);
+    if (touch.phase == TouchPhase::Ended && ButtonAt(touch.position) == button.get()) button->Click();
+}
+
 void UiEvents::ProcessInput() {
     for (const Touch& touch : world_.input().touches()) {
         if (touch.phase == TouchPhase::Began) {
-            Button* button = ButtonAt(touch.position);
-            pressed_[touch.fingerId] = button;
-            if (button) button->SetPressed(true);
+            Begin(touch);
+            continue;
+        }
+        auto it = pressed_.find(touch.fingerId);
+        if (it == pressed_.end()) continue;
+        if (touch.phase == TouchPhase::Moved) {
+            Move(touch, it->second);
             continue;
         }
         if (touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled) continue;
-        auto it = pressed_.find(touch.fingerId);
-        if (it == pressed_.end()) continue;
-        Ref<Button> button = it->second;
+        Press press = it->second;
         pressed_.erase(it);
-        if (!button) continue;
-        button->SetPressed(false);
-        if (touch.phase == TouchPhase::Ended && ButtonAt(touch.position) == button.get()) button->Click();
+        End(touch, press);
     }
 }
 

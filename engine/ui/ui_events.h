@@ -1,6 +1,6 @@
 #pragma once
 // Routes touches to the UI: finds the topmost graphic under a point, presses and clicks
-// buttons, and tells the 3D input whether a touch is over the UI.
+// buttons, hands drags to scroll views, and tells the 3D input whether a touch is over the UI.
 #include <map>
 #include <vector>
 
@@ -10,11 +10,17 @@
 namespace engine {
 
 class Button;
+class Component;
+class DragHandler;
 class Graphic;
 class World;
+struct Touch;
 
 class UiEvents {
 public:
+    // A touch must travel this far (screen pixels) before it counts as a drag.
+    static constexpr float kDragThreshold = 10.0f;
+
     explicit UiEvents(World& world) : world_(world) {}
 
     // Called at the top of each frame, after input phases settle.
@@ -28,10 +34,22 @@ public:
     std::vector<Graphic*> GraphicsInDrawOrder() const;
 
 private:
+    struct Press {
+        Ref<Button> button;
+        Ref<Component> dragTarget;  // the drag handler under the touch's start, if any
+        vec2 start{0.0f};
+        bool dragging = false;
+    };
     Button* ButtonAt(vec2 screenPoint) const;
+    void Begin(const Touch& touch);
+    void Move(const Touch& touch, Press& press);
+    void End(const Touch& touch, Press& press);
 
     World& world_;
-    std::map<int, Ref<Button>> pressed_;
+    std::map<int, Press> pressed_;
 };
+
+// The drag handler of a component that is one (null otherwise).
+DragHandler* AsDragHandler(Component* component);
 
 }  // namespace engine

@@ -180,6 +180,8 @@ struct BadText {
     const char* errorMentions;
 };
 
+void PrintTo(const BadText& bad, std::ostream* out) { *out << bad.text; }
+
 class JsonRecordRejects : public testing::TestWithParam<BadText> {};
 
 TEST_P(JsonRecordRejects, WithAnErrorAndTheRecordUnchanged) {

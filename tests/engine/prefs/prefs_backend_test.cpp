@@ -18,6 +18,8 @@ struct BackendKind {
     std::function<std::unique_ptr<engine::PrefsBackend>(const std::filesystem::path& folder)> make;
 };
 
+void PrintTo(const BackendKind& kind, std::ostream* out) { *out << kind.name; }
+
 class PrefsBackendContract : public testing::TestWithParam<BackendKind> {
 protected:
     void SetUp() override {

@@ -115,6 +115,8 @@ struct FailingPlace {
     std::function<std::filesystem::path(const std::filesystem::path& folder)> prepare;
 };
 
+void PrintTo(const FailingPlace& place, std::ostream* out) { *out << place.name; }
+
 class SqlitePrefsOpenFails : public testing::TestWithParam<FailingPlace> {};
 
 TEST_P(SqlitePrefsOpenFails, WithAReason) {

@@ -42,7 +42,9 @@ public:
         log.push_back("outer-end");
     }
     Routine Until(const bool& flag) {
-        co_await WaitUntil([&flag] { return flag; });
+        // An owning condition, made a named local as the note in routine.h asks.
+        auto ready = [&flag, keep = std::make_shared<int>(1)] { return flag && *keep == 1; };
+        co_await WaitUntil(ready);
         log.push_back("until");
     }
     Routine FrameEnd() {

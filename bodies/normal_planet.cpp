@@ -1,0 +1,280 @@
+#include "bodies/normal_planet.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+#include "bodies/vfx_helper.h"
+#include "core/game_data.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
+
+using engine::Transform;
+using engine::vec3;
+
+namespace {
+
+// Uniform over the unit sphere.
+vec3 RandomUnitVector() {
+    const float z = engine::Random::Range(-1.0f, 1.0f);
+    const float angle = engine::Random::Range(0.0f, 6.2831853f);
+    const float ring = std::sqrt(std::max(0.0f, 1.0f - z * z));
+    return {ring * std::cos(angle), ring * std::sin(angle), z};
+}
+
+}  // namespace
+
+std::string NormalPlanet::NameInPaths() const {
+    if (gIndex == 1) return std::string(GameData::PLANETS_NAME.at(static_cast<size_t>(planetIndex)));
+    return std::to_string(planetIndex + 1);
+}
+
+std::string NormalPlanet::SeparatePath(int layer) const {
+    const int g = galaxyForPaths();
+    if (g == 1) return fmt::format("Prefabs/Planets_1/Seperate/{0}_Layer{1}_shatter", planetName, layer);
+    return fmt::format("Prefabs/Planets_{0}/Seperate/{1}_Planet{2}_Layer{3}_shatter", g, g, planetName, layer);
+}
+
+std::string NormalPlanet::ContainerName(int layer) const {
+    const int g = galaxyForPaths();
+    if (g == 1) return fmt::format("{0}_Layer{1}_shatter", planetName, layer);
+    return fmt::format("{0}_Planet{1}_Layer{2}_shatter", g, planetName, layer);
+}
+
+std::string NormalPlanet::WholePath(int layer) const {
+    const int g = galaxyForPaths();
+    if (g == 1) return fmt::format("Prefabs/Planets_1/Whole/{0}_Layer{1}", planetName, layer);
+    return fmt::format("Prefabs/Planets_{0}/Whole/{1}_Planet{2}_Layer{3}", g, g, planetName, layer);
+}
+
+void NormalPlanet::TakePieceTable() {
+    const auto table = GameData::GetPlanetPieces(planetIndex);
+    pieces.assign(table.begin(), table.end());
+    gIndex = GameData::GetCurrentGalaxyIndex();
+    planetName = NameInPaths();
+}
+
+void NormalPlanet::SetGlowActive(bool active) {
+    if (glowParticle) glowParticle->gameObject().SetActive(active);
+}
+
+void NormalPlanet::InitData(int _grade, const std::string& /*_name*/) {
+    isDataLoaded = true;
+    TakePieceTable();
+    grade = _grade;
+    int g = _grade;
+    const int last = static_cast<int>(pieces.size()) - 1;
+    for (int k = 0; k <= last; ++k) {
+        if (pieces[static_cast<size_t>(k)] >= g) {
+            if (k == last && g == pieces[static_cast<size_t>(last)]) {
+                stage = maxStage;
+            } else {
+                stage = k;
+                curPieceCount = k >= 1 ? g : 0;
+            }
+            break;
+        }
+        g -= pieces[static_cast<size_t>(k)];
+    }
+    SetGlowActive(stage < 2);
+}
+
+void NormalPlanet::Start() {
+    if (auto* holder = world().Find("VfxHelper")) vfxHelper = holder->GetComponent<VfxHelper>();
+    gIndex = GameData::GetCurrentGalaxyIndex();
+    if (isDataLoaded) {
+        const int s = stage;
+        if (s > 0 && s < maxStage) {
+            isWaitingLoad = true;
+            StartCoroutine(LoadSeperateModel(s, [this, s] {
+                UseArrivedContainer(s);
+                ShowSavedPieces();
+                isWaitingLoad = false;
+            }));
+        }
+        if (s > 1) StartCoroutine(LoadWholeModel(s - 1, [this, s] { OnWholeModelPlaced(s == maxStage); }));
+        PreloadPlanet(s + 1);
+        return;
+    }
+    curPieceCount = 0;
+    TakePieceTable();
+    grade = 1;
+    stage = 0;
+    SetGlowActive(true);
+    PreloadPlanet(1);
+}
+
+void NormalPlanet::ShowSavedPieces() {
+    if (!planetSeperate) return;
+    const int count = std::min(curPieceCount, planetSeperate->childCount());
+    for (int i = 0; i < count; ++i) {
+        Transform* piece = planetSeperate->GetChild(i);
+        piece->gameObject().SetActive(true);
+        piece->SetLocalPosition(piece->localPosition() - vec3(kPieceParkingOffset));
+    }
+}
+
+void NormalPlanet::PreloadPlanet(int layer) {
+    if (layer >= maxStage || preloadDict.count(layer)) return;
+    preloadDict[layer] = false;
+    if (layer == 1) isWaitingLoad = true;
+    StartCoroutine(LoadSeperateModel(layer, [this, layer] {
+        if (layer == 1) isWaitingLoad = false;
+    }));
+}
+
+engine::Routine NormalPlanet::LoadSeperateModel(int layer, std::function<void()> callback) {
+    const std::string path = SeparatePath(layer);
+    auto request = world().resources().LoadAsync(path);
+    while (!request->isDone) co_await engine::NextFrame();
+    auto prefab = request->As<engine::Prefab>();
+    if (!prefab) co_return;  // the layer stays requested and not arrived
+    engine::GameObject* root = world().Instantiate(*prefab, &transform());
+    if (!root) co_return;
+    root->transform().SetLocalPosition(vec3(0.0f));
+    root->transform().SetLocalRotation(engine::kIdentity);
+    root->SetActive(true);
+    Transform* container = root->transform().Find(ContainerName(layer));
+    if (!container) {
+        engine::Log::Warning(path + " has no piece container " + ContainerName(layer));
+        co_return;
+    }
+    for (Transform* piece : container->children()) {
+        piece->SetLocalPosition(piece->localPosition() + vec3(kPieceParkingOffset));
+    }
+    preloadGos[layer] = container;
+    preloadDict[layer] = true;
+    if (callback) callback();
+    co_await ReleaseUnusedNextFrame();
+}
+
+engine::Routine NormalPlanet::LoadWholeModel(int layer, std::function<void()> callback) {
+    auto request = world().resources().LoadAsync(WholePath(layer));
+    while (!request->isDone) co_await engine::NextFrame();
+    auto prefab = request->As<engine::Prefab>();
+    if (!prefab) co_return;
+    engine::GameObject* root = world().Instantiate(*prefab, &transform());
+    if (!root) co_return;
+    root->transform().SetLocalPosition(vec3(0.0f));
+    root->transform().SetLocalRotation(engine::kIdentity);
+    root->SetActive(true);
+    planetWhole = &root->transform();
+    if (callback) callback();
+    co_await ReleaseUnusedNextFrame();
+}
+
+engine::Routine NormalPlanet::ReleaseUnusedNextFrame() {
+    co_await engine::NextFrame();
+    world().resources().UnloadUnusedAssets();
+}
+
+engine::Routine NormalPlanet::WaitingLoadModel(int layer, std::function<void()> doneAction) {
+    if (!preloadDict.count(layer)) co_return;
+    while (!preloadDict[layer]) co_await engine::NextFrame();
+    if (doneAction) doneAction();
+}
+
+void NormalPlanet::FlyIn(Transform& piece) {
+    const vec3 target = piece.localPosition() - vec3(kPieceParkingOffset);
+    piece.SetPosition(transform().position() + RandomUnitVector() * static_cast<float>(radius));
+    piece.gameObject().SetActive(true);
+    engine::TweenLocalMove(piece, target, 0.6f);
+}
+
+void NormalPlanet::FlyRange(int from, int to) {
+    if (!planetSeperate) return;  // owed pieces fly in when their model arrives
+    const int end = std::min(to, planetSeperate->childCount());
+    for (int i = std::max(from, 0); i < end; ++i) FlyIn(*planetSeperate->GetChild(i));
+}
+
+void NormalPlanet::UseArrivedContainer(int layer) {
+    planetSeperate = preloadGos[layer];
+    if (planetSeperate) planetSeperate->gameObject().SetActive(true);
+}
+
+void NormalPlanet::Retire(engine::Ref<Transform> model, bool isContainer) {
+    if (!model) return;
+    Transform* root = isContainer && model->parent() ? model->parent() : model.get();
+    root->gameObject().SetActive(false);
+    world().Destroy(&root->gameObject(), 2.0);
+}
+
+void NormalPlanet::SwapPlanet() {
+    const int s = stage;
+    if (s > maxStage) return;
+    if (s >= 2) {
+        if (s == 2 && glowParticle && s < maxStage) {
+            glowParticle->gameObject().SetActive(false);
+            world().Destroy(&glowParticle->gameObject());
+        }
+        auto oldSeparate = planetSeperate;
+        auto oldWhole = planetWhole;
+        StartCoroutine(LoadWholeModel(s - 1, [this, oldSeparate, oldWhole, s] {
+            Retire(oldSeparate, true);
+            Retire(oldWhole, false);
+            OnWholeModelPlaced(s == maxStage);
+        }));
+        if (s == maxStage) {
+            OnCompleteSwapRequested();
+            return;
+        }
+    }
+    if (!preloadDict.count(s)) return;
+    if (preloadDict[s]) {
+        UseArrivedContainer(s);
+        return;
+    }
+    // The remainder of this purchase belongs to the model still on its way: count it now,
+    // fly it in on arrival.
+    planetSeperate = nullptr;
+    isWaitingLoad = true;
+    StartCoroutine(WaitingLoadModel(s, [this, s] {
+        UseArrivedContainer(s);
+        FlyRange(0, curPieceCount);
+        isWaitingLoad = false;
+    }));
+}
+
+void NormalPlanet::AddPieces(int num, bool alreadyAdd) {
+    if (!alreadyAdd) grade += num;
+    if (stage == 0) {
+        const int glowGrades = pieces.empty() ? 10 : pieces[0];
+        if (grade <= glowGrades) {
+            if (glowParticle) glowParticle->SetLocalScale(vec3(GlowScale(grade)));
+            return;
+        }
+        stage = 1;
+        if (glowParticle) glowParticle->SetLocalScale(vec3(GlowScaleOnLeaving()));
+        SwapPlanet();
+        AddPieces(grade - glowGrades, true);
+        return;
+    }
+    if (stage >= maxStage) {
+        FinishLevel(gameObject().name(), planetIndex);
+        return;
+    }
+    int sum = 0;
+    for (int k = 0; k <= stage && k < static_cast<int>(pieces.size()); ++k) sum += pieces[static_cast<size_t>(k)];
+    if (grade < sum) {
+        FlyRange(curPieceCount, curPieceCount + num);
+        curPieceCount += num;
+        PreloadPlanet(stage + 1);
+        return;
+    }
+    if (PlaysLayerEffect() && vfxHelper) {
+        const size_t effect = static_cast<size_t>(stage - 1);
+        const float factor = effect < upgradeFXRadius.size() ? upgradeFXRadius[effect] : 1.0f;
+        vfxHelper->PlayUpgradePlanetFx(transform(), factor);
+    }
+    ++stage;
+    FlyRange(curPieceCount, planetSeperate ? planetSeperate->childCount() : 0);
+    SwapPlanet();
+    curPieceCount = 0;
+    if (grade == sum && stage == maxStage) {
+        FinishLevel(gameObject().name(), planetIndex);
+        return;
+    }
+    AddPieces(grade - sum, true);
+    DoneLayer(stage, maxStage, true);
+}

@@ -1,0 +1,197 @@
+#include "core/game_data_manager.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
+#include "core/constants.h"
+#include "core/galaxy_assembly.h"
+#include "core/game_data.h"
+#include "core/production_display.h"
+#include "engine/core/log.h"
+#include "engine/platform/haptics.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/scene/world.h"
+
+namespace {
+
+constexpr int kSaturatedAtoms = 2147483646;
+
+// Float to int without the undefined behaviour of an out-of-range conversion.
+int ClampToInt(double value) {
+    if (!(value == value)) return 0;
+    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+std::int32_t Wrap(std::uint32_t value) { return static_cast<std::int32_t>(value); }
+
+}  // namespace
+
+void GameDataManager::FindPartners() {
+    mainGameController = gameObject().GetComponent<GalaxyAssembly>();
+    if (engine::GameObject* canvas = world().Find("Canvas")) {
+        mainCanvasController = canvas->GetComponent<ProductionDisplay>();
+    }
+}
+
+void GameDataManager::Awake() {
+    FindPartners();
+    galaxyIndex = GameData::GetCurrentGalaxyIndex();
+    nowAllPlanetData = GameData::GetAllGameData();
+    if (auto* list = CurrentPlanetList(); list && list->empty()) {
+        GameData::AddNewPlanet(0);
+        nowAllPlanetData = GameData::GetAllGameData();
+    }
+    if (mainCanvasController) mainCanvasController->ChangeProductSpeedText(GetAllAtomProduct());
+    moneyBonusMulti = 1.0f;
+}
+
+void GameDataManager::Start() {
+    if (mainGameController) mainGameController->InitGalaxy();
+    addAtomCorou = StartCoroutine(AddAtomRoutine());
+    if (auto* list = CurrentPlanetList(); list && mainGameController) mainGameController->InitPlanetModels(*list);
+}
+
+engine::Routine GameDataManager::AddAtomRoutine() {
+    int times = 0;
+    for (;;) {
+        co_await engine::WaitForSeconds(0.2);
+        ++times;
+        AddEX(1);
+        if (times > 4) {
+            AddAtom(ClampToInt(std::ceil(static_cast<double>(moneyBonusMulti * static_cast<float>(GetAllAtomProduct())))));
+            if (mainGameController) mainGameController->RefreshListData();
+            times = 0;
+        }
+    }
+}
+
+std::vector<PlanetData>* GameDataManager::CurrentPlanetList() {
+    galaxyIndex = GameData::GetCurrentGalaxyIndex();
+    return nowAllPlanetData.PlanetList(galaxyIndex);
+}
+
+int GameDataManager::GetGradeAtIndex(int index) {
+    auto* list = CurrentPlanetList();
+    if (!list || index < 0 || index >= static_cast<int>(list->size())) return 0;
+    return (*list)[static_cast<size_t>(index)].grade;
+}
+
+int GameDataManager::GetProductAtIndex(int index) { return GameData::GetPlanetProduct(index, GetGradeAtIndex(index)); }
+
+int GameDataManager::GetAllAtomProduct() {
+    auto* list = CurrentPlanetList();
+    if (!list) return 0;
+    std::uint32_t sum = 0;  // wraps like the 32-bit sum it stands for
+    for (int i = 0; i < static_cast<int>(list->size()); ++i) sum += static_cast<std::uint32_t>(GetProductAtIndex(i));
+    return ToMoneyLevelUnits(Wrap(sum));
+}
+
+int GameDataManager::ToMoneyLevelUnits(int amount) {
+    const int m = GameData::GetMoneyNumLevel();
+    const int g = GameData::GetCurrentGalaxyIndex();
+    const int exponent = 3 * (m - g + 1);
+    // Dividing by one changes nothing; in single precision it would round large amounts.
+    if (m == 0 || exponent == 0) return amount;
+    const float divisor = std::pow(10.0f, static_cast<float>(exponent));
+    return ClampToInt(std::trunc(static_cast<float>(amount) / divisor));
+}
+
+int GameDataManager::PriceOf(int index, int g, int n, int galaxy) {
+    const std::uint32_t k = (galaxy == 3 || galaxy == 4) ? 2u : 1u;
+    const auto c = [index](int grade) { return static_cast<std::uint32_t>(GameData::GetUpgradeMoney(index, grade)); };
+    switch (n) {
+        case 1: return Wrap(k * c(g));
+        case 10: return Wrap(k * (c(g) + c(g + 10)) * 10u) >> 1;
+        case 100: return Wrap(k * (c(g) + c(g + 100)) * 100u) >> 1;
+        default: return Wrap(c(g));
+    }
+}
+
+int GameDataManager::GetUpgradeMoneyAtIndex(int index) {
+    const int n = mainGameController ? mainGameController->GetPanelIncreaseNum() : 1;
+    return PriceOf(index, GetGradeAtIndex(index), n, GameData::GetCurrentGalaxyIndex());
+}
+
+void GameDataManager::AddAtom(int add) {
+    const std::int32_t sum = Wrap(static_cast<std::uint32_t>(nowAllPlanetData.atomNum) + static_cast<std::uint32_t>(add));
+    nowAllPlanetData.atomNum = sum < 0 ? kSaturatedAtoms : sum;
+    if (mainCanvasController) mainCanvasController->ChangeAtomText(nowAllPlanetData.atomNum);
+}
+
+void GameDataManager::ReduceAtomCount(int count) {
+    nowAllPlanetData.atomNum =
+        Wrap(static_cast<std::uint32_t>(nowAllPlanetData.atomNum) - static_cast<std::uint32_t>(count));
+    if (mainCanvasController) mainCanvasController->ChangeAtomText(nowAllPlanetData.atomNum);
+}
+
+void GameDataManager::AddEX(int add) {
+    const int need = GameData::GetUpgradeLeveEx(nowAllPlanetData.level);
+    if (nowAllPlanetData.ex + add < need) {
+        nowAllPlanetData.ex += add;
+        if (mainCanvasController) {
+            mainCanvasController->SetLevelProgress(static_cast<float>(nowAllPlanetData.ex) / static_cast<float>(need));
+        }
+        return;
+    }
+    if (mainCanvasController) mainCanvasController->ShowLevelUpReady();
+}
+
+void GameDataManager::UpgradeLevel() {
+    if (nowAllPlanetData.level + 1 >= GameData::LevelMax) {
+        engine::Log::Info("升级失败，已经最大等级");
+        return;
+    }
+    nowAllPlanetData.level += 1;
+    nowAllPlanetData.ex = 0;
+}
+
+bool GameDataManager::UpdatePlanetGradeAt(int index) {
+    auto* list = CurrentPlanetList();
+    if (!list || index < 0 || index >= static_cast<int>(list->size())) return false;
+    int increase = mainGameController ? mainGameController->GetPanelIncreaseNum() : 1;
+    PlanetData& entry = (*list)[static_cast<size_t>(index)];
+    const int max = GameData::GetPlanetGradeMax(index);
+    if (entry.grade == max) {
+        entry.isMaxGrade = true;
+        return false;
+    }
+    if (mainGameController && mainGameController->IsBodyWaitingLoad(index)) return false;
+    if (entry.grade + increase < max) {
+        entry.grade += increase;
+    } else {
+        entry.isMaxGrade = true;
+        increase = max - entry.grade;
+        entry.grade = max;
+    }
+    if (mainGameController) mainGameController->AddPieceAtIndex(index, increase);
+    if (Constants::IsUseViber()) engine::Haptics::Play(engine::HapticKind::Light);
+    SaveDataOnce();
+    return true;
+}
+
+void GameDataManager::AddNewPlanetData(int _index) {
+    const int last = (galaxyIndex == 1 || galaxyIndex == 5) ? 8 : 7;
+    auto* list = CurrentPlanetList();
+    if (!list || _index < 0 || _index > last || static_cast<int>(list->size()) >= _index + 1) return;
+    list->push_back(PlanetData{_index, std::string(GameData::PLANETS_NAME.at(static_cast<size_t>(_index))), 1, false});
+    engine::Log::Info("nowAllPlanetData  Count:  " + std::to_string(list->size()));
+    if (mainGameController) mainGameController->AddNewPlane(_index);
+}
+
+void GameDataManager::SaveDataOnce() { GameData::SaveDataWhenLeave(nowAllPlanetData); }
+
+void GameDataManager::SaveUnlessReset() {
+    // An emptied record means a reset just happened; saving now would undo it.
+    if (!engine::PlayerPrefs::GetString(GameData::ALL_GAME_DATA).empty()) SaveDataOnce();
+}
+
+void GameDataManager::OnDisable() { SaveUnlessReset(); }
+
+void GameDataManager::OnApplicationQuit() { SaveUnlessReset(); }
+
+void GameDataManager::OnApplicationPause(bool paused) {
+    if (paused) SaveDataOnce();
+}

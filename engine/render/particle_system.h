@@ -1,0 +1,83 @@
+#pragma once
+// A simple particle system: particles born at a rate in a sphere about the object, flying
+// outwards at the start speed, living their lifetime while their colour (and size) move from
+// the start to the end values. Drawn as camera-facing quads, stretched along their velocity
+// when lengthScale > 0. Simulated on the game clock in Update, so it runs headless too.
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/render/billboard.h"
+#include "engine/render/material.h"
+#include "engine/render/render_component.h"
+#include "engine/scene/math.h"
+
+namespace engine {
+
+struct Particle {
+    vec3 position{0.0f};  // world space, or the object's space when localSpace
+    vec3 velocity{0.0f};
+    float age = 0.0f;
+    float lifetime = 1.0f;
+};
+
+class ParticleSystem : public RenderComponent {
+public:
+    ParticleSystem() : RenderComponent(RenderKind::Particles) {}
+
+    float duration = 5.0f;  // seconds of emission per loop
+    bool loop = true;
+    bool playOnAwake = true;
+    float startDelay = 0.0f;
+    float startLifetime = 1.0f;
+    float startSpeed = 1.0f;
+    float startSize = 0.1f;
+    float endSizeScale = 1.0f;  // size at the end of life, as a fraction of startSize
+    vec4 startColor{1.0f};
+    vec4 endColor{1.0f, 1.0f, 1.0f, 0.0f};
+    float emissionRate = 10.0f;  // particles per second
+    float shapeRadius = 0.0f;    // birth sphere
+    int maxParticles = 1000;
+    float simulationSpeed = 1.0f;
+    bool localSpace = false;
+    float lengthScale = 0.0f;
+    BillboardShape shape = BillboardShape::Glow;
+    std::shared_ptr<Material> material;  // none: additive
+
+    void Play();
+    void Pause();
+    // Stops emitting; the live particles fade out unless cleared.
+    void Stop(bool clear = false);
+    void Clear() { particles_.clear(); }
+    void Emit(int count);
+    void SetSeed(std::uint32_t seed) { random_.seed(seed); }
+    // Advances by `seconds` of game time (times simulationSpeed).
+    void Simulate(float seconds);
+
+    bool isPlaying() const { return playing_; }
+    bool isPaused() const { return paused_; }
+    bool isEmitting() const;
+    int particleCount() const { return static_cast<int>(particles_.size()); }
+    const std::vector<Particle>& particles() const { return particles_; }
+    vec4 ColorOf(const Particle& particle) const;
+    float SizeOf(const Particle& particle) const;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    float LifeFraction(const Particle& particle) const;
+    vec3 RandomDirection();
+
+    std::vector<Particle> particles_;
+    std::minstd_rand random_{12345u};
+    float time_ = 0.0f;  // since Play, delay included
+    float pendingEmission_ = 0.0f;
+    bool playing_ = false;
+    bool paused_ = false;
+    bool stopped_ = false;  // emission stopped, particles fading
+};
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include "engine/ui/sprite_factory.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "engine/resources/resources.h"
+#include "engine/ui/sdf.h"
+
+namespace engine {
+namespace {
+
+// An icon at a point of the [-1, 1] square (y up): its distance and the grey of its facet.
+struct IconSample {
+    float distance;
+    float shade = 1.0f;
+};
+using IconShape = std::function<IconSample(vec2)>;
+
+IconSample Atom(vec2 p) {
+    float d = sdf::Circle(p, vec2(0.0f), 0.2f);
+    for (float angle : {0.0f, 60.0f, 120.0f}) d = std::min(d, sdf::EllipseRing(p, vec2(0.9f, 0.33f), angle, 0.08f));
+    return {d};
+}
+
+IconSample Diamond(vec2 p) {
+    const vec2 half(0.78f, 0.95f);
+    // Four facets of different greys around a lighter table, so a tint reads as a cut stone.
+    float shade = p.y >= 0.0f ? (p.x < 0.0f ? 1.0f : 0.8f) : (p.x < 0.0f ? 0.66f : 0.5f);
+    if (sdf::Rhombus(p, half * 0.45f) < 0.0f) shade = 0.92f;
+    return {sdf::Rhombus(p, half), shade};
+}
+
+IconSample Lock(vec2 p) {
+    const vec2 shackleCentre(0.0f, 0.2f);
+    const float arch = std::max(std::abs(sdf::Circle(p, shackleCentre, 0.38f)) - 0.07f, shackleCentre.y - p.y);
+    const float legs = std::min(sdf::Capsule(p, vec2(-0.38f, 0.2f), vec2(-0.38f, -0.1f), 0.07f),
+                                sdf::Capsule(p, vec2(0.38f, 0.2f), vec2(0.38f, -0.1f), 0.07f));
+    const float keyhole = std::min(sdf::Circle(p, vec2(0.0f, -0.25f), 0.12f),
+                                   sdf::Box(p, vec2(0.0f, -0.48f), vec2(0.05f, 0.18f), 0.02f));
+    const float body = std::max(sdf::Box(p, vec2(0.0f, -0.38f), vec2(0.62f, 0.5f), 0.14f), -keyhole);
+    return {std::min({arch, legs, body})};
+}
+
+IconSample Hand(vec2 p) {
+    const float finger = sdf::Capsule(p, vec2(0.0f, 0.05f), vec2(0.0f, 0.8f), 0.15f);
+    const float palm = sdf::Box(p, vec2(0.08f, -0.35f), vec2(0.42f, 0.4f), 0.2f);
+    const float knuckles = std::min(sdf::Circle(p, vec2(0.3f, 0.02f), 0.17f), sdf::Circle(p, vec2(0.45f, -0.12f), 0.14f));
+    const float thumb = sdf::Capsule(p, vec2(-0.3f, -0.3f), vec2(-0.6f, 0.05f), 0.13f);
+    const float cuff = sdf::Box(p, vec2(0.08f, -0.86f), vec2(0.4f, 0.11f), 0.05f);
+    const float glove = std::min({finger, palm, knuckles, thumb});
+    if (cuff < glove) return {cuff, 0.72f};
+    return {glove};
+}
+
+IconSample Star(vec2 p) { return {sdf::Star5(p - vec2(0.0f, -0.06f), 0.98f, 0.45f)}; }
+
+IconSample Play(vec2 p) {
+    return {sdf::Triangle(p, vec2(-0.55f, -0.8f), vec2(0.8f, 0.0f), vec2(-0.55f, 0.8f)) + 0.04f};
+}
+
+IconSample Glow(vec2 p) {
+    // Not a shape but a fall-off: carried as a negative distance so coverage is 1, shade = alpha.
+    const float fade = std::clamp(1.0f - glm::length(p), 0.0f, 1.0f);
+    return {-1.0f, fade * fade};
+}
+
+std::shared_ptr<Sprite> Rasterise(std::string_view name, const IconShape& shape, bool shadeIsAlpha) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = std::string(name);
+    sprite->shape = SpriteShape::Custom;
+    sprite->width = sprite->height = kIconPixels;
+    sprite->rgba.resize(static_cast<size_t>(kIconPixels * kIconPixels * 4));
+    const float pixel = 2.0f / static_cast<float>(kIconPixels);
+    for (int y = 0; y < kIconPixels; ++y) {
+        for (int x = 0; x < kIconPixels; ++x) {
+            const vec2 p((static_cast<float>(x) + 0.5f) * pixel - 1.0f, 1.0f - (static_cast<float>(y) + 0.5f) * pixel);
+            const IconSample sample = shape(p);
+            // One pixel of anti-aliasing across the outline.
+            float coverage = std::clamp(0.5f - sample.distance / pixel, 0.0f, 1.0f);
+            float grey = sample.shade;
+            if (shadeIsAlpha) {
+                coverage = sample.shade;
+                grey = 1.0f;
+            }
+            auto* out = &sprite->rgba[static_cast<size_t>((y * kIconPixels + x) * 4)];
+            const auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+            out[0] = out[1] = out[2] = byte(grey);
+            out[3] = byte(coverage);
+        }
+    }
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Shape(std::string_view name, SpriteShape shape) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = std::string(name);
+    sprite->shape = shape;
+    return sprite;
+}
+
+std::shared_ptr<Sprite> RoundedRect(std::string_view name, float radius) {
+    auto sprite = Shape(name, SpriteShape::RoundedRectangle);
+    sprite->cornerRadius = radius;
+    return sprite;
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> MakeUiSprite(std::string_view path) {
+    static const std::pair<std::string_view, IconShape> kIcons[] = {
+        {"UI/Icons/Atom", Atom}, {"UI/Icons/Diamond", Diamond}, {"UI/Icons/Lock", Lock},
+        {"UI/Icons/Hand", Hand}, {"UI/Icons/Star", Star},       {"UI/Icons/Play", Play},
+    };
+    for (const auto& [iconPath, shape] : kIcons) {
+        if (path == iconPath) return Rasterise(path, shape, false);
+    }
+    if (path == "UI/Glow") return Rasterise(path, Glow, true);
+    if (path == "UI/Square") return Shape(path, SpriteShape::Rectangle);
+    if (path == "UI/Circle") return Shape(path, SpriteShape::Circle);
+    if (path == "UI/Ring") {
+        auto ring = Shape(path, SpriteShape::Ring);
+        ring->ringThickness = 0.12f;
+        return ring;
+    }
+    if (path == "UI/Pill") return RoundedRect(path, 1e6f);
+    if (path == "UI/RoundedRect") return RoundedRect(path, 24.0f);
+    constexpr std::string_view kRadiusPrefix = "UI/RoundedRect/";
+    if (path.substr(0, kRadiusPrefix.size()) == kRadiusPrefix) {
+        const std::string_view digits = path.substr(kRadiusPrefix.size());
+        float radius = 0.0f;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), radius);
+        if (error == std::errc{} && end == digits.data() + digits.size() && radius >= 0.0f) return RoundedRect(path, radius);
+        return nullptr;
+    }
+    if (path == "UI/Gradient") {
+        auto gradient = Shape(path, SpriteShape::Rectangle);
+        gradient->gradientBottom = vec4(1.0f, 1.0f, 1.0f, 0.0f);
+        return gradient;
+    }
+    return nullptr;
+}
+
+void RegisterSpriteFactory(Resources& resources) {
+    resources.RegisterFactory("UI/", [](std::string_view path) -> std::shared_ptr<Asset> { return MakeUiSprite(path); });
+}
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "game/galaxy_system.h"
+
+#include <array>
+#include <fmt/format.h>
+
+#include "assets/starfield.h"
+#include "bodies/normal_planet.h"
+#include "bodies/sun_script.h"
+#include "core/game_data.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/world.h"
+#include "orbits/celestial_orbit.h"
+
+using engine::GameObject;
+using engine::World;
+
+namespace {
+
+// Orbit of body i >= 1: the first planet close to the star, the others a steady step further
+// out, so that even Saturn's rings keep clear of their neighbours. Periods follow Kepler's
+// third law from a 24 s year of the first planet.
+constexpr double kFirstPeriapsis = 30.0;
+constexpr double kOrbitStep = 24.0;
+constexpr double kFirstPeriod = 24.0;
+constexpr float kPlanetGlowScale = 2.6f;  // the glow rule's value at grade 1
+constexpr float kStarGlowScale = 5.2f;
+const std::array<float, 6> kUpgradeFxRadius{1.0f, 1.15f, 1.3f, 1.45f, 1.6f, 1.75f};
+
+bool HasSingleStar(int galaxy) { return galaxy == 1 || galaxy == 5; }
+
+std::string BodyName(int galaxy, int index) {
+    if (galaxy == 1) return std::string(GameData::PLANETS_NAME.at(static_cast<size_t>(index)));
+    return fmt::format("{0}_Planet{1}", galaxy, index + 1);
+}
+
+void AddOrbit(GameObject& orbitObject, int index) {
+    auto* orbit = orbitObject.AddComponent<CelestialMechanics::CelestialOrbit>();
+    if (index == 0) {
+        // The star holds the centre; its orbit only exists so every body has one.
+        orbit->SetPeriapsis(0.0);
+        orbit->SetEccentricity(0.0);
+        return;
+    }
+    const double periapsis = kFirstPeriapsis + kOrbitStep * (index - 1);
+    orbit->SetPeriapsis(periapsis);
+    orbit->SetEccentricity(0.02 + 0.01 * (index % 4));
+    orbit->SetPeriod(kFirstPeriod * std::pow(periapsis / kFirstPeriapsis, 1.5));
+    orbit->SetInclination(static_cast<float>((index % 3) - 1) * 1.5f);
+    orbit->SetArgument(static_cast<float>(index) * 40.0f);
+    orbit->meanAnomaly = index * 73.0;  // spread the bodies around the star at the start
+}
+
+GameObject& AddEffect(World& world, const std::string& path, engine::Transform& parent, float scale, bool active) {
+    GameObject* effect = world.Instantiate(path, &parent);
+    GameObject& holder = effect ? *effect : world.CreateObject(path, &parent);
+    holder.transform().SetLocalScale(engine::vec3(scale));
+    holder.SetActive(active);
+    return holder;
+}
+
+void AddBody(World& world, GameObject& orbitObject, int galaxy, int index) {
+    GameObject& body = world.CreateObject(BodyName(galaxy, index), &orbitObject.transform());
+    const bool star = index == 0;
+    NormalPlanet* planet = star && HasSingleStar(galaxy) ? body.AddComponent<SunScript>() : body.AddComponent<NormalPlanet>();
+    planet->planetIndex = index;
+    planet->maxStage = static_cast<int>(GameData::PiecesOf(galaxy, index).size());
+    planet->upgradeFXRadius.assign(kUpgradeFxRadius.begin(), kUpgradeFxRadius.end());
+    const std::string glow = star ? "Prefabs/Effects/StarGlow" : "Prefabs/Effects/Glow";
+    planet->glowParticle = &AddEffect(world, glow, body.transform(), star ? kStarGlowScale : kPlanetGlowScale, true).transform();
+    if (auto* sun = dynamic_cast<SunScript*>(planet)) {
+        const std::string fire = galaxy == 1 ? "Prefabs/Effects/SunFire" : fmt::format("Prefabs/Effects/SunFire_{0}", galaxy);
+        sun->outFireEffect = &AddEffect(world, fire, body.transform(), 1.0f, false).transform();
+        // The star lights its planets.
+        auto* light = body.AddComponent<engine::Light>();
+        light->type = engine::LightType::Point;
+        light->range = 600.0f;
+        light->intensity = 1.6f;
+        light->color = engine::vec3(1.0f, 0.95f, 0.85f);
+    }
+    // Bodies wait hidden until the record says they are unlocked.
+    body.SetActive(false);
+}
+
+}  // namespace
+
+int BodyCountOf(int galaxy) { return HasSingleStar(galaxy) ? 9 : 8; }
+
+GameObject& BuildGalaxySystem(World& world, int galaxy) {
+    GameObject& system = world.CreateObject("Planets");
+    for (int index = 0; index < BodyCountOf(galaxy); ++index) {
+        GameObject& orbitObject = world.CreateObject(fmt::format("Orbit_{0}", index), &system.transform());
+        AddOrbit(orbitObject, index);
+        AddBody(world, orbitObject, galaxy, index);
+        orbitObject.SetActive(false);
+    }
+    return system;
+}
+
+GameObject& BuildGalaxyBackground(World& world, int galaxy) {
+    GameObject& background = world.CreateObject(fmt::format("Background_{0}", galaxy));
+    auto* stars = background.AddComponent<engine::MeshRenderer>();
+    stars->mesh = assets::MakeStarfield(galaxy, 1500, 2500.0f);
+    stars->material = engine::Material::Make(engine::Shading::Unlit, engine::vec4(1.0f));
+    stars->material->doubleSided = true;
+    return background;
+}
+
+void RegisterGalaxyTemplates(engine::Resources& resources) {
+    for (int galaxy = 2; galaxy <= 6; ++galaxy) {
+        resources.RegisterTemplate(fmt::format("Planets/Planets_{0}", galaxy),
+                                   [galaxy](World& world) -> GameObject& { return BuildGalaxySystem(world, galaxy); });
+        resources.RegisterTemplate(fmt::format("Prefabs/Background/Background_{0}", galaxy),
+                                   [galaxy](World& world) -> GameObject& { return BuildGalaxyBackground(world, galaxy); });
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The authored content of a galaxy: its system object "Planets" (child i is the orbit object of
+// body i with its orbit, and holds the body as its child 0) and its starfield background.
+// Galaxy 1's are part of the game scene; those of galaxies 2 to 6 are templates.
+namespace engine {
+class GameObject;
+class Resources;
+class World;
+}  // namespace engine
+
+// The system object of galaxy g: every orbit and body starts hidden; the scene assembly shows
+// the unlocked ones.
+engine::GameObject& BuildGalaxySystem(engine::World& world, int galaxy);
+engine::GameObject& BuildGalaxyBackground(engine::World& world, int galaxy);
+// Registers "Planets/Planets_{g}" and "Prefabs/Background/Background_{g}" for galaxies 2 to 6.
+void RegisterGalaxyTemplates(engine::Resources& resources);
+
+// Number of bodies of a galaxy: nine in galaxies 1 and 5, eight in the others.
+int BodyCountOf(int galaxy);

@@ -1,0 +1,45 @@
+#pragma once
+// Puts the current galaxy's system on screen: picks its system object and background, links
+// bodies, orbits and camera, hands each unlocked body its saved grade, shows newly unlocked
+// bodies and passes every bought grade on to its body. Lives on "MainContainer".
+#include <functional>
+#include <vector>
+
+#include "bodies/base_planet_script.h"
+#include "core/galaxy_assembly.h"
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+
+class GameDataManager;
+class PlanetViewer;
+class ProductionDisplay;
+
+class MainGameController : public engine::Component, public GalaxyAssembly {
+public:
+    engine::Ref<engine::Transform> planetsTrans;
+    std::vector<engine::Ref<BasePlanetScript>> basePlanets;
+    int panelIncreaseNum = 1;
+    ProductionDisplay* mainCanvasController = nullptr;
+    GameDataManager* gameDataManager = nullptr;
+    PlanetViewer* mainCameraScript = nullptr;
+
+    void InitGalaxy() override;
+    void InitPlanetModels(const std::vector<PlanetData>& planetList) override;
+    void AddNewPlane(int index) override;
+    void AddPieceAtIndex(int _index, int _increaseNum) override;
+    void RefreshListData() override;
+    int GetPanelIncreaseNum() const override { return panelIncreaseNum; }
+    bool IsBodyWaitingLoad(int index) const override;
+    void SetPanelAddNum(int _num) { panelIncreaseNum = _num; }
+
+    // The planet list registers its redraw here when it lands.
+    std::function<void()> onRefreshList;
+
+protected:
+    void Awake() override;
+
+private:
+    BasePlanetScript* BodyAt(int index) const;
+    void TakeBodiesFrom(engine::Transform& system);
+    void ShowBody(int index);
+};
