@@ -32,7 +32,7 @@ std::shared_ptr<engine::Mesh> MakeStarfield(int galaxy, int starCount, float rad
         const engine::vec3 helper = std::abs(direction.y) < 0.9f ? engine::vec3(0, 1, 0) : engine::vec3(1, 0, 0);
         const engine::vec3 right = glm::normalize(glm::cross(helper, direction));
         const engine::vec3 up = glm::cross(direction, right);
-        const float size = radius * random.Range(0.0015f, 0.005f);
+        const float size = radius * random.Range(0.0006f, 0.002f);
         const float warmth = random.Value();
         const float brightness = random.Range(0.35f, 1.0f);
         const engine::vec3 colour = glm::mix(engine::vec3(1.0f), tint, warmth) * brightness;

@@ -17,8 +17,8 @@ void BuildMainCamera(engine::World& world) {
     camera->fieldOfView = 50.0f;
     camera->nearClipPlane = 0.5f;
     camera->farClipPlane = 6000.0f;
-    // Above and behind the star, so the inner system fills the portrait view.
-    cameraObject.transform().SetPosition({0.0f, 70.0f, -150.0f});
+    // A little above the star's plane, close enough that the star fills the portrait view.
+    cameraObject.transform().SetPosition({0.0f, 14.0f, -46.0f});
     cameraObject.transform().LookAt({0.0f, 0.0f, 0.0f});
 }
 
