@@ -7,13 +7,17 @@
 #include "core/production_display.h"
 #include "engine/scene/world.h"
 #include "game/planet_viewer.h"
+#include "game/shop_list_view.h"
 #include "orbits/celestial_orbit.h"
 
 using CelestialMechanics::CelestialOrbit;
 
 void MainGameController::Awake() {
     gameDataManager = gameObject().GetComponent<GameDataManager>();
-    if (engine::GameObject* canvas = world().Find("Canvas")) mainCanvasController = canvas->GetComponent<ProductionDisplay>();
+    if (engine::GameObject* canvas = world().Find("Canvas")) {
+        mainCanvasController = canvas->GetComponent<ProductionDisplay>();
+        if (!shopListView) shopListView = canvas->GetComponentInChildren<ShopListView>(true);
+    }
     mainCameraScript = world().FindObjectOfType<PlanetViewer>();
     if (engine::Transform* system = transform().Find("Planets")) TakeBodiesFrom(*system);
 }
@@ -90,7 +94,7 @@ void MainGameController::AddPieceAtIndex(int _index, int _increaseNum) {
 }
 
 void MainGameController::RefreshListData() {
-    if (onRefreshList) onRefreshList();
+    if (shopListView) shopListView->RefreshData();
 }
 
 bool MainGameController::IsBodyWaitingLoad(int index) const {

@@ -2,7 +2,6 @@
 // Puts the current galaxy's system on screen: picks its system object and background, links
 // bodies, orbits and camera, hands each unlocked body its saved grade, shows newly unlocked
 // bodies and passes every bought grade on to its body. Lives on "MainContainer".
-#include <functional>
 #include <vector>
 
 #include "bodies/base_planet_script.h"
@@ -13,6 +12,7 @@
 class GameDataManager;
 class PlanetViewer;
 class ProductionDisplay;
+class ShopListView;
 
 class MainGameController : public engine::Component, public GalaxyAssembly {
 public:
@@ -22,6 +22,8 @@ public:
     ProductionDisplay* mainCanvasController = nullptr;
     GameDataManager* gameDataManager = nullptr;
     PlanetViewer* mainCameraScript = nullptr;
+    // The planet list in the HUD; found under "Canvas" when it wakes unset.
+    engine::Ref<ShopListView> shopListView;
 
     void InitGalaxy() override;
     void InitPlanetModels(const std::vector<PlanetData>& planetList) override;
@@ -31,9 +33,6 @@ public:
     int GetPanelIncreaseNum() const override { return panelIncreaseNum; }
     bool IsBodyWaitingLoad(int index) const override;
     void SetPanelAddNum(int _num) { panelIncreaseNum = _num; }
-
-    // The planet list registers its redraw here when it lands.
-    std::function<void()> onRefreshList;
 
 protected:
     void Awake() override;

@@ -66,6 +66,11 @@ int RunHeadless(engine::World& world, const CommandLine& line) {
 #ifdef ORRERY_HAS_SDL
 int RunWindow(engine::World& world, const CommandLine& line) {
     engine::SdlBackend backend(line.windowWidth, line.windowHeight);
+    if (line.screenshot) {
+        // A capture run renders its frames as fast as it can.
+        backend.SetFrameCap(0);
+        backend.SetVsync(false);
+    }
     engine::Application app(world, backend);
     world.resources().SetBackgroundLoading(true);
     if (!backend.Open(world)) return 1;  // the backend said why, in one line

@@ -3,6 +3,7 @@
 #include "app/scene_names.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
+#include "engine/ui/sprite_factory.h"
 #include "assets/register_body_models.h"
 #include "core/game_data.h"
 #include "game/galaxy_system.h"
@@ -27,4 +28,5 @@ void RegisterGame(engine::World& world) {
         return std::vector<int>(table.begin(), table.end());
     });
     RegisterGalaxyTemplates(world.resources());
+    engine::RegisterSpriteFactory(world.resources());
 }

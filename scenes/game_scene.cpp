@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "game/galaxy_system.h"
 #include "game/main_game_controller.h"
+#include "game/main_hud.h"
 
 namespace {
 
@@ -43,4 +44,5 @@ void BuildGameScene(engine::World& world) {
     // Production first: it loads the record when it wakes and drives the assembly from its start.
     container.AddComponent<GameDataManager>();
     container.AddComponent<MainGameController>();
+    BuildMainHud(world);
 }

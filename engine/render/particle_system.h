@@ -24,7 +24,7 @@ struct Particle {
 
 class ParticleSystem : public RenderComponent {
 public:
-    ParticleSystem() : RenderComponent(RenderKind::Particles) {}
+    ParticleSystem() : RenderComponent(RenderKind::Particles) { SetReceivesFrameUpdates(true); }
 
     float duration = 5.0f;  // seconds of emission per loop
     bool loop = true;

@@ -9,7 +9,7 @@ enum class RenderKind { Mesh, Line, Particles, Billboard, Camera, Light };
 
 class RenderComponent : public Component {
 public:
-    explicit RenderComponent(RenderKind kind) : kind_(kind) {}
+    explicit RenderComponent(RenderKind kind) : kind_(kind) { SetReceivesFrameUpdates(false); }
     RenderKind renderKind() const { return kind_; }
 
 private:

@@ -31,6 +31,10 @@ public:
     void StopAllCoroutines();
 
 protected:
+    // Data-only components (renderers, graphics) turn this off in their constructor, so the
+    // frame loop does not visit tens of thousands of empty Update and LateUpdate hooks.
+    void SetReceivesFrameUpdates(bool receives) { receivesFrameUpdates_ = receives; }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -53,6 +57,7 @@ private:
     bool startQueued_ = false;
     bool enableCalled_ = false;   // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
+    bool receivesFrameUpdates_ = true;
 };
 
 }  // namespace engine

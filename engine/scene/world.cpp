@@ -226,7 +226,7 @@ void World::Update(double realSeconds) {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* component = components_[i];
-        if (component && component->started_ && component->isActiveAndEnabled()) {
+        if (component && component->receivesFrameUpdates_ && component->started_ && component->isActiveAndEnabled()) {
             RunHook(*component, &Component::Update);
         }
     }
@@ -235,7 +235,7 @@ void World::Update(double realSeconds) {
     const size_t lateCount = components_.size();
     for (size_t i = 0; i < lateCount; ++i) {
         Component* component = components_[i];
-        if (component && component->started_ && component->isActiveAndEnabled()) {
+        if (component && component->receivesFrameUpdates_ && component->started_ && component->isActiveAndEnabled()) {
             RunHook(*component, &Component::LateUpdate);
         }
     }

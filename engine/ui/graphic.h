@@ -8,6 +8,8 @@ namespace engine {
 
 class Graphic : public Component {
 public:
+    Graphic() { SetReceivesFrameUpdates(false); }
+
     vec4 color{1.0f};
     bool raycastTarget = true;
 

@@ -1,0 +1,344 @@
+#include "engine/platform/sdl/scene_renderer.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "engine/query/object_walk.h"
+#include "engine/render/billboard.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+
+namespace engine {
+namespace {
+
+// One program per shading, so software rasterisers never run the branches a surface does
+// not need. Lit surfaces are lit per vertex: pieces are a few pixels wide and bodies are
+// finely tessellated, so it looks the same and costs a fraction.
+const char* kVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in vec4 iTint;
+uniform mat4 uViewProjection;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+#if SHADING == 0
+uniform vec3 uCameraPosition;
+uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform vec4 uLightPosition[8];  // w 0: direction towards the light; w 1: position
+uniform vec4 uLightColor[8];     // colour times intensity; w: range
+#endif
+out vec4 vColor;
+void main() {
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    vec4 base = uColor * aColor * iTint;
+#if SHADING == 0
+    vec3 n = normalize(mat3(iModel) * aNormal);
+    vec3 toEye = normalize(uCameraPosition - world.xyz);
+    // Faces seen from behind (double-sided surfaces) are lit from the viewer's side.
+    if (dot(n, toEye) < 0.0) n = -n;
+    vec3 light = uAmbient;
+    for (int i = 0; i < uLightCount; ++i) {
+        vec3 toLight = uLightPosition[i].xyz;
+        float fade = 1.0;
+        if (uLightPosition[i].w > 0.5) {
+            toLight = uLightPosition[i].xyz - world.xyz;
+            float distance = length(toLight);
+            toLight /= max(distance, 1e-5);
+            fade = clamp(1.0 - distance / max(uLightColor[i].w, 1e-5), 0.0, 1.0);
+            fade *= fade;
+        }
+        light += uLightColor[i].rgb * max(dot(n, toLight), 0.0) * fade;
+    }
+    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.35;
+    vColor = vec4(base.rgb * (light + rim) + uEmission, base.a);
+#elif SHADING == 2
+    vColor = vec4(base.rgb + uEmission, base.a);
+#elif SHADING == 3
+    vColor = vec4(base.rgb * base.a, base.a);
+#else
+    vColor = base;
+#endif
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kFragment = R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+constexpr int kMaxLights = 8;
+const vec3 kAmbient(0.10f, 0.11f, 0.16f);
+
+using Planes = std::array<vec4, 6>;
+
+Planes FrustumPlanes(const mat4& m) {
+    const vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);
+    const vec4 row1(m[0][1], m[1][1], m[2][1], m[3][1]);
+    const vec4 row2(m[0][2], m[1][2], m[2][2], m[3][2]);
+    const vec4 row3(m[0][3], m[1][3], m[2][3], m[3][3]);
+    Planes planes{row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
+    for (vec4& plane : planes) plane /= std::max(glm::length(vec3(plane)), 1e-12f);
+    return planes;
+}
+
+bool SphereVisible(const Planes& planes, vec3 centre, float radius) {
+    for (const vec4& plane : planes) {
+        if (glm::dot(vec3(plane), centre) + plane.w < -radius) return false;
+    }
+    return true;
+}
+
+bool IsAdditive(const Material& material) { return material.shading == Shading::Additive; }
+bool IsBlended(const Material& material) { return material.transparent || IsAdditive(material); }
+
+}  // namespace
+
+SceneRenderer::~SceneRenderer() { glDeleteVertexArrays(1, &mergedVao_); }
+
+bool SceneRenderer::Init() {
+    meshes_ = std::make_unique<GpuMeshCache>();
+    for (int shading = 0; shading < kShadings; ++shading) {
+        const std::string header = "#version 330 core\n#define SHADING " + std::to_string(shading) + "\n";
+        if (!programs_[shading].Build("mesh", (header + kVertex).c_str(), (header + kFragment).c_str())) return false;
+    }
+    glGenVertexArrays(1, &mergedVao_);
+    glBindVertexArray(mergedVao_);
+    mergedVertexBuffer_.Bind();
+    const auto attribute = [](GLuint slot, GLint size, size_t offset) {
+        glEnableVertexAttribArray(slot);
+        glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, sizeof(MergedVertex), reinterpret_cast<const void*>(offset));
+    };
+    attribute(kPosition, 3, offsetof(MergedVertex, position));
+    attribute(kNormal, 3, offsetof(MergedVertex, normal));
+    attribute(kColor, 4, offsetof(MergedVertex, color));
+    mergedIndexBuffer_.Bind();
+    glBindVertexArray(0);
+    return effects_.Init();
+}
+
+void SceneRenderer::Collect(const World& world) {
+    for (Batch& batch : batches_) batch.items.clear();
+    cameras_.clear();
+    lights_.clear();
+    effectLists_.Clear();
+    ForEachActiveObject(world, [this](GameObject& object) {
+        for (const auto& component : object.components()) {
+            auto* render = dynamic_cast<RenderComponent*>(component.get());
+            if (!render || !render->enabled()) continue;
+            switch (render->renderKind()) {
+                case RenderKind::Mesh: {
+                    const auto& renderer = static_cast<const MeshRenderer&>(*render);
+                    if (!renderer.visible || !renderer.mesh || !renderer.material) break;
+                    const mat4& model = object.transform().localToWorldMatrix();
+                    const float scale2 = std::max({glm::dot(vec3(model[0]), vec3(model[0])),
+                                                   glm::dot(vec3(model[1]), vec3(model[1])),
+                                                   glm::dot(vec3(model[2]), vec3(model[2]))});
+                    if (!(scale2 > 1e-12f)) break;  // parked pieces sit at zero scale
+                    const auto key = std::make_pair(renderer.mesh.get(), renderer.material.get());
+                    auto [it, added] = batchIndex_.try_emplace(key, batches_.size());
+                    if (added) batches_.push_back({renderer.mesh, renderer.material, {}});
+                    Batch& batch = batches_[it->second];
+                    // The key may outlive its mesh: a new mesh at the same address starts afresh.
+                    batch.mesh = renderer.mesh;
+                    batch.material = renderer.material;
+                    batch.items.push_back({model, renderer.tint, std::sqrt(scale2), object.layer()});
+                    break;
+                }
+                case RenderKind::Camera: cameras_.push_back(static_cast<const Camera*>(render)); break;
+                case RenderKind::Light: lights_.push_back(static_cast<const Light*>(render)); break;
+                case RenderKind::Line: effectLists_.lines.push_back(static_cast<const LineRenderer*>(render)); break;
+                case RenderKind::Billboard:
+                    effectLists_.billboards.push_back(static_cast<const Billboard*>(render));
+                    break;
+                case RenderKind::Particles:
+                    effectLists_.particles.push_back(static_cast<const ParticleSystem*>(render));
+                    break;
+            }
+        }
+    });
+    // Batches that drew nothing this frame let go of their mesh and material.
+    for (size_t i = 0; i < batches_.size(); ++i) {
+        if (!batches_[i].items.empty()) continue;
+        batchIndex_.erase({batches_[i].mesh.get(), batches_[i].material.get()});
+        batches_[i] = std::move(batches_.back());
+        batches_.pop_back();
+        if (i < batches_.size()) batchIndex_[{batches_[i].mesh.get(), batches_[i].material.get()}] = i;
+        --i;
+    }
+    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+}
+
+void SceneRenderer::SetLights(GlProgram& program, vec3 cameraPosition) {
+    const int count = std::min(static_cast<int>(lights_.size()), kMaxLights);
+    for (int i = 0; i < count; ++i) {
+        const Light& light = *lights_[static_cast<size_t>(i)];
+        const bool point = light.type == LightType::Point;
+        const vec3 where = point ? light.transform().position() : -light.transform().forward();
+        const std::string index = "[" + std::to_string(i) + "]";
+        program.Set(("uLightPosition" + index).c_str(), vec4(where, point ? 1.0f : 0.0f));
+        program.Set(("uLightColor" + index).c_str(), vec4(light.color * light.intensity, light.range));
+    }
+    program.Set("uLightCount", count);
+    program.Set("uAmbient", kAmbient);
+    program.Set("uCameraPosition", cameraPosition);
+}
+
+void SceneRenderer::SetConstantInstance(const mat4& model, vec4 tint) {
+    for (GLuint column = 0; column < 4; ++column) glVertexAttrib4fv(kModel + column, &model[static_cast<int>(column)].x);
+    glVertexAttrib4fv(kTint, &tint.x);
+}
+
+void SceneRenderer::DrawMerged(const Mesh& mesh, RenderStats& stats) {
+    // Every instance's vertices go to world space here, tinted, so the batch is one plain
+    // indexed draw: far cheaper on software rasterisers than hardware instancing, which they
+    // run one instance at a time.
+    const size_t vertices = mesh.positions.size();
+    const bool hasNormals = mesh.normals.size() == vertices;
+    const bool hasColors = mesh.colors.size() == vertices;
+    mergedVertices_.clear();
+    mergedIndices_.clear();
+    mergedVertices_.reserve(scratch_.size() * vertices);
+    mergedIndices_.reserve(scratch_.size() * mesh.indices.size());
+    for (const Instance& instance : scratch_) {
+        const auto base = static_cast<std::uint32_t>(mergedVertices_.size());
+        const glm::mat3 turn(instance.model);
+        for (size_t v = 0; v < vertices; ++v) {
+            const vec3 position = vec3(instance.model * vec4(mesh.positions[v], 1.0f));
+            const vec3 normal = turn * (hasNormals ? mesh.normals[v] : vec3(0, 0, 1));
+            const vec4 color = hasColors ? mesh.colors[v] * instance.tint : instance.tint;
+            mergedVertices_.push_back({position, normal, color});
+        }
+        for (std::uint32_t index : mesh.indices) mergedIndices_.push_back(base + index);
+    }
+    glBindVertexArray(mergedVao_);
+    mergedVertexBuffer_.Upload(mergedVertices_.data(), mergedVertices_.size() * sizeof(MergedVertex));
+    mergedIndexBuffer_.Upload(mergedIndices_.data(), mergedIndices_.size() * sizeof(std::uint32_t));
+    SetConstantInstance(mat4(1.0f), vec4(1.0f));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mergedIndices_.size()), GL_UNSIGNED_INT, nullptr);
+    ++stats.drawCalls;
+}
+
+void SceneRenderer::Submit(const GpuMesh& gpu, const Mesh& mesh, const Material& material, const mat4& viewProjection,
+                           vec3 eye, RenderStats& stats) {
+    const auto count = scratch_.size();
+    stats.instances += static_cast<int>(count);
+    stats.triangles += static_cast<std::uint64_t>(gpu.indexCount / 3) * count;
+    GlProgram& program = programs_[static_cast<int>(material.shading)];
+    program.Use();
+    program.Set("uViewProjection", viewProjection);
+    program.Set("uColor", material.color);
+    program.Set("uEmission", material.emission);
+    if (material.shading == Shading::Lit) SetLights(program, eye);
+    if (instancing_ && count > 1 && mesh.positions.size() <= kMaxMergedVertices) {
+        DrawMerged(mesh, stats);
+        return;
+    }
+    // One call per object: its transform and tint are constant attributes.
+    glBindVertexArray(gpu.vao);
+    for (const Instance& instance : scratch_) {
+        SetConstantInstance(instance.model, instance.tint);
+        glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+        ++stats.drawCalls;
+    }
+}
+
+void SceneRenderer::DrawBatch(const Batch& batch, const Camera& camera, const mat4& viewProjection, RenderStats& stats) {
+    const GpuMesh& gpu = meshes_->Get(batch.mesh);
+    if (gpu.indexCount == 0) return;
+    const Planes planes = FrustumPlanes(viewProjection);
+    scratch_.clear();
+    for (const Item& item : batch.items) {
+        if (!LayerMask::Contains(camera.cullingMask, item.layer)) continue;
+        if (!SphereVisible(planes, vec3(item.model[3]), gpu.boundingRadius * item.scale)) {
+            ++stats.culled;
+            continue;
+        }
+        scratch_.push_back({item.model, item.tint});
+    }
+    if (scratch_.empty()) return;
+    const Material& material = *batch.material;
+    if (IsBlended(material)) {
+        // Far to near, so blended surfaces cover what lies behind them.
+        const vec3 eye = camera.transform().position();
+        std::sort(scratch_.begin(), scratch_.end(), [eye](const Instance& a, const Instance& b) {
+            return glm::distance(vec3(a.model[3]), eye) > glm::distance(vec3(b.model[3]), eye);
+        });
+    }
+    if (IsBlended(material)) {
+        glEnable(GL_BLEND);
+        glBlendFunc(IsAdditive(material) ? GL_ONE : GL_SRC_ALPHA, IsAdditive(material) ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    material.doubleSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
+    Submit(gpu, *batch.mesh, material, viewProjection, camera.transform().position(), stats);
+}
+
+void SceneRenderer::DrawCamera(const Camera& camera, RenderStats& stats) {
+    const vec4 pixels = camera.pixelRect();
+    const auto x = static_cast<GLint>(std::lround(pixels.x));
+    const auto y = static_cast<GLint>(std::lround(pixels.y));
+    const auto w = static_cast<GLsizei>(std::lround(pixels.z));
+    const auto h = static_cast<GLsizei>(std::lround(pixels.w));
+    if (w <= 0 || h <= 0) return;
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    if (camera.clearFlags == CameraClearFlags::SolidColor) {
+        const vec4 c = camera.backgroundColor;
+        glClearColor(c.r, c.g, c.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (camera.clearFlags == CameraClearFlags::Depth) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    const mat4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();
+    for (const Batch& batch : batches_) {
+        if (!IsBlended(*batch.material)) DrawBatch(batch, camera, viewProjection, stats);
+    }
+    for (const Batch& batch : batches_) {
+        if (IsBlended(*batch.material)) DrawBatch(batch, camera, viewProjection, stats);
+    }
+    glBindVertexArray(0);
+    effects_.Draw(camera, viewProjection, effectLists_, stats);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void SceneRenderer::Draw(const World& world, vec2 targetSize, RenderStats& stats) {
+    Collect(world);
+    // Clearing is a whole pass on software renderers: skip it when the first camera clears
+    // the whole screen anyway.
+    const bool firstClearsAll = !cameras_.empty() && cameras_.front()->clearFlags == CameraClearFlags::SolidColor &&
+                                cameras_.front()->rect == vec4(0.0f, 0.0f, 1.0f, 1.0f);
+    glViewport(0, 0, static_cast<GLsizei>(targetSize.x), static_cast<GLsizei>(targetSize.y));
+    if (!firstClearsAll) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Meshes wind front faces so that (b - a) x (c - a) points outwards; through the
+    // left-handed projection such faces run clockwise on screen.
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    for (const Camera* camera : cameras_) DrawCamera(*camera, stats);
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    meshes_->Collect();
+}
+
+}  // namespace engine

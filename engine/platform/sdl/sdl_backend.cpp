@@ -1,0 +1,201 @@
+#include "engine/platform/sdl/sdl_backend.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <thread>
+
+#include "engine/app/application.h"
+#include "engine/core/log.h"
+#include "engine/platform/sdl/audio_output.h"
+#include "engine/platform/sdl/png_writer.h"
+#include "engine/platform/sdl/frame_capture.h"
+#include "engine/platform/sdl/scene_renderer.h"
+#include "engine/platform/sdl/sdl_input.h"
+#include "engine/platform/sdl/ui_renderer.h"
+#include "engine/scene/screen.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+const char* kHowToRun = "run it under xvfb-run (xvfb-run -a orrery ...) or with --headless";
+
+std::string ScreenshotName() {
+    const std::time_t now = std::time(nullptr);
+    char stamp[32] = {};
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+    return std::string("orrery-") + stamp + ".png";
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(int width, int height)
+    : width_(width > 0 ? width : 540), height_(height > 0 ? height : 960), input_(std::make_unique<SdlInput>()) {}
+
+SdlBackend::~SdlBackend() {
+    // GL objects go while their context is still current.
+    scene_.reset();
+    ui_.reset();
+    sound_.reset();
+    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlBackend::SetInstancing(bool on) {
+    instancing_ = on;
+    if (scene_) scene_->SetInstancing(on);
+}
+
+bool SdlBackend::Fail(std::string message) {
+    error_ = std::move(message);
+    Log::Error(error_);
+    return false;
+}
+
+double SdlBackend::Now() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+bool SdlBackend::Open(World& world) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return Fail(std::string("no display (") + SDL_GetError() + "): " + kHowToRun);
+    }
+    sdlStarted_ = true;
+    // Without a display SDL falls back to drivers that show nothing; only take them on request.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(requested && *requested)) {
+        return Fail(std::string("no display: ") + kHowToRun);
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    window_ = SDL_CreateWindow("Orrery", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_, flags);
+    if (!window_) return Fail(std::string("no window (") + SDL_GetError() + "): " + kHowToRun);
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) return Fail(std::string("no OpenGL 3.3 core context (") + SDL_GetError() + "): " + kHowToRun);
+    SDL_GL_SetSwapInterval(vsync_ ? 1 : 0);
+    if (const auto* renderer = glGetString(GL_RENDERER)) glRenderer_ = reinterpret_cast<const char*>(renderer);
+    scene_ = std::make_unique<SceneRenderer>();
+    ui_ = std::make_unique<UiRenderer>();
+    if (!scene_->Init() || !ui_->Init()) return Fail("the renderer's shaders do not build on " + glRenderer_);
+    scene_->SetInstancing(instancing_);
+    UpdateGeometry(world);
+    sound_ = std::make_unique<AudioOutput>();
+    if (audio_) sound_->Open();
+    Log::Info("SDL backend: " + glRenderer_ + ", " + std::to_string(drawableWidth_) + " x " +
+              std::to_string(drawableHeight_) + ", font " + ui_->fontFile());
+    lastFrame_ = Now();
+    return true;
+}
+
+void SdlBackend::UpdateGeometry(World& world) {
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
+    world.screen().SetSize(drawableWidth_, drawableHeight_);
+    float dpi = 0.0f;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0 && dpi > 0.0f) {
+        world.screen().SetDpi(dpi);
+    }
+    input_->SetGeometry(vec2(static_cast<float>(windowWidth), static_cast<float>(windowHeight)),
+                        vec2(static_cast<float>(drawableWidth_), static_cast<float>(drawableHeight_)));
+}
+
+void SdlBackend::SetPaused(World& world, bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    if (Application* application = Application::Current()) {
+        application->Pause(paused);
+    } else {
+        world.ApplicationPause(paused);
+    }
+}
+
+void SdlBackend::PollEvents(World& world) {
+    if (!window_) return;
+    const double now = Now();
+    input_->Update(world.input(), now);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            world.RequestQuit();
+            continue;
+        }
+        if (event.type == SDL_APP_WILLENTERBACKGROUND) SetPaused(world, true);
+        if (event.type == SDL_APP_DIDENTERFOREGROUND) SetPaused(world, false);
+        if (event.type == SDL_WINDOWEVENT) {
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED: SetPaused(world, true); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED: SetPaused(world, false); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateGeometry(world); break;
+                case SDL_WINDOWEVENT_CLOSE: world.RequestQuit(); break;
+                default: break;
+            }
+            continue;
+        }
+        input_->Handle(event, world.input(), now);
+    }
+    sound_->Pump(world);
+}
+
+void SdlBackend::Draw(World& world) {
+    stats_ = {};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const vec2 size(static_cast<float>(drawableWidth_), static_cast<float>(drawableHeight_));
+    scene_->Draw(world, size, stats_);
+    ui_->Draw(world, size, stats_);
+}
+
+void SdlBackend::Render(World& world) {
+    if (!window_) return;
+    // The previous frame is shown only now, so the renderer's threads finish it while this
+    // frame updated; until then it stays in the back buffer for screenshots.
+    if (drawn_) SDL_GL_SwapWindow(window_);
+    Draw(world);
+    glFlush();
+    drawn_ = true;
+    if (input_->TakeScreenshotRequest()) {
+        const std::string file = ScreenshotName();
+        if (CaptureScreenshot(file)) Log::Info("screenshot saved to " + file);
+    }
+}
+
+double SdlBackend::NextFrameSeconds() {
+    if (frameCap_ > 0) {
+        const double due = lastFrame_ + 1.0 / frameCap_;
+        // Sleep most of the wait, then yield for the last bit: sleeps overshoot.
+        while (Now() < due) {
+            const double left = due - Now();
+            if (left > 0.002) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(left - 0.001));
+            } else {
+                std::this_thread::yield();
+            }
+        }
+    }
+    const double now = Now();
+    const double elapsed = now - lastFrame_;
+    lastFrame_ = now;
+    return elapsed;
+}
+
+bool SdlBackend::CaptureScreenshot(const std::filesystem::path& file) {
+    if (!drawn_) return false;
+    return WritePng(file, drawableWidth_, drawableHeight_, ReadBackBuffer(drawableWidth_, drawableHeight_));
+}
+
+void SdlBackend::WaitForGpu() const {
+    if (context_) glFinish();
+}
+
+}  // namespace engine

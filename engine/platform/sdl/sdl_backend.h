@@ -1,0 +1,91 @@
+#pragma once
+// The desktop backend: an SDL2 window (portrait 540 x 960 by default, resizable, high-DPI
+// aware) with an OpenGL 3.3 core context through libepoxy, the scene, effect and UI renderers,
+// mouse/touch/key input, sound output and PNG screenshots.
+//
+//   engine::SdlBackend backend(540, 960);
+//   if (!backend.Open(world)) return 1;   // no display: backend.error() says how to run
+//   engine::Application(world, backend).Run();
+//
+// Minimising the window pauses the application, restoring it resumes; closing asks to quit.
+// F12 saves a screenshot into the working folder. Frames are drawn straight into the window's
+// back buffer (a copy from an off-screen buffer costs as much as a whole layer of the scene on
+// software renderers) and shown when the next frame starts drawing.
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "engine/app/backend.h"
+#include "engine/platform/sdl/render_stats.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class AudioOutput;
+class SceneRenderer;
+class SdlInput;
+class UiRenderer;
+
+class SdlBackend : public Backend {
+public:
+    SdlBackend(int width = 540, int height = 960);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    // Settings that take effect at Open.
+    void SetVsync(bool on) { vsync_ = on; }
+    void SetAudio(bool on) { audio_ = on; }
+    // Frames per second at most (0: as fast as it goes). Default 60.
+    void SetFrameCap(int framesPerSecond) { frameCap_ = framesPerSecond > 0 ? framesPerSecond : 0; }
+    // Off: every mesh instance is drawn by a call of its own (to measure what instancing saves).
+    void SetInstancing(bool on);
+
+    bool Open(World& world) override;
+    void PollEvents(World& world) override;
+    void Render(World& world) override;
+    double NextFrameSeconds() override;
+    // Saves the last drawn frame (it waits in the back buffer until the next one is drawn).
+    bool CaptureScreenshot(const std::filesystem::path& file) override;
+    const char* name() const override { return "sdl"; }
+
+    // Why Open failed, in one line.
+    const std::string& error() const { return error_; }
+    const std::string& glRenderer() const { return glRenderer_; }
+    const RenderStats& lastStats() const { return stats_; }
+    // Blocks until the GPU has finished the frames sent so far (for timing).
+    void WaitForGpu() const;
+
+private:
+    bool Fail(std::string message);
+    void Draw(World& world);
+    void UpdateGeometry(World& world);
+    void SetPaused(World& world, bool paused);
+    double Now() const;
+
+    int width_;
+    int height_;
+    bool vsync_ = true;
+    bool audio_ = true;
+    bool instancing_ = true;
+    int frameCap_ = 60;
+    bool paused_ = false;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool sdlStarted_ = false;
+    std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<UiRenderer> ui_;
+    std::unique_ptr<SdlInput> input_;
+    std::unique_ptr<AudioOutput> sound_;
+    RenderStats stats_;
+    std::string error_;
+    std::string glRenderer_;
+    int drawableWidth_ = 0;
+    int drawableHeight_ = 0;
+    bool drawn_ = false;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    double lastFrame_ = 0.0;
+};
+
+}  // namespace engine

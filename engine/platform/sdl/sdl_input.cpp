@@ -1,0 +1,156 @@
+#include "engine/platform/sdl/sdl_input.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/input/input.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMouseFinger = 0;
+constexpr int kPinchFinger = 1;
+constexpr float kWheelSpread = 120.0f;  // pixels from the centre to each finger at the start
+constexpr double kWheelRelease = 0.15;  // seconds without wheel before the fingers lift
+
+}  // namespace
+
+void SdlInput::SetGeometry(vec2 windowSize, vec2 drawableSize) {
+    window_ = glm::max(windowSize, vec2(1.0f));
+    drawable_ = glm::max(drawableSize, vec2(1.0f));
+}
+
+vec2 SdlInput::ToPixels(float x, float y) const {
+    const vec2 scale = drawable_ / window_;
+    return {x * scale.x, drawable_.y - y * scale.y};
+}
+
+int SdlInput::FreeFingerId() const {
+    std::set<int> used;
+    if (leftDown_) used.insert(kMouseFinger);
+    if (pinch_ != Pinch::None) used.insert({kMouseFinger, kPinchFinger});
+    for (const auto& [id, finger] : fingers_) used.insert(finger);
+    int id = 0;
+    while (used.count(id)) ++id;
+    return id;
+}
+
+void SdlInput::PlacePinch(Input& input, bool press) {
+    vec2 first = mouse_;
+    vec2 second = 2.0f * pinchCentre_ - mouse_;
+    if (pinch_ == Pinch::Wheel) {
+        first = pinchCentre_ - vec2(wheelSpread_, 0.0f);
+        second = pinchCentre_ + vec2(wheelSpread_, 0.0f);
+    }
+    if (press) {
+        input.PressTouch(kMouseFinger, first);
+        input.PressTouch(kPinchFinger, second);
+    } else {
+        input.MoveTouch(kMouseFinger, first);
+        input.MoveTouch(kPinchFinger, second);
+    }
+}
+
+void SdlInput::EndPinch(Input& input) {
+    if (pinch_ == Pinch::None) return;
+    input.ReleaseTouch(kMouseFinger, mouse_);
+    input.ReleaseTouch(kPinchFinger, 2.0f * pinchCentre_ - mouse_);
+    pinch_ = Pinch::None;
+}
+
+void SdlInput::HandleButton(const SDL_MouseButtonEvent& button, bool down, Input& input) {
+    if (button.which == SDL_TOUCH_MOUSEID) return;  // touches arrive as finger events
+    mouse_ = ToPixels(static_cast<float>(button.x), static_cast<float>(button.y));
+    if (button.button == SDL_BUTTON_LEFT && pinch_ == Pinch::None) {
+        if (down && !leftDown_) input.PressTouch(kMouseFinger, mouse_);
+        if (!down && leftDown_) input.ReleaseTouch(kMouseFinger, mouse_);
+        leftDown_ = down;
+    } else if (button.button == SDL_BUTTON_RIGHT) {
+        if (down && !leftDown_ && pinch_ == Pinch::None) {
+            pinch_ = Pinch::RightDrag;
+            pinchCentre_ = drawable_ * 0.5f;
+            PlacePinch(input, true);
+        } else if (!down && pinch_ == Pinch::RightDrag) {
+            EndPinch(input);
+        }
+    }
+}
+
+void SdlInput::HandleMotion(const SDL_MouseMotionEvent& motion, Input& input) {
+    if (motion.which == SDL_TOUCH_MOUSEID) return;
+    mouse_ = ToPixels(static_cast<float>(motion.x), static_cast<float>(motion.y));
+    if (leftDown_) input.MoveTouch(kMouseFinger, mouse_);
+    if (pinch_ == Pinch::RightDrag) PlacePinch(input, false);
+}
+
+void SdlInput::HandleWheel(const SDL_MouseWheelEvent& wheel, Input& input, double nowSeconds) {
+    if (wheel.which == SDL_TOUCH_MOUSEID) return;
+    const float notches = wheel.preciseY;
+    input.AddScroll(notches);
+    if (notches == 0.0f || leftDown_ || pinch_ == Pinch::RightDrag) return;
+    const bool starting = pinch_ == Pinch::None;
+    if (starting) {
+        pinch_ = Pinch::Wheel;
+        pinchCentre_ = mouse_;
+        wheelSpread_ = kWheelSpread;
+        PlacePinch(input, true);
+    }
+    // Wheel up spreads the fingers (zoom in), down closes them.
+    wheelSpread_ = std::clamp(wheelSpread_ * (1.0f + 0.1f * notches), 10.0f, std::max(drawable_.x, drawable_.y));
+    PlacePinch(input, false);
+    lastWheel_ = nowSeconds;
+}
+
+void SdlInput::HandleFinger(const SDL_TouchFingerEvent& finger, Input& input) {
+    const vec2 position(finger.x * drawable_.x, (1.0f - finger.y) * drawable_.y);
+    if (finger.type == SDL_FINGERDOWN) {
+        const int id = FreeFingerId();
+        fingers_[finger.fingerId] = id;
+        input.PressTouch(id, position);
+        return;
+    }
+    const auto it = fingers_.find(finger.fingerId);
+    if (it == fingers_.end()) return;
+    if (finger.type == SDL_FINGERMOTION) {
+        input.MoveTouch(it->second, position);
+        return;
+    }
+    input.ReleaseTouch(it->second, position);
+    fingers_.erase(it);
+}
+
+void SdlInput::HandleKey(const SDL_KeyboardEvent& key, Input& input) {
+    if (key.repeat) return;
+    static const std::pair<SDL_Keycode, Key> kKeys[] = {
+        {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_F12, Key::F12},  {SDLK_SPACE, Key::Space},
+        {SDLK_RETURN, Key::Enter},  {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up},
+        {SDLK_DOWN, Key::Down},
+    };
+    for (const auto& [code, engineKey] : kKeys) {
+        if (key.keysym.sym != code) continue;
+        input.PressKey(engineKey);
+        if (engineKey == Key::F12) screenshot_ = true;
+    }
+}
+
+void SdlInput::Handle(const SDL_Event& event, Input& input, double nowSeconds) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN: HandleButton(event.button, true, input); break;
+        case SDL_MOUSEBUTTONUP: HandleButton(event.button, false, input); break;
+        case SDL_MOUSEMOTION: HandleMotion(event.motion, input); break;
+        case SDL_MOUSEWHEEL: HandleWheel(event.wheel, input, nowSeconds); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: HandleFinger(event.tfinger, input); break;
+        case SDL_KEYDOWN: HandleKey(event.key, input); break;
+        default: break;
+    }
+}
+
+void SdlInput::Update(Input& input, double nowSeconds) {
+    if (pinch_ == Pinch::Wheel && nowSeconds - lastWheel_ > kWheelRelease) EndPinch(input);
+}
+
+bool SdlInput::TakeScreenshotRequest() { return std::exchange(screenshot_, false); }
+
+}  // namespace engine

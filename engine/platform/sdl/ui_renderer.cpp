@@ -1,0 +1,360 @@
+#include "engine/platform/sdl/ui_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "engine/platform/sdl/text_layout.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/graphic_look.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_events.h"
+
+namespace engine {
+namespace {
+
+const char* kVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aLocal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aShape;
+layout(location = 4) in vec4 aFill;
+layout(location = 5) in vec2 aUv;
+layout(location = 6) in vec2 aHalf;
+layout(location = 7) in vec2 aRectUv;
+uniform vec2 uTarget;
+out vec2 vLocal;
+out vec4 vColor;
+flat out vec4 vShape;
+flat out vec4 vFill;
+out vec2 vUv;
+flat out vec2 vHalf;
+out vec2 vRectUv;
+void main() {
+    vLocal = aLocal;
+    vColor = aColor;
+    vShape = aShape;
+    vFill = aFill;
+    vUv = aUv;
+    vHalf = aHalf;
+    vRectUv = aRectUv;
+    gl_Position = vec4(aPosition / uTarget * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Kinds: 0 rectangle, 1 rounded rectangle, 2 ellipse, 3 ring, 4 RGBA texture, 5 glyph.
+// Fill methods: 1 horizontal, 2 vertical, 3 radial (origin 0 bottom, 1 right, 2 top, 3 left).
+// Each kind and fill is a program of its own: software rasterisers run every branch of a
+// shader whose branches differ from pixel to pixel, and UI covers much of the screen.
+const char* kFragment = R"(
+in vec2 vLocal;
+in vec4 vColor;
+flat in vec4 vShape;
+flat in vec4 vFill;
+in vec2 vUv;
+flat in vec2 vHalf;
+in vec2 vRectUv;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+const float PI = 3.14159265;
+float roundBox(vec2 p, vec2 b, float r) {
+    vec2 q = abs(p) - b + r;
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+}
+void main() {
+    float coverage = 1.0;
+    vec4 texel = vec4(1.0);
+    float shortest = max(min(vHalf.x, vHalf.y), 1e-3);
+#if KIND == 1
+    coverage = clamp(0.5 - roundBox(vLocal, vHalf, min(vShape.y, shortest)), 0.0, 1.0);
+#elif KIND == 2 || KIND == 3
+    float d = (length(vLocal / max(vHalf, vec2(1e-3))) - 1.0) * shortest;
+#if KIND == 3
+    d = max(d, -(d + vShape.z * shortest));
+#endif
+    coverage = clamp(0.5 - d, 0.0, 1.0);
+#elif KIND == 4
+    texel = texture(uTexture, vUv);
+#elif KIND == 5
+    texel = vec4(1.0, 1.0, 1.0, texture(uTexture, vUv).r);
+#endif
+#if FILL == 1 || FILL == 2
+    float along = FILL == 1 ? vRectUv.x : vRectUv.y;
+    if (vFill.z > 0.5) along = 1.0 - along;
+    if (along > vFill.y) discard;
+#elif FILL == 3
+    vec2 fromCentre = vRectUv - 0.5;
+    float start = (vFill.z - 1.0) * 0.5 * PI;
+    float sweep = vFill.w > 0.5 ? start - atan(fromCentre.y, fromCentre.x) : atan(fromCentre.y, fromCentre.x) - start;
+    if (mod(sweep, 2.0 * PI) > vFill.y * 2.0 * PI) discard;
+#endif
+    float alpha = vColor.a * texel.a * coverage;
+    fragColor = vec4(vColor.rgb * texel.rgb * alpha, alpha);
+}
+)";
+
+enum Kind { kRectangle = 0, kRounded = 1, kEllipse = 2, kRing = 3, kTexture = 4, kGlyph = 5 };
+
+float FillCode(FillMethod method) {
+    switch (method) {
+        case FillMethod::Horizontal: return 1.0f;
+        case FillMethod::Vertical: return 2.0f;
+        case FillMethod::Radial360: return 3.0f;
+        case FillMethod::None: break;
+    }
+    return 0.0f;
+}
+
+std::optional<UiRect> Intersect(const std::optional<UiRect>& a, const UiRect& b) {
+    if (!a) return b;
+    return UiRect{glm::max(a->min, b.min), glm::min(a->max, b.max)};
+}
+
+// The clip of every RectMask2D above the graphic (none when unmasked).
+std::optional<UiRect> ClipOf(const Graphic& graphic) {
+    std::optional<UiRect> clip;
+    for (const Transform* t = graphic.transform().parent(); t; t = t->parent()) {
+        if (!t->gameObject().GetComponent<RectMask2D>()) continue;
+        if (const auto* rect = t->gameObject().GetComponent<RectTransform>()) clip = Intersect(clip, rect->ScreenRect());
+    }
+    return clip;
+}
+
+bool Empty(const UiRect& rect) { return rect.max.x <= rect.min.x || rect.max.y <= rect.min.y; }
+
+}  // namespace
+
+UiRenderer::~UiRenderer() {
+    for (auto& [key, entry] : textures_) glDeleteTextures(1, &entry.texture);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+GlProgram* UiRenderer::ProgramFor(int kind, int fill) {
+    std::unique_ptr<GlProgram>& program = programs_[kind][fill];
+    if (!program) {
+        program = std::make_unique<GlProgram>();
+        const std::string header =
+            "#version 330 core\n#define KIND " + std::to_string(kind) + "\n#define FILL " + std::to_string(fill) + "\n";
+        if (!program->Build("ui", (header + kVertex).c_str(), (header + kFragment).c_str())) return nullptr;
+        program->Use();
+        program->Set("uTexture", 0);
+    }
+    return program->valid() ? program.get() : nullptr;
+}
+
+bool UiRenderer::Init() {
+    // The plain rectangle must build; the other variants are built when first needed.
+    if (!ProgramFor(kRectangle, 0)) return false;
+    fonts_ = atlas_.Init();
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    buffer_.Bind();
+    const auto attribute = [](GLuint slot, GLint size, size_t offset) {
+        glEnableVertexAttribArray(slot);
+        glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 2, offsetof(Vertex, position));
+    attribute(1, 2, offsetof(Vertex, local));
+    attribute(2, 4, offsetof(Vertex, color));
+    attribute(3, 4, offsetof(Vertex, shape));
+    attribute(4, 4, offsetof(Vertex, fill));
+    attribute(5, 2, offsetof(Vertex, uv));
+    attribute(6, 2, offsetof(Vertex, half));
+    attribute(7, 2, offsetof(Vertex, rectUv));
+    glBindVertexArray(0);
+    return true;
+}
+
+GLuint UiRenderer::TextureFor(const std::shared_ptr<Sprite>& sprite) {
+    SpriteTexture& entry = textures_[sprite.get()];
+    if (entry.texture && entry.sprite.lock() == sprite) return entry.texture;
+    const size_t expected = static_cast<size_t>(sprite->width) * static_cast<size_t>(sprite->height) * 4;
+    if (sprite->width <= 0 || sprite->height <= 0 || sprite->rgba.size() < expected) return 0;
+    if (!entry.texture) glGenTextures(1, &entry.texture);
+    entry.sprite = sprite;
+    glBindTexture(GL_TEXTURE_2D, entry.texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sprite->width, sprite->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 sprite->rgba.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    texture_ = 0;  // the binding changed under the batch
+    return entry.texture;
+}
+
+void UiRenderer::CollectTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.sprite.expired()) {
+            glDeleteTextures(1, &it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void UiRenderer::Flush() {
+    if (vertices_.empty()) return;
+    if (clip_) {
+        const auto x = static_cast<GLint>(std::floor(clip_->min.x));
+        const auto y = static_cast<GLint>(std::floor(clip_->min.y));
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, static_cast<GLsizei>(std::ceil(clip_->max.x)) - x, static_cast<GLsizei>(std::ceil(clip_->max.y)) - y);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    GlProgram* program = ProgramFor(kind_, fill_);
+    if (!program) {
+        vertices_.clear();
+        return;
+    }
+    program->Use();
+    program->Set("uTarget", target_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    buffer_.Upload(vertices_.data(), vertices_.size() * sizeof(Vertex));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    stats_->triangles += vertices_.size() / 3;
+    ++stats_->drawCalls;
+    vertices_.clear();
+}
+
+void UiRenderer::Use(GLuint texture, const std::optional<UiRect>& clip) {
+    const bool sameClip = clip.has_value() == clip_.has_value() &&
+                          (!clip || (clip->min == clip_->min && clip->max == clip_->max));
+    const bool sameTexture = texture == 0 || texture == texture_;
+    if (sameClip && sameTexture) return;
+    Flush();
+    clip_ = clip;
+    if (texture) texture_ = texture;
+}
+
+void UiRenderer::UseProgram(int kind, int fill) {
+    if (kind == kind_ && fill == fill_) return;
+    Flush();
+    kind_ = kind;
+    fill_ = fill;
+}
+
+void UiRenderer::Push(const Quad& quad) {
+    UseProgram(static_cast<int>(quad.shape.x), static_cast<int>(quad.fill.x));
+    const vec2 half = quad.rect.size() * 0.5f;
+    const vec2 centre = quad.rect.center();
+    // Corners: bottom-left, bottom-right, top-right, top-left.
+    const vec2 corner[4] = {quad.rect.min, {quad.rect.max.x, quad.rect.min.y}, quad.rect.max, {quad.rect.min.x, quad.rect.max.y}};
+    const vec2 rectUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i : {0, 1, 2, 0, 2, 3}) {
+        const vec2 uv(glm::mix(quad.uvMin.x, quad.uvMax.x, rectUv[i].x), glm::mix(quad.uvMax.y, quad.uvMin.y, rectUv[i].y));
+        vertices_.push_back({corner[i], corner[i] - centre, rectUv[i].y > 0.5f ? quad.top : quad.bottom, quad.shape,
+                             quad.fill, uv, half, rectUv[i]});
+    }
+}
+
+void UiRenderer::AddImage(const Image& image, const UiRect& screen, vec4 color) {
+    Quad quad;
+    quad.rect = screen;
+    const Sprite* sprite = image.sprite.get();
+    quad.top = color * (sprite ? sprite->gradientTop : vec4(1.0f));
+    quad.bottom = color * (sprite ? sprite->gradientBottom : vec4(1.0f));
+    if (image.fillMethod != FillMethod::None) {
+        quad.fill = {FillCode(image.fillMethod), std::clamp(image.fillAmount, 0.0f, 1.0f), static_cast<float>(image.fillOrigin),
+                     image.fillClockwise ? 1.0f : 0.0f};
+    }
+    GLuint texture = 0;
+    const float scale = image.gameObject().GetComponent<RectTransform>()->CanvasScale();
+    switch (sprite ? sprite->shape : SpriteShape::Rectangle) {
+        case SpriteShape::Rectangle: quad.shape.x = kRectangle; break;
+        case SpriteShape::RoundedRectangle: quad.shape = {kRounded, sprite->cornerRadius * scale, 0.0f, 0.0f}; break;
+        case SpriteShape::Circle: quad.shape.x = kEllipse; break;
+        case SpriteShape::Ring: quad.shape = {kRing, 0.0f, sprite->ringThickness, 0.0f}; break;
+        case SpriteShape::Pixels:
+        case SpriteShape::Custom:
+            texture = TextureFor(image.sprite);
+            if (!texture) return;
+            quad.shape.x = kTexture;
+            if (image.preserveAspect && sprite->height > 0 && screen.size().y > 0.0f) {
+                // Letterbox the picture inside the rect.
+                const float aspect = static_cast<float>(sprite->width) / static_cast<float>(sprite->height);
+                vec2 size = screen.size();
+                size = size.x / size.y > aspect ? vec2(size.y * aspect, size.y) : vec2(size.x, size.x / aspect);
+                quad.rect = {screen.center() - size * 0.5f, screen.center() + size * 0.5f};
+            }
+            break;
+    }
+    Use(texture, clip_);
+    Push(quad);
+}
+
+void UiRenderer::AddText(const Text& text, const UiRect& screen, vec4 look) {
+    if (!fonts_ || text.text.empty()) return;
+    const auto* rect = text.gameObject().GetComponent<RectTransform>();
+    const float canvasScale = rect->CanvasScale();
+    // Glyphs are rasterised at the canvas scale; pop-in scales stretch the laid-out quads.
+    const float local = rect->LocalRect().size().y * canvasScale;
+    const float extra = local > 0.0f ? screen.size().y / local : 1.0f;
+    TextStyle style;
+    style.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * canvasScale)));
+    style.bold = text.bold;
+    style.alignment = text.alignment;
+    style.wrap = text.wrap;
+    const vec2 centre = screen.center();
+    const UiRect unscaled{centre - screen.size() * 0.5f / extra, centre + screen.size() * 0.5f / extra};
+    std::vector<TextRun> runs = text.Runs();
+    for (TextRun& run : runs) run.color *= look;
+    const std::vector<GlyphQuad> glyphs = LayoutText(atlas_, runs, style, unscaled);
+    atlas_.Upload();
+    Use(atlas_.texture(), clip_);
+    for (const GlyphQuad& glyph : glyphs) {
+        Quad quad;
+        quad.rect = {centre + (glyph.min - centre) * extra, centre + (glyph.max - centre) * extra};
+        quad.top = quad.bottom = glyph.color;
+        quad.shape.x = kGlyph;
+        quad.uvMin = glyph.uvMin;
+        quad.uvMax = glyph.uvMax;
+        Push(quad);
+    }
+}
+
+void UiRenderer::Draw(World& world, vec2 targetSize, RenderStats& stats) {
+    stats_ = &stats;
+    target_ = targetSize;
+    CollectTextures();
+    const std::vector<Graphic*> graphics = world.ui().GraphicsInDrawOrder();
+    if (graphics.empty()) return;
+    glViewport(0, 0, static_cast<GLsizei>(targetSize.x), static_cast<GLsizei>(targetSize.y));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vao_);
+    texture_ = 0;
+    clip_.reset();
+    for (const Graphic* graphic : graphics) {
+        const auto* rect = graphic->gameObject().GetComponent<RectTransform>();
+        if (!rect) continue;
+        const UiRect screen = rect->ScreenRect();
+        const std::optional<UiRect> clip = ClipOf(*graphic);
+        if (Empty(screen) || (clip && Empty(*clip))) continue;
+        const vec4 look = ButtonLook(*graphic);
+        // Invisible graphics (touch areas) cost a whole pass of pixels for nothing.
+        if (graphic->color.a * look.a <= 0.0f) continue;
+        Use(0, clip);
+        if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+            AddImage(*image, screen, graphic->color * look);
+        } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+            AddText(*text, screen, look);
+        }
+    }
+    Flush();
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
+
+}  // namespace engine

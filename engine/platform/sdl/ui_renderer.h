@@ -1,0 +1,92 @@
+#pragma once
+// Draws the UI over the 3D frame: every graphic of every canvas in drawing order, as quads
+// whose shapes (rounded rectangles, circles, rings) are signed-distance fields evaluated per
+// pixel, sprites with pixels as textures, and texts as glyphs from the atlas. Fill amounts
+// and RectMask2D clipping are applied here; quads are batched until the texture or clip changes.
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/platform/sdl/gl_program.h"
+#include "engine/platform/sdl/glyph_atlas.h"
+#include "engine/platform/sdl/render_stats.h"
+#include "engine/platform/sdl/stream_buffer.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+class Graphic;
+class Image;
+class Sprite;
+class Text;
+class World;
+
+class UiRenderer {
+public:
+    UiRenderer() = default;
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    bool Init();
+    void Draw(World& world, vec2 targetSize, RenderStats& stats);
+    // The font file texts are drawn with (empty when none was found).
+    const std::string& fontFile() const { return atlas_.fontFile(); }
+
+private:
+    struct Vertex {
+        vec2 position;  // screen pixels
+        vec2 local;     // from the rect's centre, pixels
+        vec4 color;     // straight alpha
+        vec4 shape;     // kind, corner radius, ring thickness, unused
+        vec4 fill;      // method, amount, origin, clockwise
+        vec2 uv;
+        vec2 half;      // half the rect, pixels
+        vec2 rectUv;    // 0..1 across the rect
+    };
+    struct Quad {
+        UiRect rect;
+        vec4 top;
+        vec4 bottom;
+        vec4 shape{0.0f};
+        vec4 fill{0.0f};
+        vec2 uvMin{0.0f, 0.0f};  // texture coordinates of the rect's top-left corner
+        vec2 uvMax{1.0f, 1.0f};
+    };
+    struct SpriteTexture {
+        std::weak_ptr<Sprite> sprite;
+        GLuint texture = 0;
+    };
+    void AddImage(const Image& image, const UiRect& rect, vec4 color);
+    void AddText(const Text& text, const UiRect& rect, vec4 look);
+    void Push(const Quad& quad);
+    // Starts a new batch when the texture (for textured quads) or the clip changes.
+    void Use(GLuint texture, const std::optional<UiRect>& clip);
+    void UseProgram(int kind, int fill);
+    void Flush();
+    GlProgram* ProgramFor(int kind, int fill);
+    GLuint TextureFor(const std::shared_ptr<Sprite>& sprite);
+    void CollectTextures();
+
+    static constexpr int kKinds = 6;
+    static constexpr int kFills = 4;
+    std::unique_ptr<GlProgram> programs_[kKinds][kFills];
+    int kind_ = 0;
+    int fill_ = 0;
+    GlyphAtlas atlas_;
+    bool fonts_ = false;
+    GLuint vao_ = 0;
+    StreamBuffer buffer_{GL_ARRAY_BUFFER};
+    std::vector<Vertex> vertices_;
+    GLuint texture_ = 0;
+    std::optional<UiRect> clip_;
+    vec2 target_{1.0f};
+    RenderStats* stats_ = nullptr;
+    std::unordered_map<const Sprite*, SpriteTexture> textures_;
+};
+
+}  // namespace engine

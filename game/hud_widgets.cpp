@@ -1,0 +1,91 @@
+#include "game/hud_widgets.h"
+
+#include "app/look.h"
+#include "app/ui_factory.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite_factory.h"
+
+using engine::GameObject;
+using engine::vec2;
+using engine::vec4;
+
+namespace {
+
+constexpr float kCaptionHeight = 36.0f;
+const vec4 kRim = Look::Rgb(0x3C4F93, 0.9f);
+const vec4 kPlate = Look::Rgb(0x070B1A, 0.6f);
+
+}  // namespace
+
+GameObject& HudWidgets::Child(GameObject& parent, std::string name, vec2 anchor, vec2 position, vec2 size) {
+    return UiFactory::CreateAnchored(parent, std::move(name), anchor, position, size);
+}
+
+engine::Image& HudWidgets::Picture(GameObject& object, std::string_view path, vec4 color) {
+    return UiFactory::AddImage(object, color, engine::MakeUiSprite(path));
+}
+
+engine::Image& HudWidgets::Gradient(GameObject& object, vec4 top, vec4 bottom, float radius) {
+    auto sprite = UiFactory::ShapeSprite(engine::SpriteShape::RoundedRectangle, top, bottom, object.name());
+    sprite->cornerRadius = radius;
+    return UiFactory::AddImage(object, Look::White(), std::move(sprite));
+}
+
+engine::Text& HudWidgets::Label(GameObject& parent, std::string name, std::string text, int fontSize, vec4 color,
+                                vec2 anchor, vec2 position, vec2 size, engine::TextAnchor alignment, bool bold) {
+    GameObject& object = Child(parent, std::move(name), anchor, position, size);
+    engine::Text& label = UiFactory::AddText(object, std::move(text), fontSize, color);
+    label.alignment = alignment;
+    label.bold = bold;
+    label.wrap = false;
+    return label;
+}
+
+engine::Text& HudWidgets::PlatedLabel(GameObject& parent, std::string name, std::string text, int fontSize, vec4 color,
+                                      vec2 anchor, vec2 position, vec2 size) {
+    GameObject& object = Child(parent, std::move(name), anchor, position, size);
+    // The plate is the object's first graphic, so it is drawn under the text.
+    Gradient(object, kPlate, kPlate, size.y * 0.5f).raycastTarget = false;
+    engine::Text& label = UiFactory::AddText(object, std::move(text), fontSize, color);
+    label.wrap = false;
+    return label;
+}
+
+GameObject& HudWidgets::Panel(GameObject& object, float radius) {
+    Gradient(object, kRim, Shade(kRim, 0.7f), radius + Look::PanelRim);
+    GameObject& face = UiFactory::CreateStretched(object, "Face", Look::PanelRim);
+    Gradient(face, Look::Panel(), Shade(Look::Panel(), 0.8f), radius).raycastTarget = false;
+    return face;
+}
+
+engine::Button& HudWidgets::RoundButton(GameObject& parent, std::string name, vec2 anchor, vec2 position, float size,
+                                        const std::string& caption) {
+    GameObject& object = Child(parent, std::move(name), anchor, position, vec2(size));
+    Picture(object, "UI/Circle", kRim);
+    GameObject& face = UiFactory::CreateStretched(object, "Face", Look::PanelRim);
+    Picture(face, "UI/Circle", Look::Panel()).raycastTarget = false;
+    if (!caption.empty()) {
+        PlatedLabel(object, "Caption", caption, Look::TextSmall, Look::White(), {0.5f, 0.0f},
+                    {0.0f, -kCaptionHeight - 4.0f}, {size + 56.0f, kCaptionHeight});
+    }
+    return *object.AddComponent<engine::Button>();
+}
+
+engine::Button& HudWidgets::PillButton(GameObject& parent, std::string name, vec2 anchor, vec2 position, vec2 size,
+                                       vec4 top, vec4 bottom, const std::string& label, int fontSize, vec4 labelColor) {
+    GameObject& object = Child(parent, std::move(name), anchor, position, size);
+    Gradient(object, top, bottom, size.y * 0.5f);
+    engine::Text& text = UiFactory::AddText(UiFactory::CreateStretched(object, "Text"), label, fontSize, labelColor);
+    text.bold = true;
+    text.wrap = false;
+    return *object.AddComponent<engine::Button>();
+}
+
+GameObject& HudWidgets::RedPoint(GameObject& parent, vec2 position) {
+    GameObject& dot = Child(parent, "RedPoint", {1.0f, 1.0f}, position, vec2(30.0f));
+    Picture(dot, "UI/Circle", Look::Negative()).raycastTarget = false;
+    dot.SetActive(false);
+    return dot;
+}
+
+vec4 HudWidgets::Shade(vec4 color, float factor) { return {engine::vec3(color) * factor, color.a}; }

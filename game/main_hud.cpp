@@ -1,0 +1,353 @@
+#include "game/main_hud.h"
+
+#include <fmt/format.h>
+
+#include "app/look.h"
+#include "app/my_language_helper.h"
+#include "app/ui_factory.h"
+#include "engine/scene/world.h"
+#include "engine/ui/animator.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/recycling_list.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "game/hud_widgets.h"
+#include "game/main_canvas_controller.h"
+#include "game/shop_list_view.h"
+#include "game/shop_row.h"
+
+using engine::GameObject;
+using engine::vec2;
+using engine::vec4;
+using Hud = MainCanvasController;
+using W = HudWidgets;
+
+namespace {
+
+constexpr float kMargin = Look::SafeMargin;
+constexpr float kTopRow = 96.0f;
+constexpr float kSideButton = 104.0f;
+constexpr float kSideSlot = 150.0f;
+constexpr float kBottomHeight = 600.0f;
+constexpr float kListHeader = 120.0f;
+constexpr float kRowHeight = 140.0f;
+constexpr int kGalaxyCount = 6;
+const vec4 kLevelFill = Look::Positive();
+const vec4 kToggleTop = Look::Rgb(0x3A6BFF);
+const vec4 kToggleBottom = Look::Rgb(0x2446C8);
+const vec4 kGold = Look::Rgb(0xFFD45C);
+const vec4 kBlackHole = Look::Rgb(0x9B6BFF);
+
+std::string L(const char* term) { return MyLanguageHelper::GetI2Text(term); }
+
+engine::Image& IconIn(GameObject& parent, const char* name, std::string_view path, vec4 color, float size,
+                      vec2 position = vec2(0.0f)) {
+    GameObject& icon = W::Child(parent, name, {0.5f, 0.5f}, position, vec2(size));
+    engine::Image& image = W::Picture(icon, path, color);
+    image.raycastTarget = false;
+    image.preserveAspect = true;
+    return image;
+}
+
+// ---- top edge: level, diamonds, shop ----------------------------------------------------
+
+void BuildLevel(GameObject& top, Hud& hud) {
+    GameObject& level = W::Child(top, "LevelView", {0.0f, 0.5f}, {0.0f, 0.0f}, {440.0f, kTopRow});
+    W::Panel(level, kTopRow * 0.5f);
+    hud.levelText = &W::Label(level, "LevelText", "Lv.1", Look::TextBody, Look::White(), {0.0f, 0.5f}, {28.0f, 0.0f},
+                              {130.0f, kTopRow}, engine::TextAnchor::MiddleLeft, true);
+    GameObject& bar = W::Child(level, "LevelBar", {1.0f, 0.5f}, {-28.0f, 0.0f}, {256.0f, 26.0f});
+    W::Gradient(bar, Look::Rgb(0x0B1230, 0.9f), Look::Rgb(0x0B1230, 0.9f), 13.0f).raycastTarget = false;
+    GameObject& fill = UiFactory::CreateStretched(bar, "LevelProgress", 3.0f);
+    engine::Image& progress = W::Gradient(fill, kLevelFill, W::Shade(kLevelFill, 0.7f), 10.0f);
+    progress.raycastTarget = false;
+    progress.fillMethod = engine::FillMethod::Horizontal;
+    progress.fillAmount = 0.0f;
+    hud.levelProgress = &progress;
+    engine::Button& levelUp = W::PillButton(level, "LevelUpBtn", {1.0f, 0.5f}, {-16.0f, 0.0f}, {280.0f, 72.0f},
+                                            kLevelFill, W::Shade(kLevelFill, 0.7f), L("Hud_LevelUp"), Look::TextBody,
+                                            Look::SpaceDeep());
+    levelUp.gameObject().AddComponent<engine::Animator>()->SetIdle(engine::Animator::Pulse(1.06f, 0.9f));
+    levelUp.gameObject().SetActive(false);
+    BindClick(levelUp, &hud, &Hud::ClickLevelUpBtn);
+    hud.levelUpBtn = &levelUp;
+}
+
+void BuildDiamonds(GameObject& top, Hud& hud) {
+    GameObject& pill = W::Child(top, "DiamondView", {1.0f, 0.5f}, {0.0f, 0.0f}, {300.0f, kTopRow});
+    W::Panel(pill, kTopRow * 0.5f);
+    IconIn(pill, "DiamondIcon", "UI/Icons/Diamond", Look::Diamond(), 60.0f, {-98.0f, 0.0f});
+    hud.diamondText = &W::Label(pill, "DiamondText", "0", Look::TextBody, Look::White(), {0.0f, 0.5f}, {96.0f, 0.0f},
+                                {120.0f, kTopRow}, engine::TextAnchor::MiddleLeft, true);
+    engine::Button& add = W::PillButton(pill, "DiamondAddBtn", {1.0f, 0.5f}, {-12.0f, 0.0f}, vec2(72.0f),
+                                        Look::Diamond(), W::Shade(Look::Diamond(), 0.7f), "+", Look::TextTitle,
+                                        Look::White());
+    BindClick(add, &hud, &Hud::ClickOpenShopCanvas);
+    hud.diamondAddBtn = &add.gameObject();
+
+    engine::Button& shop = W::RoundButton(top, "ShopBtn", {1.0f, 0.5f}, {-324.0f, 0.0f}, kTopRow, "");
+    // A shopping bag: a body and a handle.
+    IconIn(shop.gameObject(), "Handle", "UI/Ring", Look::Diamond(), 40.0f, {0.0f, 14.0f});
+    GameObject& bag = W::Child(shop.gameObject(), "Bag", {0.5f, 0.5f}, {0.0f, -8.0f}, {50.0f, 40.0f});
+    W::Gradient(bag, Look::Diamond(), W::Shade(Look::Diamond(), 0.7f), 8.0f).raycastTarget = false;
+    BindClick(shop, &hud, &Hud::ClickOpenShopCanvas);
+    hud.shopBtn = &shop.gameObject();
+}
+
+// ---- balance and the bonus bar ----------------------------------------------------------
+
+void BuildBalance(GameObject& view, Hud& hud) {
+    GameObject& balance = W::Child(view, "Balance", {0.5f, 1.0f}, {0.0f, -168.0f}, {900.0f, 240.0f});
+    GameObject& atom = W::Child(balance, "AtomIcon", {0.5f, 1.0f}, {0.0f, 0.0f}, vec2(60.0f));
+    W::Picture(atom, "UI/Icons/Atom", Look::Atom()).raycastTarget = false;
+    hud.atomText = &W::Label(balance, "AtomText", "100", Look::TextHuge, Look::White(), {0.5f, 1.0f}, {0.0f, -60.0f},
+                             {900.0f, 116.0f}, engine::TextAnchor::MiddleCenter, true);
+    hud.productSpeedText = &W::Label(balance, "ProductSpeedText", "0 /s", Look::TextTitle, Look::Atom(), {0.5f, 1.0f},
+                                     {0.0f, -176.0f}, {900.0f, 60.0f});
+
+    engine::Button& bar = W::PillButton(view, "BonusBarBtn", {0.5f, 1.0f}, {0.0f, -420.0f}, {380.0f, 80.0f},
+                                        Look::Rgb(0x2A3A7A, 0.9f), Look::Rgb(0x1B2757, 0.9f), L("TimeMachine"),
+                                        Look::TextSmall, Look::White());
+    GameObject& object = bar.gameObject();
+    // The label leaves room for the clock on the left.
+    object.transform().Find("Text")->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition.x = 30.0f;
+    GameObject& shine = UiFactory::CreateStretched(object, "Shine", -14.0f);
+    W::Picture(shine, "UI/Glow", Look::Rgb(0xFFFFFF, 0.45f)).raycastTarget = false;
+    shine.transform().SetSiblingIndex(0);
+    shine.SetActive(false);
+    // A clock face, a ring with one hand; it pulses while the bar is lit.
+    GameObject& clock = W::Child(object, "Image", {0.0f, 0.5f}, {20.0f, 0.0f}, vec2(56.0f));
+    W::Picture(clock, "UI/Ring", kGold).raycastTarget = false;
+    GameObject& hand = W::Child(clock, "Hand", {0.5f, 0.5f}, {0.0f, 8.0f}, {5.0f, 20.0f});
+    W::Picture(hand, "UI/Square", kGold).raycastTarget = false;
+    auto* pulse = clock.AddComponent<engine::Animator>();
+    pulse->SetIdle(engine::Animator::Pulse(1.2f, 0.5f));
+    pulse->SetEnabled(false);
+    W::RedPoint(object, {4.0f, 4.0f});
+    BindClick(bar, &hud, &Hud::ClickBonusBtn);
+    hud.bonusBarBtn = &bar;
+    hud.bonusBtn = &bar;
+}
+
+// ---- the side columns --------------------------------------------------------------------
+
+engine::Button& SideButton(GameObject& column, const char* name, int slot, const char* caption) {
+    return W::RoundButton(column, name, {0.5f, 1.0f}, {0.0f, -kSideSlot * static_cast<float>(slot)}, kSideButton,
+                          L(caption));
+}
+
+void BuildBoost(GameObject& column, Hud& hud) {
+    engine::Button& boost = SideButton(column, "BoostBtn", 0, "Hud_Boost");
+    GameObject& object = boost.gameObject();
+    GameObject& circle = UiFactory::CreateStretched(object, "Circle");
+    W::Label(circle, "X3", "x3", Look::TextTitle, Look::Positive(), {0.5f, 0.5f}, {0.0f, 0.0f}, vec2(kSideButton),
+             engine::TextAnchor::MiddleCenter, true);
+    W::RedPoint(circle);
+    // While a boost runs its countdown and bonus show beside the button, towards the body.
+    engine::Text& time = W::PlatedLabel(object, "TimeText", "05:00", Look::TextSmall, Look::Positive(), {1.0f, 0.5f},
+                                        {10.0f, -22.0f}, {112.0f, 40.0f});
+    time.bold = true;
+    time.gameObject().GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f};
+    W::PlatedLabel(time.gameObject(), "Percent", "+300%", Look::TextSmall, Look::Positive(), {0.5f, 1.0f},
+                   {0.0f, 44.0f}, {112.0f, 40.0f})
+        .bold = true;
+    time.gameObject().SetActive(false);
+    BindClick(boost, &hud, &Hud::ClickBoostBtn);
+    hud.boostBtn = &boost;
+}
+
+void BuildLeftColumn(GameObject& view, Hud& hud) {
+    GameObject& column = W::Child(view, "LeftColumn", {0.0f, 0.5f}, {kMargin, 450.0f}, {kSideButton + 40.0f, 800.0f});
+    column.GetComponent<engine::RectTransform>()->pivot = {0.0f, 1.0f};
+    BuildBoost(column, hud);
+
+    engine::Button& fire = SideButton(column, "ClickFireBtn", 1, "Hud_AutoTap");
+    IconIn(fire.gameObject(), "Hand", "UI/Icons/Hand", Look::White(), 64.0f);
+    W::RedPoint(fire.gameObject());
+    BindClick(fire, &hud, &Hud::ClickFireTouch);
+    hud.clickFireBtn = &fire;
+
+    engine::Button& convert = SideButton(column, "ConversionBtn", 2, "Hud_Convert");
+    IconIn(convert.gameObject(), "Diamond", "UI/Icons/Diamond", Look::Diamond(), 40.0f, {-20.0f, 12.0f});
+    IconIn(convert.gameObject(), "Atom", "UI/Icons/Atom", Look::Atom(), 44.0f, {18.0f, -14.0f});
+    BindClick(convert, &hud, &Hud::ClickConversionBtn);
+}
+
+void BuildRightColumn(GameObject& view, Hud& hud) {
+    GameObject& column = W::Child(view, "RightColumn", {1.0f, 0.5f}, {-kMargin, 450.0f}, {kSideButton + 40.0f, 800.0f});
+    column.GetComponent<engine::RectTransform>()->pivot = {1.0f, 1.0f};
+
+    engine::Button& wheel = SideButton(column, "WheelBtn", 0, "Hud_Wheel");
+    IconIn(wheel.gameObject(), "Rim", "UI/Ring", kGold, 70.0f);
+    IconIn(wheel.gameObject(), "Star", "UI/Icons/Star", kGold, 36.0f);
+    hud.wheelRedpoint = &W::RedPoint(wheel.gameObject());
+    BindClick(wheel, &hud, &Hud::ClickGiftWheelBtn);
+
+    engine::Button& achieve = SideButton(column, "AchieveBtn", 1, "Hud_Achieve");
+    IconIn(achieve.gameObject(), "Star", "UI/Icons/Star", kGold, 64.0f);
+    hud.achieveRedpoint = &W::RedPoint(achieve.gameObject());
+    BindClick(achieve, &hud, &Hud::ClickShowAchievementView);
+
+    engine::Button& satellite = SideButton(column, "SatelliteBtn", 2, "Hud_Satellite");
+    IconIn(satellite.gameObject(), "Orbit", "UI/Ring", Look::Rgb(0x8FA6FF), 72.0f);
+    IconIn(satellite.gameObject(), "Planet", "UI/Circle", Look::Rgb(0x8FA6FF), 30.0f);
+    IconIn(satellite.gameObject(), "Moon", "UI/Circle", Look::White(), 16.0f, {26.0f, 22.0f});
+    BindClick(satellite, &hud, &Hud::ClickSatelliteBtn);
+    hud.satelliteBtn = &satellite.gameObject();
+
+    engine::Button& universe = SideButton(column, "UniverseBtn", 3, "Hud_Telescope");
+    IconIn(universe.gameObject(), "Lens", "UI/Ring", Look::Atom(), 66.0f);
+    IconIn(universe.gameObject(), "Glint", "UI/Circle", Look::Atom(), 18.0f, {-10.0f, 10.0f});
+    BindClick(universe, &hud, &Hud::ClickUniverseBtn);
+    hud.universeBtn = &universe;
+    hud.telescopeBtn = &universe;
+
+    engine::Button& hole = SideButton(column, "BlackholeBtn", 4, "Hud_BlackHole");
+    IconIn(hole.gameObject(), "Disc", "UI/Ring", kBlackHole, 76.0f);
+    IconIn(hole.gameObject(), "Core", "UI/Circle", Look::Rgb(0x000000), 46.0f);
+    BindClick(hole, &hud, &Hud::ClickBlackholeBtn);
+}
+
+// ---- the view's tap area, the tap marker and messages -----------------------------------
+
+void BuildTapArea(GameObject& view, Hud& hud) {
+    GameObject& area = UiFactory::CreateStretched(view, "TapArea");
+    UiFactory::AddImage(area, vec4(0.0f));
+    engine::Button& tap = *area.AddComponent<engine::Button>();
+    engine::Ref<Hud> owner(&hud);
+    tap.AddListener([owner] {
+        if (owner) owner->ClickTouchMoney(1);
+    });
+    hud.tapArea = &area;
+}
+
+void BuildTapMarker(GameObject& view, Hud& hud) {
+    GameObject& marker = W::Child(view, "ClickTouchTrans", {0.5f, 0.5f}, {0.0f, -40.0f}, vec2(120.0f));
+    W::Picture(marker, "UI/Icons/Hand", Look::Rgb(0xFFFFFF, 0.85f)).raycastTarget = false;
+    marker.AddComponent<engine::Animator>()->SetIdle(engine::Animator::Pulse(0.85f, 0.25f));
+    W::Label(marker, "TimeText", "00:00", Look::TextTitle, Look::White(), {0.5f, 0.0f}, {0.0f, -70.0f}, {300.0f, 64.0f},
+             engine::TextAnchor::MiddleCenter, true);
+    marker.SetActive(false);
+    hud.clickTouchTrans = marker.GetComponent<engine::RectTransform>();
+
+    GameObject& hint = W::Child(view, "AutoTouchBar", {0.5f, 0.0f}, {0.0f, kMargin + kBottomHeight + 24.0f}, {560.0f, 60.0f});
+    engine::Image& plate = W::Gradient(hint, Look::Rgb(0x070B1A, 0.7f), Look::Rgb(0x070B1A, 0.7f), 30.0f);
+    plate.raycastTarget = false;
+    W::Label(hint, "Text", L("Hud_TapHint"), Look::TextSmall, Look::Rgb(0xFFFFFF, 0.8f), {0.5f, 0.5f}, {0.0f, 0.0f},
+             {560.0f, 60.0f});
+    hud.autoTouchBar = &plate;
+
+    GameObject& tip = W::Child(view, "TouchHandTip", {0.5f, 0.5f}, {90.0f, -150.0f}, vec2(110.0f));
+    W::Picture(tip, "UI/Icons/Hand", Look::White()).raycastTarget = false;
+    tip.AddComponent<engine::Animator>()->SetIdle(engine::Animator::Pulse(0.8f, 0.6f));
+    tip.SetActive(false);
+    hud.touchHandTip = &tip;
+
+    engine::Text& done = W::Label(view, "DoneLayerText", "", Look::TextTitle, Look::LayerMessage(), {0.5f, 0.5f},
+                                  {0.0f, 300.0f}, {1000.0f, 80.0f}, engine::TextAnchor::MiddleCenter, true);
+    done.gameObject().SetActive(false);
+    hud.doneLayerText = &done;
+}
+
+// ---- the bottom panel: purchase sizes and the planet list -------------------------------
+
+void BuildSizeButtons(GameObject& panel, Hud& hud) {
+    const char* names[] = {"X1Btn", "X10Btn", "XMaxBtn"};
+    const char* labels[] = {"x1", "x10", "xMax"};
+    engine::Ref<engine::Button>* fields[] = {&hud.x1Btn, &hud.x10Btn, &hud.xMaxBtn};
+    for (int i = 0; i < 3; ++i) {
+        const float x = -24.0f - 168.0f * static_cast<float>(2 - i);
+        *fields[i] = &W::PillButton(panel, names[i], {1.0f, 1.0f}, {x, -18.0f}, {152.0f, 84.0f}, kToggleTop,
+                                    kToggleBottom, labels[i], Look::TextBody, Look::White());
+    }
+}
+
+void BuildList(GameObject& panel, const ShopRowSprites& sprites) {
+    GameObject& viewport = UiFactory::CreateStretched(panel, "ShopList");
+    auto* rect = viewport.GetComponent<engine::RectTransform>();
+    rect->sizeDelta = {-32.0f, -(kListHeader + 16.0f)};
+    rect->anchoredPosition = {0.0f, -(kListHeader - 16.0f) * 0.5f};
+    UiFactory::AddImage(viewport, vec4(0.0f));
+    viewport.AddComponent<engine::RectMask2D>();
+    GameObject& content = viewport.world().CreateObject("Content", &viewport.transform());
+    auto* contentRect = content.AddComponent<engine::RectTransform>();
+    auto* scroll = viewport.AddComponent<engine::ScrollRect>();
+    scroll->content = contentRect;
+    auto* adapter = viewport.AddComponent<engine::RecyclingList>();
+    adapter->itemSize = kRowHeight;
+    adapter->spacing = 12.0f;
+    adapter->padding = 6.0f;
+    auto* list = viewport.AddComponent<ShopListView>();
+    list->itemPrefab = [sprites](engine::World& world) -> GameObject& { return BuildShopRow(world, sprites); };
+    for (int g = 1; g <= kGalaxyCount; ++g) list->jsonTextAssets.push_back(fmt::format("ShopList/galaxy_{0}", g));
+    // The next galaxy's entry sits below the rows; it is an empty slot until the galaxy map lands.
+    GameObject& next = HudWidgets::Child(content, "NextGalaxyView", {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, kRowHeight});
+    auto* nextRect = next.GetComponent<engine::RectTransform>();
+    nextRect->anchorMin = {0.0f, 0.0f};
+    nextRect->anchorMax = {1.0f, 0.0f};
+    nextRect->pivot = {0.5f, 1.0f};
+    next.SetActive(false);
+    list->nextGalaxyView = &next;
+}
+
+void BuildBottom(GameObject& canvas, Hud& hud) {
+    GameObject& bottom = UiFactory::CreateStretched(canvas, "BottomContainer");
+    auto* rect = bottom.GetComponent<engine::RectTransform>();
+    rect->anchorMin = {0.0f, 0.0f};
+    rect->anchorMax = {1.0f, 0.0f};
+    rect->pivot = {0.5f, 0.0f};
+    rect->anchoredPosition = {0.0f, kMargin};
+    rect->sizeDelta = {-48.0f, kBottomHeight};
+    GameObject& face = W::Panel(bottom, Look::PanelCornerRadius);
+    W::Label(face, "Title", L("PlanetList"), Look::TextTitle, Look::White(), {0.0f, 1.0f}, {32.0f, -18.0f},
+             {340.0f, 84.0f}, engine::TextAnchor::MiddleLeft, true);
+    BuildSizeButtons(face, hud);
+    BuildList(face, ShopRowSprites::Make());
+    hud.bottomContainer = &bottom;
+}
+
+// ---- the telescope view -------------------------------------------------------------------
+
+void BuildTelescope(GameObject& canvas, Hud& hud) {
+    GameObject& view = UiFactory::CreateStretched(canvas, "TelescopeView");
+    W::Label(view, "Title", L("Hud_Telescope"), Look::TextLarge, Look::White(), {0.5f, 1.0f}, {0.0f, -96.0f},
+             {900.0f, 96.0f}, engine::TextAnchor::MiddleCenter, true);
+    engine::Button& back = W::PillButton(view, "BackTelescopeBtn", {0.0f, 0.0f}, {kMargin, kMargin + 24.0f},
+                                         {280.0f, Look::PrimaryButtonHeight}, Look::Rgb(0x2A3A7A), Look::Rgb(0x1B2757),
+                                         L("Hud_Back"), Look::TextTitle, Look::White());
+    BindClick(back, &hud, &Hud::ClickBackTelescopeBtn);
+    engine::Button& speed = W::PillButton(view, "TelescopeSpeedBtn", {1.0f, 0.0f}, {-kMargin, kMargin + 24.0f},
+                                          {280.0f, Look::PrimaryButtonHeight}, kToggleTop, kToggleBottom, "X3",
+                                          Look::TextTitle, Look::White());
+    hud.telescopeSpeedText = speed.gameObject().GetComponentInChildren<engine::Text>(true);
+    BindClick(speed, &hud, &Hud::ClickTelescopeSpeedBtn);
+    view.SetActive(false);
+    hud.telescopeView = &view;
+}
+
+}  // namespace
+
+GameObject& BuildMainHud(engine::World& world) {
+    GameObject& canvas = UiFactory::CreateCanvas(world);
+    auto* hud = canvas.AddComponent<MainCanvasController>();
+    GameObject& view = UiFactory::CreateStretched(canvas, "MainView");
+    hud->mainView = &view;
+    BuildTapArea(view, *hud);
+    GameObject& top = W::Child(view, "TopBar", {0.5f, 1.0f}, {0.0f, -kMargin}, {1080.0f - 2.0f * kMargin, kTopRow});
+    auto* topRect = top.GetComponent<engine::RectTransform>();
+    topRect->anchorMin = {0.0f, 1.0f};
+    topRect->anchorMax = {1.0f, 1.0f};
+    topRect->sizeDelta = {-2.0f * kMargin, kTopRow};
+    BuildLevel(top, *hud);
+    BuildDiamonds(top, *hud);
+    BuildBalance(view, *hud);
+    BuildLeftColumn(view, *hud);
+    BuildRightColumn(view, *hud);
+    BuildTapMarker(view, *hud);
+    BuildBottom(canvas, *hud);
+    BuildTelescope(canvas, *hud);
+    return canvas;
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The planet list in the HUD's bottom panel: one row per body of the current galaxy with its
+// icon, name, grade, progress through the current stage, stages passed, production and the
+// price of the next purchase. The first tap on a row flies the camera to the body, the next
+// buys. Rows of bodies not yet unlocked are locked, the galaxy's last body wants one video
+// first, and a body shown at its maximum unlocks the next. Sits on the list's viewport beside
+// the scroll view and the recycling list adapter, which make row views only for visible rows.
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+#include "engine/ui/recycling_list.h"
+#include "engine/ui/sprite.h"
+#include "game/shop_list_enity.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+class ScrollRect;
+}  // namespace engine
+class GameDataManager;
+class MainGameController;
+class NextGalaxyEntry;
+class PlanetViewer;
+class ShopListViewHolder;
+
+class ShopListView : public engine::Component {
+public:
+    // The row template.
+    engine::RecyclingList::RowBuilder itemPrefab;
+    std::vector<ShopListEnity> Data;
+    int selectedIndex = 0;
+    // The list file of galaxy g is entry g - 1 ("ShopList/galaxy_{g}").
+    std::vector<std::string> jsonTextAssets;
+    engine::Ref<MainGameController> mainGameController;
+    engine::Ref<GameDataManager> gameDataManager;
+    PlanetViewer* mainCameraScript = nullptr;
+    bool isShowGlowHand = false;
+    int galaxyIndex = 1;
+    engine::Ref<engine::RectTransform> contentTrans;
+    engine::Ref<engine::GameObject> nextGalaxyView;
+    NextGalaxyEntry* nextGalaxyItem = nullptr;
+    engine::Ref<engine::ScrollRect> scrollRect;
+    // The recycling list adapter.
+    engine::Ref<engine::RecyclingList> contentPanel;
+    // Icons by row, loaded the first time the row is shown.
+    std::map<int, std::shared_ptr<engine::Sprite>> spritesLoadDict;
+
+    void RefreshData();
+    void ClickUpgradeItemAt(int index);
+    void ClickUnlockByAdsAt(int index);
+    void UnlockAdsSucc();
+    void UpdateViewsHolder(ShopListViewHolder& holder, int i);
+
+    // A price in the galaxy's unit, in the money level's unit (the production's own rule).
+    static int ScaledPrice(int upgradeMoney);
+    // Where a grade stands in a piece table: `done` of `stage` grades of the current stage,
+    // after `passed` whole stages.
+    struct StageProgress {
+        int done = 0;
+        int stage = 1;
+        int passed = 0;
+    };
+    static StageProgress ProgressOf(std::span<const int> pieces, int grade);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+
+private:
+    bool LoadListFile();
+    void FillModels();
+    void CheckGlowHand();
+    void SetGlowHand(ShopListViewHolder& holder, bool shown) const;
+    void SetIcon(ShopListViewHolder& holder, int i);
+    void FillStage(ShopListViewHolder& holder, int i);
+    void LockForVideo(ShopListViewHolder& holder) const;
+    ShopListViewHolder* HolderOf(int index) const;
+    int NotMaxCount() const;
+    bool FinishSequenceRunning() const;
+};
