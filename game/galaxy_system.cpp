@@ -24,6 +24,9 @@ namespace {
 constexpr double kFirstPeriapsis = 30.0;
 constexpr double kOrbitStep = 24.0;
 constexpr double kFirstPeriod = 24.0;
+// The main camera sees a body from a fixed angle that turns with the body's anomaly. With the
+// periapsis turned by this much, that angle looks at the body from the star's side, its day side.
+constexpr float kArgumentFacingTheView = 129.0f;
 constexpr float kPlanetGlowScale = 2.6f;  // the glow rule's value at grade 1
 constexpr float kStarGlowScale = 5.2f;
 const std::array<float, 6> kUpgradeFxRadius{1.0f, 1.15f, 1.3f, 1.45f, 1.6f, 1.75f};
@@ -48,7 +51,7 @@ void AddOrbit(GameObject& orbitObject, int index) {
     orbit->SetEccentricity(0.02 + 0.01 * (index % 4));
     orbit->SetPeriod(kFirstPeriod * std::pow(periapsis / kFirstPeriapsis, 1.5));
     orbit->SetInclination(static_cast<float>((index % 3) - 1) * 1.5f);
-    orbit->SetArgument(static_cast<float>(index) * 40.0f);
+    orbit->SetArgument(kArgumentFacingTheView);
     orbit->meanAnomaly = index * 73.0;  // spread the bodies around the star at the start
 }
 

@@ -18,8 +18,6 @@ void MainGameController::Awake() {
         mainCanvasController = canvas->GetComponent<ProductionDisplay>();
         if (!shopListView) shopListView = canvas->GetComponentInChildren<ShopListView>(true);
     }
-    mainCameraScript = world().FindObjectOfType<PlanetViewer>();
-    if (engine::Transform* system = transform().Find("Planets")) TakeBodiesFrom(*system);
 }
 
 void MainGameController::TakeBodiesFrom(engine::Transform& system) {
@@ -40,8 +38,13 @@ void MainGameController::TakeBodiesFrom(engine::Transform& system) {
 }
 
 void MainGameController::InitGalaxy() {
+    // Called from the production's Start, when every component of the scene is awake.
+    mainCameraScript = world().FindObjectOfType<PlanetViewer>();
     const int g = GameData::GetCurrentGalaxyIndex();
-    if (g <= 1) return;
+    if (g <= 1) {
+        if (engine::Transform* system = transform().Find("Planets")) TakeBodiesFrom(*system);
+        return;
+    }
     if (engine::Transform* old = transform().Find("Planets")) {
         old->gameObject().SetName("Planets (replaced)");  // gone at the end of the frame
         world().Destroy(&old->gameObject());

@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/sprite_factory.h"
 #include "assets/register_body_models.h"
+#include "camera/camera_templates.h"
 #include "core/game_data.h"
 #include "game/galaxy_system.h"
 #include "scenes/game_scene.h"
@@ -29,4 +30,5 @@ void RegisterGame(engine::World& world) {
     });
     RegisterGalaxyTemplates(world.resources());
     engine::RegisterSpriteFactory(world.resources());
+    RegisterCameraTemplates(world.resources());
 }

@@ -1,0 +1,12 @@
+#pragma once
+// The templates the main camera's finish-level sequence instantiates, and the body icons it
+// shows:
+//   "Views/Main/AchievementBar"   the bar that drops in at the top of the HUD, with the
+//                                 children "AchieveText", "TimeText" and "Icon"
+//   "Prefabs/RingNova_Achieve"    a glowing ring, radius 1.5 at scale 1, flat about its body
+//   "Sprites/Planets{g}/{name}"   a body's icon (see planet_icons.h)
+namespace engine {
+class Resources;
+}
+
+void RegisterCameraTemplates(engine::Resources& resources);

@@ -1,0 +1,48 @@
+#include "camera/main_camera_rig.h"
+
+#include "camera/global_touch_manager.h"
+#include "camera/main_camera_script.h"
+#include "camera/my_control_script.h"
+#include "camera/no_touch_helper.h"
+#include "camera/ultimate_orbit_camera.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "game/main_game_controller.h"
+#include "bodies/vfx_helper.h"
+
+using engine::GameObject;
+
+GameObject& BuildMainCamera(engine::World& world) {
+    GameObject& object = world.CreateObject("Main Camera");
+    object.SetTag("MainCamera");
+    auto* camera = object.AddComponent<engine::Camera>();
+    camera->fieldOfView = MainCameraFraming::fieldOfView;
+    camera->nearClipPlane = 0.5f;
+    camera->farClipPlane = 6000.0f;
+    // The first view is the star's, before any flight.
+    object.transform().SetRotation(engine::Euler(MainCameraScript::PLANETS_ORIGIN_ROTATION[0]));
+
+    auto* orbit = object.AddComponent<UltimateOrbitCamera>();
+    orbit->distance = MainCameraFraming::distance;
+    orbit->minDistance = MainCameraFraming::minDistance;
+    orbit->maxDistance = MainCameraFraming::maxDistance;
+    orbit->xSpeed = MainCameraFraming::xSpeed;
+    orbit->ySpeed = MainCameraFraming::ySpeed;
+    orbit->zoomSpeed = MainCameraFraming::zoomSpeed;
+    orbit->autoRotateSpeed = MainCameraFraming::autoRotateSpeed;
+
+    auto* director = object.AddComponent<MainCameraScript>();
+    director->mainCamera = camera;
+    director->orbitCamera = orbit;
+    return object;
+}
+
+GameObject& BuildTouchControl(engine::World& world, MainGameController* mainGameController, VfxHelper* vfxHelper) {
+    GameObject& object = world.CreateObject("TouchControl");
+    object.AddComponent<GlobalTouchManager>();
+    auto* control = object.AddComponent<MyControlScript>();
+    control->mainGameController = mainGameController;
+    control->mVfxHelper = vfxHelper;
+    object.AddComponent<NoTouchHelper>();
+    return object;
+}

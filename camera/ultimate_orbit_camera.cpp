@@ -1,0 +1,113 @@
+#include "camera/ultimate_orbit_camera.h"
+
+#include <algorithm>
+
+#include "camera/first_touch.h"
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+
+namespace {
+
+constexpr float kDragGain = 5.0f;
+constexpr float kPinchGain = 0.1f;
+
+float Sign(bool inverted) { return inverted ? -1.0f : 1.0f; }
+
+// The part of `velocity` that keeps `angle` within [low, high].
+float LimitVelocity(float angle, float velocity, float low, float high) {
+    return std::clamp(angle + velocity, low, high) - angle;
+}
+
+}  // namespace
+
+void UltimateOrbitCamera::Start() {
+    targetDistance = distance;
+    invertXValue = Sign(invertAxisX);
+    invertYValue = Sign(invertAxisY);
+    invertZoomValue = Sign(invertAxisZoom);
+    autoRotateReverseValue = Sign(autoRotateReverse);
+    x = initialAngleX;
+    y = initialAngleY;
+    transform().Rotate(engine::vec3(0.0f, initialAngleX, 0.0f), true);
+    transform().Rotate(engine::vec3(initialAngleY, 0.0f, 0.0f), false);
+    if (target) position = transform().rotation() * engine::vec3(0.0f, 0.0f, -distance) + target->position();
+}
+
+void UltimateOrbitCamera::LateUpdate() {
+    RaiseTouchEvents();
+    if (!target) {
+        engine::Log::Warning("Orbit Cam - No Target Given");
+        return;
+    }
+    const float frameTime = world().clock().deltaTime();
+    if (autoRotateOn) xVelocity += frameTime * autoRotateSpeed * autoRotateReverseValue;
+    Drag(frameTime);
+    Turn();
+    Pinch();
+    targetDistance = std::clamp(targetDistance, minDistance, maxDistance);
+    distance += (targetDistance - distance) * smoothingZoom;
+    Place();
+    xVelocity *= dampeningX;
+    yVelocity *= dampeningY;
+    zoomVelocity = 0.0f;
+}
+
+void UltimateOrbitCamera::OnDisable() {
+    isTouchDown = false;
+    pinchDist = 0.0f;
+}
+
+void UltimateOrbitCamera::RaiseTouchEvents() {
+    const engine::Touch* touch = first_touch::Get(world());
+    if (!touch) return;
+    // Only the start is checked against the user interface: a drag that began on the view
+    // keeps turning it over a button, and its end is always seen.
+    if (first_touch::IsBegan(*touch)) {
+        if (!first_touch::IsValid(world())) return;
+        isTouchDown = true;
+        TouchDownEvent.Invoke(first_touch::ToPoint(touch->position));
+    } else if (first_touch::IsMove(*touch)) {
+        mouseDelta = first_touch::Direction(touch->deltaPosition);
+        TouchMoveEvent.Invoke(mouseDelta);
+    } else if (first_touch::IsEnd(*touch)) {
+        isTouchDown = false;
+        TouchUpEvent.Invoke();
+    }
+}
+
+void UltimateOrbitCamera::Drag(float frameTime) {
+    const engine::Input& input = world().input();
+    if (!isTouchDown || input.touchCount() != 1) return;
+    const engine::vec2 delta = input.GetTouch(0).deltaPosition;
+    if (glm::length(delta) < 1.0f) return;
+    // The drag sets the turning direction, not a speed that follows the finger.
+    const engine::vec2 direction = glm::normalize(delta);
+    xVelocity += frameTime * direction.x * xSpeed * invertXValue * kDragGain;
+    yVelocity -= frameTime * direction.y * ySpeed * invertYValue * kDragGain;
+}
+
+void UltimateOrbitCamera::Turn() {
+    if (limitX) xVelocity = LimitVelocity(x, xVelocity, xMinLimit + xLimitOffset, xMaxLimit + xLimitOffset);
+    x += xVelocity;
+    transform().Rotate(engine::vec3(0.0f, xVelocity, 0.0f), true);
+    if (limitY) yVelocity = LimitVelocity(y, yVelocity, yMinLimit + yLimitOffset, yMaxLimit + yLimitOffset);
+    y += yVelocity;
+    transform().Rotate(engine::vec3(yVelocity, 0.0f, 0.0f), false);
+}
+
+void UltimateOrbitCamera::Pinch() {
+    const engine::Input& input = world().input();
+    if (input.touchCount() != 2) {
+        pinchDist = 0.0f;
+        return;
+    }
+    const float fingers = glm::distance(input.GetTouch(0).position, input.GetTouch(1).position);
+    // Spreading the fingers brings the camera closer.
+    if (pinchDist != 0.0f) targetDistance += zoomSpeed * (pinchDist - fingers) * kPinchGain * invertZoomValue;
+    pinchDist = fingers;
+}
+
+void UltimateOrbitCamera::Place() {
+    position = transform().rotation() * engine::vec3(0.0f, 0.0f, -distance) + target->position();
+    transform().SetPosition(position);
+}
