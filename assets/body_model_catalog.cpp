@@ -18,20 +18,20 @@ BodyModelCatalog::BodyModelCatalog(const PieceTableLookup& lookup) {
             if (table.size() < 2) continue;
             const int parts = PartCountOf(galaxy, index);
             for (int part = 0; part < parts; ++part) {
-                auto spec = std::make_shared<BodyModelSpec>();
-                spec->body = BodyPart{galaxy, index, part, parts};
-                if (LayerStem(spec->body).empty()) continue;
-                for (size_t k = 1; k < table.size(); ++k) spec->pieces.push_back(PiecesOfPart(table[k], part, parts));
-                Add(spec);
+                auto plan = std::make_shared<BodyModelPlan>();
+                plan->body = BodyPart{galaxy, index, part, parts};
+                if (LayerStem(plan->body).empty()) continue;
+                for (size_t k = 1; k < table.size(); ++k) plan->pieces.push_back(PiecesOfPart(table[k], part, parts));
+                Add(plan);
             }
         }
     }
 }
 
-void BodyModelCatalog::Add(const std::shared_ptr<const BodyModelSpec>& spec) {
-    for (int layer = 1; layer <= spec->layerCount(); ++layer) {
-        entries_.emplace(SeparatedModelPath(spec->body, layer), Entry{spec, layer, Kind::Separated});
-        entries_.emplace(WholeModelPath(spec->body, layer), Entry{spec, layer, Kind::Whole});
+void BodyModelCatalog::Add(const std::shared_ptr<const BodyModelPlan>& plan) {
+    for (int layer = 1; layer <= plan->layerCount(); ++layer) {
+        entries_.emplace(SeparatedModelPath(plan->body, layer), Entry{plan, layer, Kind::Separated});
+        entries_.emplace(WholeModelPath(plan->body, layer), Entry{plan, layer, Kind::Whole});
     }
 }
 
@@ -39,13 +39,13 @@ std::shared_ptr<engine::Prefab> BodyModelCatalog::Make(std::string_view path) co
     const auto it = entries_.find(path);
     if (it == entries_.end()) return nullptr;
     const Entry& entry = it->second;
-    if (entry.kind == Kind::Separated) return MakeSeparatedModel(*entry.spec, entry.layer);
-    return MakeWholeModel(*entry.spec, entry.layer);
+    if (entry.kind == Kind::Separated) return MakeSeparatedModel(*entry.plan, entry.layer);
+    return MakeWholeModel(*entry.plan, entry.layer);
 }
 
 std::vector<int> BodyModelCatalog::galaxies() const {
     std::set<int> found;
-    for (const auto& [path, entry] : entries_) found.insert(entry.spec->body.galaxy);
+    for (const auto& [path, entry] : entries_) found.insert(entry.plan->body.galaxy);
     return {found.begin(), found.end()};
 }
 

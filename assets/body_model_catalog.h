@@ -29,11 +29,11 @@ public:
 private:
     enum class Kind { Separated, Whole };
     struct Entry {
-        std::shared_ptr<const BodyModelSpec> spec;
+        std::shared_ptr<const BodyModelPlan> plan;
         int layer;
         Kind kind;
     };
-    void Add(const std::shared_ptr<const BodyModelSpec>& spec);
+    void Add(const std::shared_ptr<const BodyModelPlan>& plan);
 
     std::map<std::string, Entry, std::less<>> entries_;
 };

@@ -23,12 +23,12 @@ struct SeparatedModel {
 
 // Both models of a body draw each layer from the same seed, so the whole model shows the
 // pieces exactly where they came to rest.
-LayerModel LayerOf(const BodyModelSpec& spec, const BodyLook& look, const BodySurface& surface, int layer) {
-    const int count = spec.pieces[static_cast<size_t>(layer - 1)];
-    return BuildLayerModel(look, surface, layer, count, PathSeed(SeparatedModelPath(spec.body, layer)));
+LayerModel LayerOf(const BodyModelPlan& plan, const BodyLook& look, const BodySurface& surface, int layer) {
+    const int count = plan.pieces[static_cast<size_t>(layer - 1)];
+    return BuildLayerModel(look, surface, layer, count, PathSeed(SeparatedModelPath(plan.body, layer)));
 }
 
-bool HasLayer(const BodyModelSpec& spec, int layer) { return layer >= 1 && layer <= spec.layerCount(); }
+bool HasLayer(const BodyModelPlan& plan, int layer) { return layer >= 1 && layer <= plan.layerCount(); }
 
 engine::Transform& Container(World& world, GameObject& root, const SeparatedModel& model) {
     switch (model.layout) {
@@ -86,23 +86,23 @@ void AppendLayer(engine::Mesh& mesh, const LayerModel& layer) {
 
 }  // namespace
 
-std::shared_ptr<engine::Prefab> MakeSeparatedModel(const BodyModelSpec& spec, int layer) {
-    if (!HasLayer(spec, layer)) return nullptr;
-    const BodyLook look = LookOf(spec.body, spec.layerCount());
+std::shared_ptr<engine::Prefab> MakeSeparatedModel(const BodyModelPlan& plan, int layer) {
+    if (!HasLayer(plan, layer)) return nullptr;
+    const BodyLook look = LookOf(plan.body, plan.layerCount());
     const BodySurface surface(look.seed);
     auto model = std::make_shared<const SeparatedModel>(
-        SeparatedModel{ContainerName(spec.body, layer), ContainerLayoutOf(spec.body), LayerOf(spec, look, surface, layer)});
+        SeparatedModel{ContainerName(plan.body, layer), ContainerLayoutOf(plan.body), LayerOf(plan, look, surface, layer)});
     return std::make_shared<engine::Prefab>([model](World& world) -> GameObject& { return BuildSeparated(world, *model); });
 }
 
-std::shared_ptr<engine::Prefab> MakeWholeModel(const BodyModelSpec& spec, int layer) {
-    if (!HasLayer(spec, layer)) return nullptr;
-    const BodyLook look = LookOf(spec.body, spec.layerCount());
+std::shared_ptr<engine::Prefab> MakeWholeModel(const BodyModelPlan& plan, int layer) {
+    if (!HasLayer(plan, layer)) return nullptr;
+    const BodyLook look = LookOf(plan.body, plan.layerCount());
     const BodySurface surface(look.seed);
     auto mesh = std::make_shared<engine::Mesh>();
-    for (int k = 1; k <= layer; ++k) AppendLayer(*mesh, LayerOf(spec, look, surface, k));
+    for (int k = 1; k <= layer; ++k) AppendLayer(*mesh, LayerOf(plan, look, surface, k));
     auto material = BodyMaterial(look, false);
-    std::string name = fmt::format("{}{}", LayerStem(spec.body), layer);
+    std::string name = fmt::format("{}{}", LayerStem(plan.body), layer);
     return std::make_shared<engine::Prefab>([mesh, material, name](World& world) -> GameObject& {
         GameObject& root = world.CreateObject(name);
         auto* renderer = root.AddComponent<engine::MeshRenderer>();

@@ -15,7 +15,7 @@
 
 namespace assets {
 
-struct BodyModelSpec {
+struct BodyModelPlan {
     BodyPart body;
     std::vector<int> pieces;  // this body's pieces of layer k at k - 1
 
@@ -23,7 +23,7 @@ struct BodyModelSpec {
 };
 
 // Null when the body has no such layer.
-std::shared_ptr<engine::Prefab> MakeSeparatedModel(const BodyModelSpec& spec, int layer);
-std::shared_ptr<engine::Prefab> MakeWholeModel(const BodyModelSpec& spec, int layer);
+std::shared_ptr<engine::Prefab> MakeSeparatedModel(const BodyModelPlan& plan, int layer);
+std::shared_ptr<engine::Prefab> MakeWholeModel(const BodyModelPlan& plan, int layer);
 
 }  // namespace assets

@@ -8,10 +8,10 @@
 
 namespace {
 
-using assets::BodyModelSpec;
+using assets::BodyModelPlan;
 
 // The triple star's first layer, 2 358 pieces, as one model: the most pieces any layer has.
-BodyModelSpec LargestLayer() { return BodyModelSpec{assets::BodyPart{3, 0, 0, 1}, {2358, 1866, 2028}}; }
+BodyModelPlan LargestLayer() { return BodyModelPlan{assets::BodyPart{3, 0, 0, 1}, {2358, 1866, 2028}}; }
 
 std::vector<int> TripleStarTable(int galaxy, int index) {
     if (galaxy == 3 && index == 0) return {30, 2358, 1866, 2028};
@@ -20,8 +20,8 @@ std::vector<int> TripleStarTable(int galaxy, int index) {
 }
 
 void BM_MakeSeparatedModel2358(benchmark::State& state) {
-    const BodyModelSpec spec = LargestLayer();
-    for (auto _ : state) benchmark::DoNotOptimize(assets::MakeSeparatedModel(spec, 1));
+    const BodyModelPlan plan = LargestLayer();
+    for (auto _ : state) benchmark::DoNotOptimize(assets::MakeSeparatedModel(plan, 1));
     state.SetItemsProcessed(state.iterations() * 2358);
 }
 BENCHMARK(BM_MakeSeparatedModel2358)->Unit(benchmark::kMillisecond);
