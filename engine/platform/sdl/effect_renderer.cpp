@@ -62,14 +62,10 @@ bool EffectRenderer::Init() {
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     buffer_.Bind();
-    const auto attribute = [](GLuint slot, GLint size, size_t offset) {
-        glEnableVertexAttribArray(slot);
-        glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
-    };
-    attribute(0, 3, offsetof(Vertex, position));
-    attribute(1, 4, offsetof(Vertex, color));
-    attribute(2, 2, offsetof(Vertex, uv));
-    attribute(3, 1, offsetof(Vertex, shape));
+    FloatAttribute<Vertex>(0, 3, offsetof(Vertex, position));
+    FloatAttribute<Vertex>(1, 4, offsetof(Vertex, color));
+    FloatAttribute<Vertex>(2, 2, offsetof(Vertex, uv));
+    FloatAttribute<Vertex>(3, 1, offsetof(Vertex, shape));
     glBindVertexArray(0);
     return true;
 }

@@ -34,4 +34,12 @@ private:
     std::map<std::string, GLint, std::less<>> uniforms_;
 };
 
+// Points vertex attribute `slot` at `size` floats, `offset` bytes into each vertex of the
+// bound array buffer.
+template <typename Vertex>
+void FloatAttribute(GLuint slot, GLint size, size_t offset) {
+    glEnableVertexAttribArray(slot);
+    glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+}
+
 }  // namespace engine

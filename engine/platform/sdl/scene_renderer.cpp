@@ -115,13 +115,9 @@ bool SceneRenderer::Init() {
     glGenVertexArrays(1, &mergedVao_);
     glBindVertexArray(mergedVao_);
     mergedVertexBuffer_.Bind();
-    const auto attribute = [](GLuint slot, GLint size, size_t offset) {
-        glEnableVertexAttribArray(slot);
-        glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, sizeof(MergedVertex), reinterpret_cast<const void*>(offset));
-    };
-    attribute(kPosition, 3, offsetof(MergedVertex, position));
-    attribute(kNormal, 3, offsetof(MergedVertex, normal));
-    attribute(kColor, 4, offsetof(MergedVertex, color));
+    FloatAttribute<MergedVertex>(kPosition, 3, offsetof(MergedVertex, position));
+    FloatAttribute<MergedVertex>(kNormal, 3, offsetof(MergedVertex, normal));
+    FloatAttribute<MergedVertex>(kColor, 4, offsetof(MergedVertex, color));
     mergedIndexBuffer_.Bind();
     glBindVertexArray(0);
     return effects_.Init();

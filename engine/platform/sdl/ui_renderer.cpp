@@ -153,18 +153,14 @@ bool UiRenderer::Init() {
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     buffer_.Bind();
-    const auto attribute = [](GLuint slot, GLint size, size_t offset) {
-        glEnableVertexAttribArray(slot);
-        glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
-    };
-    attribute(0, 2, offsetof(Vertex, position));
-    attribute(1, 2, offsetof(Vertex, local));
-    attribute(2, 4, offsetof(Vertex, color));
-    attribute(3, 4, offsetof(Vertex, shape));
-    attribute(4, 4, offsetof(Vertex, fill));
-    attribute(5, 2, offsetof(Vertex, uv));
-    attribute(6, 2, offsetof(Vertex, half));
-    attribute(7, 2, offsetof(Vertex, rectUv));
+    FloatAttribute<Vertex>(0, 2, offsetof(Vertex, position));
+    FloatAttribute<Vertex>(1, 2, offsetof(Vertex, local));
+    FloatAttribute<Vertex>(2, 4, offsetof(Vertex, color));
+    FloatAttribute<Vertex>(3, 4, offsetof(Vertex, shape));
+    FloatAttribute<Vertex>(4, 4, offsetof(Vertex, fill));
+    FloatAttribute<Vertex>(5, 2, offsetof(Vertex, uv));
+    FloatAttribute<Vertex>(6, 2, offsetof(Vertex, half));
+    FloatAttribute<Vertex>(7, 2, offsetof(Vertex, rectUv));
     glBindVertexArray(0);
     return true;
 }
