@@ -134,6 +134,16 @@ std::string ScenarioRunner::Execute(const std::vector<std::string>& words, const
         if (auto error = needs(2); !error.empty()) return error;
         return ExpectActive(words[1], words[2]);
     }
+    if (command == "expect-active-children") {
+        if (auto error = needs(2); !error.empty()) return error;
+        return ExpectActiveChildren(words[1], words[2]);
+    }
+    if (command == "load-scene") {
+        if (auto error = needs(1); !error.empty()) return error;
+        if (!app_.world().scenes().LoadScene(words[1])) return "no scene named " + words[1];
+        Frames(1);
+        return {};
+    }
     if (command == "expect-pref") {
         if (auto error = needs(2); !error.empty()) return error;
         return ExpectPref(words[1], Unquote(rest));
@@ -226,6 +236,19 @@ std::string ScenarioRunner::ExpectActive(const std::string& path, const std::str
     if (active == (expected == "true")) return {};
     if (!object) return "no object at " + path;
     return path + (active ? " is active" : " is not active");
+}
+
+std::string ScenarioRunner::ExpectActiveChildren(const std::string& path, const std::string& expected) {
+    int wanted = 0;
+    if (!ParseInt(expected, wanted)) return "expect-active-children needs a count";
+    GameObject* object = app_.world().FindIncludingInactive(path);
+    if (!object) return "no object at " + path;
+    int active = 0;
+    for (const Transform* child : object->transform().children()) {
+        if (child->gameObject().activeSelf()) ++active;
+    }
+    if (active == wanted) return {};
+    return "expected " + expected + " active children at " + path + ", found " + std::to_string(active);
 }
 
 std::string ScenarioRunner::ExpectPref(const std::string& key, const std::string& expected) {

@@ -12,6 +12,8 @@
 //                                          matches the text with or without its colour tags)
 //   expect-active PATH true|false
 //   expect-pref KEY VALUE
+//   expect-active-children PATH N         (how many children of PATH are active)
+//   load-scene NAME                       (replaces the scene, as the game's own transitions do)
 //   quit
 #include <filesystem>
 #include <iosfwd>
@@ -47,6 +49,7 @@ private:
     std::string ExpectText(const std::string& path, const std::string& expected);
     std::string ExpectActive(const std::string& path, const std::string& expected);
     std::string ExpectPref(const std::string& key, const std::string& expected);
+    std::string ExpectActiveChildren(const std::string& path, const std::string& expected);
     void Frames(int count);
     void WaitSeconds(double seconds);
 
