@@ -4,6 +4,7 @@
 
 #include "camera/first_touch.h"
 #include "engine/core/log.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 
 namespace {
@@ -42,13 +43,17 @@ void UltimateOrbitCamera::LateUpdate() {
     const float frameTime = world().clock().deltaTime();
     if (autoRotateOn) xVelocity += frameTime * autoRotateSpeed * autoRotateReverseValue;
     Drag(frameTime);
+    Spin();
     Turn();
     Pinch();
     targetDistance = std::clamp(targetDistance, minDistance, maxDistance);
     distance += (targetDistance - distance) * smoothingZoom;
+    Collide();
     Place();
-    xVelocity *= dampeningX;
-    yVelocity *= dampeningY;
+    if (!spinning) {
+        xVelocity *= dampeningX;
+        yVelocity *= dampeningY;
+    }
     zoomVelocity = 0.0f;
 }
 
@@ -105,6 +110,26 @@ void UltimateOrbitCamera::Pinch() {
     // Spreading the fingers brings the camera closer.
     if (pinchDist != 0.0f) targetDistance += zoomSpeed * (pinchDist - fingers) * kPinchGain * invertZoomValue;
     pinchDist = fingers;
+}
+
+void UltimateOrbitCamera::Spin() {
+    if (!SpinEnabled || !((mouseControl && clickToRotate) || keyboardControl)) return;
+    const engine::Input& input = world().input();
+    const bool held = spinUseAxis ? input.GetAxis(spinAxis) != 0.0f : input.GetKey(spinKey);
+    spinning = held;
+    if (spinning) {
+        spinSpeed = std::min(xVelocity, maxSpinSpeed);
+        xVelocity = spinSpeed;
+    }
+}
+
+void UltimateOrbitCamera::Collide() {
+    if (!cameraCollision) return;
+    const engine::vec3 from = target->position();
+    const engine::vec3 back = transform().rotation() * engine::vec3(0.0f, 0.0f, -1.0f);
+    if (auto hit = engine::Physics::SphereCast(world(), engine::Ray{from, back}, collisionRadius, distance)) {
+        distance = hit->distance;
+    }
 }
 
 void UltimateOrbitCamera::Place() {

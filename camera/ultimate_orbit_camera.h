@@ -3,7 +3,10 @@
 // fingers pinch the distance, and the turn keeps drifting after the finger lifts, slowing down
 // smoothly. Raises its own touch events for the components that direct the camera.
 #include "camera/touch_event.h"
+#include <string>
+
 #include "engine/core/ref.h"
+#include "engine/input/input.h"
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
 
@@ -43,6 +46,21 @@ public:
     bool autoRotateOn = false;
     bool autoRotateReverse = false;
     float autoRotateSpeed = 0.1f;
+    // Desktop controls. Spin: while the spin key is held (or the spin axis reads non-zero),
+    // the view keeps turning at the speed it had.
+    bool mouseControl = true;
+    bool keyboardControl = false;
+    bool clickToRotate = true;
+    bool SpinEnabled = false;
+    bool spinUseAxis = false;
+    engine::Key spinKey = engine::Key::LeftControl;
+    std::string spinAxis;
+    float maxSpinSpeed = 3.0f;
+    bool spinning = false;
+    float spinSpeed = 0.0f;
+    // Keeps the camera in front of whatever stands between it and the target.
+    bool cameraCollision = false;
+    float collisionRadius = 0.25f;
 
     // Degrees per frame of yaw and pitch, and the zoom change per frame.
     float xVelocity = 0.0f;
@@ -75,5 +93,7 @@ private:
     void Drag(float frameTime);
     void Turn();
     void Pinch();
+    void Spin();
+    void Collide();
     void Place();
 };

@@ -66,7 +66,11 @@ void Input::BeginFrame(const Clock& clock) {
     scroll_ = pendingScroll_;
     pendingScroll_ = 0.0f;
     std::fill(std::begin(keysDown_), std::end(keysDown_), false);
-    for (Key key : pendingKeys_) keysDown_[static_cast<size_t>(key)] = true;
+    for (const KeyEvent& event : pendingKeys_) {
+        const auto index = static_cast<size_t>(event.key);
+        if (event.pressed && !keysHeld_[index]) keysDown_[index] = true;
+        keysHeld_[index] = event.pressed;
+    }
     pendingKeys_.clear();
 }
 
@@ -86,6 +90,13 @@ bool Input::GetMouseButtonUp(int button) const {
     if (button != 0) return false;
     const auto it = std::find_if(touches_.begin(), touches_.end(), [](const Touch& t) { return t.fingerId == 0; });
     return it != touches_.end() && it->phase == TouchPhase::Ended;
+}
+
+float Input::GetAxis(std::string_view name) const {
+    const auto held = [this](Key key) { return GetKey(key) ? 1.0f : 0.0f; };
+    if (name == "Horizontal") return held(Key::Right) - held(Key::Left);
+    if (name == "Vertical") return held(Key::Up) - held(Key::Down);
+    return 0.0f;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // starts by turning them into phases, so game code sees every press for at least a frame.
 // Screen positions are pixels with the origin at the bottom-left corner.
 #include <deque>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/math.h"
@@ -21,7 +22,7 @@ struct Touch {
     float deltaTime = 0.0f;
 };
 
-enum class Key { Escape, F12, Space, Enter, Left, Right, Up, Down, Count };
+enum class Key { Escape, F12, Space, Enter, Left, Right, Up, Down, LeftControl, Count };
 
 class Input {
 public:
@@ -31,7 +32,8 @@ public:
     void ReleaseTouch(int fingerId, vec2 position) { events_.push_back({Event::Up, fingerId, position}); }
     void CancelTouch(int fingerId) { events_.push_back({Event::Cancel, fingerId, {}}); }
     void AddScroll(float amount) { pendingScroll_ += amount; }
-    void PressKey(Key key) { pendingKeys_.push_back(key); }
+    void PressKey(Key key) { pendingKeys_.push_back({key, true}); }
+    void ReleaseKey(Key key) { pendingKeys_.push_back({key, false}); }
 
     // Game side.
     int touchCount() const { return static_cast<int>(touches_.size()); }
@@ -44,6 +46,10 @@ public:
     bool GetMouseButtonUp(int button) const;
     float mouseScrollDelta() const { return scroll_; }
     bool GetKeyDown(Key key) const { return keysDown_[static_cast<size_t>(key)]; }
+    // Held now (pressed and not yet released).
+    bool GetKey(Key key) const { return keysHeld_[static_cast<size_t>(key)]; }
+    // -1 to 1 from the arrow keys: "Horizontal" (left, right) and "Vertical" (down, up); 0 else.
+    float GetAxis(std::string_view name) const;
 
     void BeginFrame(const Clock& clock);
 
@@ -61,8 +67,13 @@ private:
     vec2 mousePosition_{0.0f};
     float pendingScroll_ = 0.0f;
     float scroll_ = 0.0f;
-    std::vector<Key> pendingKeys_;
+    struct KeyEvent {
+        Key key;
+        bool pressed;
+    };
+    std::vector<KeyEvent> pendingKeys_;
     bool keysDown_[static_cast<size_t>(Key::Count)] = {};
+    bool keysHeld_[static_cast<size_t>(Key::Count)] = {};
 };
 
 }  // namespace engine

@@ -8,13 +8,15 @@
 
 namespace engine {
 
-std::optional<ColliderHit> BoxCollider::Intersect(const Ray& ray, float maxDistance) const {
+std::optional<ColliderHit> BoxCollider::Intersect(const Ray& ray, float maxDistance, float inflate) const {
     // Slab test in the box's local space; the local ray keeps world distances as its parameter.
     const Transform& t = transform();
     const mat4 toLocal = t.worldToLocalMatrix();
     const vec3 origin = vec3(toLocal * vec4(ray.origin, 1.0f)) - center;
     const vec3 direction = vec3(toLocal * vec4(ray.direction, 0.0f));
-    const vec3 half = glm::abs(size) * 0.5f;
+    // The inflation is in world units; local space is scaled by the transform.
+    const vec3 scale = glm::max(glm::abs(t.lossyScale()), vec3(1e-6f));
+    const vec3 half = glm::abs(size) * 0.5f + std::max(inflate, 0.0f) / scale;
     float enter = -std::numeric_limits<float>::infinity();
     float exit = std::numeric_limits<float>::infinity();
     int enterAxis = -1;

@@ -18,7 +18,9 @@ public:
     bool isTrigger = false;
 
     // The nearest hit within maxDistance along the ray; a ray starting inside hits at once.
-    virtual std::optional<ColliderHit> Intersect(const Ray& ray, float maxDistance) const = 0;
+    // `inflate` grows the shape by that much on every side, which turns a ray into a sphere
+    // cast of that radius (boxes grow square-cornered, a little generous at their edges).
+    virtual std::optional<ColliderHit> Intersect(const Ray& ray, float maxDistance, float inflate = 0.0f) const = 0;
 };
 
 }  // namespace engine

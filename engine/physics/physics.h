@@ -35,6 +35,11 @@ public:
     // Every hit, nearest first.
     static std::vector<RaycastHit> RaycastAll(const World& world, const Ray& ray, float maxDistance = kInfinity,
                                               std::uint32_t layerMask = kDefaultRaycastLayers);
+    // Sweeps a sphere of `radius` along the ray; the hit distance is how far its centre got.
+    // Colliders the sphere starts inside are not hit.
+    static std::optional<RaycastHit> SphereCast(const World& world, const Ray& ray, float radius,
+                                                float maxDistance = kInfinity,
+                                                std::uint32_t layerMask = kDefaultRaycastLayers);
 };
 
 }  // namespace engine

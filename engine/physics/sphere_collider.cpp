@@ -7,10 +7,10 @@
 
 namespace engine {
 
-std::optional<ColliderHit> SphereCollider::Intersect(const Ray& ray, float maxDistance) const {
+std::optional<ColliderHit> SphereCollider::Intersect(const Ray& ray, float maxDistance, float inflate) const {
     const Transform& t = transform();
     const vec3 scale = glm::abs(t.lossyScale());
-    const float worldRadius = radius * std::max({scale.x, scale.y, scale.z});
+    const float worldRadius = radius * std::max({scale.x, scale.y, scale.z}) + std::max(inflate, 0.0f);
     const vec3 worldCenter = t.TransformPoint(center);
     const vec3 toOrigin = ray.origin - worldCenter;
     const float b = glm::dot(toOrigin, ray.direction);

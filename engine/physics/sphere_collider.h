@@ -9,7 +9,7 @@ public:
     vec3 center{0.0f};
     float radius = 0.5f;
 
-    std::optional<ColliderHit> Intersect(const Ray& ray, float maxDistance) const override;
+    std::optional<ColliderHit> Intersect(const Ray& ray, float maxDistance, float inflate = 0.0f) const override;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "camera_test_world.h"
 #include "engine/core/log.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/ui/ui_events.h"
 
 namespace {
@@ -183,6 +184,56 @@ TEST_F(UltimateOrbitCameraTest, WithoutATargetItWarnsAndStaysPut) {
     Frames(1);
     EXPECT_TRUE(log.Contains("Orbit Cam - No Target Given"));
     EXPECT_EQ(orbit->transform().position(), place);
+}
+
+}  // namespace
+
+namespace {
+
+class OrbitCameraDesktopTest : public CameraWorldTest {
+protected:
+    OrbitCameraDesktopTest() {
+        engine::GameObject& body = world.CreateObject("Body");
+        orbit = &BuildComponent<UltimateOrbitCamera>("Main Camera", [&](UltimateOrbitCamera& o) {
+            o.target = &body.transform();
+            o.SpinEnabled = true;
+        });
+        Frames(1);
+    }
+    UltimateOrbitCamera* orbit = nullptr;
+};
+
+TEST_F(OrbitCameraDesktopTest, HoldingTheSpinKeyKeepsTheTurnGoingAndReleasingLetsItSlow) {
+    orbit->xVelocity = 2.0f;
+    world.input().PressKey(engine::Key::LeftControl);
+    Frames(30);
+    EXPECT_TRUE(orbit->spinning);
+    EXPECT_FLOAT_EQ(orbit->xVelocity, 2.0f);  // no damping while spinning
+    orbit->xVelocity = 5.0f;                   // faster than the spin allows
+    Frames(1);
+    EXPECT_FLOAT_EQ(orbit->spinSpeed, 3.0f);
+    world.input().ReleaseKey(engine::Key::LeftControl);
+    Frames(10);
+    EXPECT_FALSE(orbit->spinning);
+    EXPECT_LT(orbit->xVelocity, 3.0f * 0.5f);
+}
+
+TEST_F(OrbitCameraDesktopTest, CollisionKeepsTheCameraInFrontOfAnObstacle) {
+    // An obstacle right behind the camera's line of sight from the target.
+    const vec3 back = orbit->transform().rotation() * vec3(0.0f, 0.0f, -1.0f);
+    engine::GameObject& rock = world.CreateObject("Rock");
+    rock.transform().SetPosition(back * 6.0f);
+    rock.AddComponent<engine::SphereCollider>()->radius = 1.0f;
+    orbit->cameraCollision = true;
+    Frames(2);
+    EXPECT_NEAR(orbit->distance, 6.0f - 1.0f - orbit->collisionRadius, 1e-3f);
+    EXPECT_NEAR(glm::length(orbit->transform().position()), orbit->distance, 1e-3f);
+    // The target's own collider, which the sweep starts inside, does not count.
+    orbit->target->gameObject().AddComponent<engine::SphereCollider>()->radius = 2.0f;
+    rock.SetActive(false);
+    orbit->distance = 10.0f;
+    Frames(1);
+    EXPECT_GT(orbit->distance, 9.0f);
 }
 
 }  // namespace

@@ -124,10 +124,14 @@ void SdlInput::HandleKey(const SDL_KeyboardEvent& key, Input& input) {
     static const std::pair<SDL_Keycode, Key> kKeys[] = {
         {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_F12, Key::F12},  {SDLK_SPACE, Key::Space},
         {SDLK_RETURN, Key::Enter},  {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up},
-        {SDLK_DOWN, Key::Down},
+        {SDLK_DOWN, Key::Down},     {SDLK_LCTRL, Key::LeftControl},
     };
     for (const auto& [code, engineKey] : kKeys) {
         if (key.keysym.sym != code) continue;
+        if (key.type == SDL_KEYUP) {
+            input.ReleaseKey(engineKey);
+            continue;
+        }
         input.PressKey(engineKey);
         if (engineKey == Key::F12) screenshot_ = true;
     }
@@ -142,7 +146,8 @@ void SdlInput::Handle(const SDL_Event& event, Input& input, double nowSeconds) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: HandleFinger(event.tfinger, input); break;
-        case SDL_KEYDOWN: HandleKey(event.key, input); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: HandleKey(event.key, input); break;
         default: break;
     }
 }

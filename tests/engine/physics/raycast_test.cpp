@@ -107,5 +107,22 @@ TEST_F(RaycastTest, DegenerateRaysFindNothing) {
     EXPECT_FALSE(Physics::Raycast(world, forward, -1.0f));
 }
 
+TEST_F(RaycastTest, SphereCastStopsItsCentreOneRadiusShortAndSkipsWhatItStartsIn) {
+    Sphere("Start", {0, 0, -10}, 2.0f);  // the sweep starts inside this one
+    Sphere("Ball", {0, 0, 0}, 1.0f);
+    Box("Crate", {0, 0, 10}, vec3(2.0f));
+    auto hit = Physics::SphereCast(world, forward, 0.5f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject->name(), "Ball");
+    EXPECT_NEAR(hit->distance, 10.0f - 1.0f - 0.5f, 1e-4f);
+    // A sweep that passes the ball by less than its radius still touches it; a ray does not.
+    const Ray beside{{1.3f, 0, -10}, {0, 0, 1}};
+    EXPECT_EQ(Physics::SphereCast(world, beside, 0.5f, 15.0f)->gameObject->name(), "Ball");
+    for (const RaycastHit& rayHit : Physics::RaycastAll(world, beside, 15.0f)) {
+        EXPECT_NE(rayHit.gameObject->name(), "Ball");
+    }
+    EXPECT_NEAR(Physics::SphereCast(world, Ray{{0, 0, 5}, {0, 0, 1}}, 0.5f)->distance, 3.5f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace engine
