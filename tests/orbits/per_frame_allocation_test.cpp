@@ -18,6 +18,10 @@ int allocations = 0;
 
 }  // namespace
 
+// The replacements below pair malloc with free on purpose; inlined at -O1 the compiler takes
+// that for a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
     ++allocations;
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
