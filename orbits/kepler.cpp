@@ -141,15 +141,6 @@ double Kepler::ComputeTrueAnomaly(double eccentricAnomaly, double eccentricity) 
     return 2.0 * std::atan2(std::sqrt(e + 1.0) * std::sinh(half), std::sqrt(e - 1.0) * std::cosh(half));
 }
 
-double Kepler::ComputeRadius(double semiLatusRectum, double eccentricity, double trueAnomaly) {
-    return semiLatusRectum / (1.0 + eccentricity * std::cos(trueAnomaly));
-}
-
-glm::vec3 Kepler::ComputePosition(double radius, double trueAnomaly) {
-    return {static_cast<float>(radius * std::cos(trueAnomaly)), 0.0f,
-            static_cast<float>(radius * std::sin(trueAnomaly))};
-}
-
 glm::vec3 Kepler::ComputeVelocity(double semiMajorAxis, double radius, double meanMotion, double eccentricAnomaly,
                                   double trueAnomaly, double eccentricity) {
     const double a = semiMajorAxis;

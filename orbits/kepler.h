@@ -5,6 +5,7 @@
 // Conventions: y is up and an unoriented orbit lies in the x-z plane, true anomaly 0 on +x
 // and growing towards +z. Anomalies are radians (double); orientation angles are degrees.
 // Failures throw a KeplerError (see kepler_error.h) to the caller.
+#include <cmath>
 #include <cstdint>
 
 #include <glm/glm.hpp>
@@ -34,8 +35,15 @@ public:
     // E for ellipses, the parabolic anomaly D for e = 1, the hyperbolic anomaly H for e > 1.
     static double ComputeEccentricAnomaly(double meanAnomaly, double eccentricity);
     static double ComputeTrueAnomaly(double eccentricAnomaly, double eccentricity);
-    static double ComputeRadius(double semiLatusRectum, double eccentricity, double trueAnomaly);
-    static glm::vec3 ComputePosition(double radius, double trueAnomaly);
+    // These two are defined here so that an orbit's frame step, which calls both with the
+    // same anomaly, takes its cosine and sine from one sincos call.
+    static double ComputeRadius(double semiLatusRectum, double eccentricity, double trueAnomaly) {
+        return semiLatusRectum / (1.0 + eccentricity * std::cos(trueAnomaly));
+    }
+    static glm::vec3 ComputePosition(double radius, double trueAnomaly) {
+        return {static_cast<float>(radius * std::cos(trueAnomaly)), 0.0f,
+                static_cast<float>(radius * std::sin(trueAnomaly))};
+    }
     static glm::vec3 ComputeVelocity(double semiMajorAxis, double radius, double meanMotion,
                                      double eccentricAnomaly, double trueAnomaly, double eccentricity);
 

@@ -1,6 +1,8 @@
 // One frame of a thousand orbiting bodies: the world's whole frame, so the figure includes
 // the engine's update pass as well as the orbit mathematics.
+#include <cmath>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -68,3 +70,27 @@ void ThousandUpdateSimulations(benchmark::State& state) {
 BENCHMARK(ThousandUpdateSimulations)->Arg(10)->Arg(40)->Arg(90)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// A lower bound for the frame: only the calls every orbit must make at least once, the
+// solver's first sin and cos of M, the half-angle pair of the true anomaly, its atan2 and the
+// cosine and sine of the position, with no Newton steps, engine or event around them, and
+// the orbits left independent so the processor may overlap them.
+void ThousandOrbitsMathFloor(benchmark::State& state) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> anomaly(0.0, 6.28), eccentricity(0.0, 0.1);
+    std::vector<std::pair<double, double>> orbits(kOrbits);
+    for (auto& orbit : orbits) orbit = {anomaly(random), eccentricity(random)};
+    for (auto _ : state) {
+        double sum = 0.0;
+        for (const auto& [m, e] : orbits) {
+            const double E = m + e * std::sin(m) * std::cos(m);
+            const double v = 2.0 * std::atan2(std::sqrt(1.0 + e) * std::sin(E / 2.0), std::sqrt(1.0 - e) * std::cos(E / 2.0));
+            sum += std::cos(v) + std::sin(v);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["time/orbit"] = benchmark::Counter(
+        kOrbits, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(ThousandOrbitsMathFloor)->Unit(benchmark::kMicrosecond);
