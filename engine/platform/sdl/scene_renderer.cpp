@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <array>
 #include <cmath>
 #include <string>
 
+#include "engine/platform/sdl/frustum.h"
+#include "engine/platform/sdl/merged_group.h"
 #include "engine/query/object_walk.h"
 #include "engine/render/billboard.h"
 #include "engine/render/camera.h"
@@ -80,29 +81,12 @@ void main() { fragColor = vColor; }
 constexpr int kMaxLights = 8;
 const vec3 kAmbient(0.10f, 0.11f, 0.16f);
 
-using Planes = std::array<vec4, 6>;
-
-Planes FrustumPlanes(const mat4& m) {
-    const vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);
-    const vec4 row1(m[0][1], m[1][1], m[2][1], m[3][1]);
-    const vec4 row2(m[0][2], m[1][2], m[2][2], m[3][2]);
-    const vec4 row3(m[0][3], m[1][3], m[2][3], m[3][3]);
-    Planes planes{row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
-    for (vec4& plane : planes) plane /= std::max(glm::length(vec3(plane)), 1e-12f);
-    return planes;
-}
-
-bool SphereVisible(const Planes& planes, vec3 centre, float radius) {
-    for (const vec4& plane : planes) {
-        if (glm::dot(vec3(plane), centre) + plane.w < -radius) return false;
-    }
-    return true;
-}
-
 bool IsAdditive(const Material& material) { return material.shading == Shading::Additive; }
 bool IsBlended(const Material& material) { return material.transparent || IsAdditive(material); }
 
 }  // namespace
+
+SceneRenderer::SceneRenderer() = default;
 
 SceneRenderer::~SceneRenderer() { glDeleteVertexArrays(1, &mergedVao_); }
 
@@ -115,12 +99,70 @@ bool SceneRenderer::Init() {
     glGenVertexArrays(1, &mergedVao_);
     glBindVertexArray(mergedVao_);
     mergedVertexBuffer_.Bind();
-    FloatAttribute<MergedVertex>(kPosition, 3, offsetof(MergedVertex, position));
-    FloatAttribute<MergedVertex>(kNormal, 3, offsetof(MergedVertex, normal));
-    FloatAttribute<MergedVertex>(kColor, 4, offsetof(MergedVertex, color));
+    SetMergedVertexLayout();
     mergedIndexBuffer_.Bind();
     glBindVertexArray(0);
     return effects_.Init();
+}
+
+bool SceneRenderer::Mergeable(const MeshRenderer& renderer) const {
+    return instancing_ && !IsBlended(*renderer.material) && renderer.mesh->positions.size() <= kMaxMergedVertices;
+}
+
+void SceneRenderer::AddToBatch(const MeshRenderer& renderer) {
+    const mat4& model = renderer.transform().localToWorldMatrix();
+    const float scale2 = std::max({glm::dot(vec3(model[0]), vec3(model[0])), glm::dot(vec3(model[1]), vec3(model[1])),
+                                   glm::dot(vec3(model[2]), vec3(model[2]))});
+    if (!(scale2 > 1e-12f)) return;  // parked pieces sit at zero scale
+    const auto key = std::make_pair(renderer.mesh.get(), renderer.material.get());
+    auto [it, added] = batchIndex_.try_emplace(key, batches_.size());
+    if (added) batches_.push_back({renderer.mesh, renderer.material, {}});
+    Batch& batch = batches_[it->second];
+    // The key may outlive its mesh: a new mesh at the same address starts afresh.
+    batch.mesh = renderer.mesh;
+    batch.material = renderer.material;
+    batch.items.push_back({model, renderer.tint, std::sqrt(scale2), renderer.gameObject().layer()});
+}
+
+SceneRenderer::Group& SceneRenderer::GroupFor(const MeshRenderer& renderer) {
+    const GroupKey key{renderer.transform().parent(), renderer.mesh.get(), renderer.material.get(),
+                       renderer.gameObject().layer()};
+    // Siblings usually share a group, so the last one found is tried first.
+    if (lastGroup_ && lastGroup_->key == key) return *lastGroup_;
+    auto [it, added] = groupIndex_.try_emplace(key, nullptr);
+    if (added) {
+        groups_.push_back(std::make_unique<Group>());
+        it->second = groups_.back().get();
+        it->second->key = key;
+        it->second->merged = std::make_unique<MergedGroup>();
+    }
+    Group& group = *it->second;
+    if (!group.seen) {
+        group.seen = true;
+        group.merged->Begin();
+        // Held while drawn: the key's addresses may be reused by new ones later.
+        group.mesh = renderer.mesh;
+        group.material = renderer.material;
+    }
+    lastGroup_ = &group;
+    return group;
+}
+
+// Groups nobody added to this frame are dropped with their buffers; the others are merged
+// again if they changed and placed by their parent.
+void SceneRenderer::PrepareGroups() {
+    lastGroup_ = nullptr;
+    std::erase_if(groups_, [this](const std::unique_ptr<Group>& group) {
+        if (group->seen && !group->merged->empty()) return false;
+        groupIndex_.erase(group->key);
+        return true;
+    });
+    for (const auto& group : groups_) {
+        group->seen = false;
+        group->merged->Refresh(*group->mesh);
+        const Transform* parent = group->key.parent;
+        group->model = parent ? parent->localToWorldMatrix() : mat4(1.0f);
+    }
 }
 
 void SceneRenderer::Collect(const World& world) {
@@ -136,19 +178,11 @@ void SceneRenderer::Collect(const World& world) {
                 case RenderKind::Mesh: {
                     const auto& renderer = static_cast<const MeshRenderer&>(*render);
                     if (!renderer.visible || !renderer.mesh || !renderer.material) break;
-                    const mat4& model = object.transform().localToWorldMatrix();
-                    const float scale2 = std::max({glm::dot(vec3(model[0]), vec3(model[0])),
-                                                   glm::dot(vec3(model[1]), vec3(model[1])),
-                                                   glm::dot(vec3(model[2]), vec3(model[2]))});
-                    if (!(scale2 > 1e-12f)) break;  // parked pieces sit at zero scale
-                    const auto key = std::make_pair(renderer.mesh.get(), renderer.material.get());
-                    auto [it, added] = batchIndex_.try_emplace(key, batches_.size());
-                    if (added) batches_.push_back({renderer.mesh, renderer.material, {}});
-                    Batch& batch = batches_[it->second];
-                    // The key may outlive its mesh: a new mesh at the same address starts afresh.
-                    batch.mesh = renderer.mesh;
-                    batch.material = renderer.material;
-                    batch.items.push_back({model, renderer.tint, std::sqrt(scale2), object.layer()});
+                    if (Mergeable(renderer)) {
+                        GroupFor(renderer).merged->Add(object.transform(), renderer.tint);
+                    } else {
+                        AddToBatch(renderer);
+                    }
                     break;
                 }
                 case RenderKind::Camera: cameras_.push_back(static_cast<const Camera*>(render)); break;
@@ -163,6 +197,7 @@ void SceneRenderer::Collect(const World& world) {
             }
         }
     });
+    PrepareGroups();
     // Batches that drew nothing this frame let go of their mesh and material.
     for (size_t i = 0; i < batches_.size(); ++i) {
         if (!batches_[i].items.empty()) continue;
@@ -196,46 +231,38 @@ void SceneRenderer::SetConstantInstance(const mat4& model, vec4 tint) {
 }
 
 void SceneRenderer::DrawMerged(const Mesh& mesh, RenderStats& stats) {
-    // Every instance's vertices go to world space here, tinted, so the batch is one plain
-    // indexed draw: far cheaper on software rasterisers than hardware instancing, which they
-    // run one instance at a time.
-    const size_t vertices = mesh.positions.size();
-    const bool hasNormals = mesh.normals.size() == vertices;
-    const bool hasColors = mesh.colors.size() == vertices;
-    mergedVertices_.clear();
-    mergedIndices_.clear();
-    mergedVertices_.reserve(scratch_.size() * vertices);
-    mergedIndices_.reserve(scratch_.size() * mesh.indices.size());
-    for (const Instance& instance : scratch_) {
-        const auto base = static_cast<std::uint32_t>(mergedVertices_.size());
-        const glm::mat3 turn(instance.model);
-        for (size_t v = 0; v < vertices; ++v) {
-            const vec3 position = vec3(instance.model * vec4(mesh.positions[v], 1.0f));
-            const vec3 normal = turn * (hasNormals ? mesh.normals[v] : vec3(0, 0, 1));
-            const vec4 color = hasColors ? mesh.colors[v] * instance.tint : instance.tint;
-            mergedVertices_.push_back({position, normal, color});
-        }
-        for (std::uint32_t index : mesh.indices) mergedIndices_.push_back(base + index);
-    }
+    merged_.Clear();
+    for (const Instance& instance : scratch_) merged_.Append(mesh, instance.model, instance.tint);
     glBindVertexArray(mergedVao_);
-    mergedVertexBuffer_.Upload(mergedVertices_.data(), mergedVertices_.size() * sizeof(MergedVertex));
-    mergedIndexBuffer_.Upload(mergedIndices_.data(), mergedIndices_.size() * sizeof(std::uint32_t));
+    mergedVertexBuffer_.Upload(merged_.vertices.data(), merged_.vertices.size() * sizeof(MergedVertex));
+    mergedIndexBuffer_.Upload(merged_.indices.data(), merged_.indices.size() * sizeof(std::uint32_t));
     SetConstantInstance(mat4(1.0f), vec4(1.0f));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mergedIndices_.size()), GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(merged_.indices.size()), GL_UNSIGNED_INT, nullptr);
     ++stats.drawCalls;
 }
 
-void SceneRenderer::Submit(const GpuMesh& gpu, const Mesh& mesh, const Material& material, const mat4& viewProjection,
-                           vec3 eye, RenderStats& stats) {
-    const auto count = scratch_.size();
-    stats.instances += static_cast<int>(count);
-    stats.triangles += static_cast<std::uint64_t>(gpu.indexCount / 3) * count;
+void SceneRenderer::UseMaterial(const Material& material, const mat4& viewProjection, vec3 eye) {
+    if (IsBlended(material)) {
+        glEnable(GL_BLEND);
+        glBlendFunc(IsAdditive(material) ? GL_ONE : GL_SRC_ALPHA, IsAdditive(material) ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    material.doubleSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
     GlProgram& program = programs_[static_cast<int>(material.shading)];
     program.Use();
     program.Set("uViewProjection", viewProjection);
     program.Set("uColor", material.color);
     program.Set("uEmission", material.emission);
     if (material.shading == Shading::Lit) SetLights(program, eye);
+}
+
+void SceneRenderer::Submit(const GpuMesh& gpu, const Mesh& mesh, RenderStats& stats) {
+    const auto count = scratch_.size();
+    stats.instances += static_cast<int>(count);
+    stats.triangles += static_cast<std::uint64_t>(gpu.indexCount / 3) * count;
     if (instancing_ && count > 1 && mesh.positions.size() <= kMaxMergedVertices) {
         DrawMerged(mesh, stats);
         return;
@@ -252,7 +279,7 @@ void SceneRenderer::Submit(const GpuMesh& gpu, const Mesh& mesh, const Material&
 void SceneRenderer::DrawBatch(const Batch& batch, const Camera& camera, const mat4& viewProjection, RenderStats& stats) {
     const GpuMesh& gpu = meshes_->Get(batch.mesh);
     if (gpu.indexCount == 0) return;
-    const Planes planes = FrustumPlanes(viewProjection);
+    const FrustumPlanes planes = PlanesOf(viewProjection);
     scratch_.clear();
     for (const Item& item : batch.items) {
         if (!LayerMask::Contains(camera.cullingMask, item.layer)) continue;
@@ -264,23 +291,31 @@ void SceneRenderer::DrawBatch(const Batch& batch, const Camera& camera, const ma
     }
     if (scratch_.empty()) return;
     const Material& material = *batch.material;
+    const vec3 eye = camera.transform().position();
     if (IsBlended(material)) {
         // Far to near, so blended surfaces cover what lies behind them.
-        const vec3 eye = camera.transform().position();
         std::sort(scratch_.begin(), scratch_.end(), [eye](const Instance& a, const Instance& b) {
             return glm::distance(vec3(a.model[3]), eye) > glm::distance(vec3(b.model[3]), eye);
         });
     }
-    if (IsBlended(material)) {
-        glEnable(GL_BLEND);
-        glBlendFunc(IsAdditive(material) ? GL_ONE : GL_SRC_ALPHA, IsAdditive(material) ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-    } else {
-        glDisable(GL_BLEND);
-        glDepthMask(GL_TRUE);
-    }
-    material.doubleSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
-    Submit(gpu, *batch.mesh, material, viewProjection, camera.transform().position(), stats);
+    UseMaterial(material, viewProjection, eye);
+    Submit(gpu, *batch.mesh, stats);
+}
+
+void SceneRenderer::DrawGroup(const Group& group, const Camera& camera, const mat4& viewProjection, RenderStats& stats) {
+    if (!LayerMask::Contains(camera.cullingMask, group.key.layer)) return;
+    const float scale2 = std::max({glm::dot(vec3(group.model[0]), vec3(group.model[0])),
+                                   glm::dot(vec3(group.model[1]), vec3(group.model[1])),
+                                   glm::dot(vec3(group.model[2]), vec3(group.model[2]))});
+    if (!(scale2 > 1e-12f)) return;  // a parked parent hides its whole group
+    UseMaterial(*group.material, viewProjection, camera.transform().position());
+    SetConstantInstance(group.model, vec4(1.0f));
+    const int drawn = group.merged->Draw(PlanesOf(viewProjection * group.model));
+    stats.culled += group.merged->culledLastDraw();
+    if (drawn == 0) return;
+    stats.instances += drawn;
+    stats.triangles += static_cast<std::uint64_t>(group.mesh->indices.size() / 3) * static_cast<std::uint64_t>(drawn);
+    ++stats.drawCalls;
 }
 
 void SceneRenderer::DrawCamera(const Camera& camera, RenderStats& stats) {
@@ -304,6 +339,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, RenderStats& stats) {
     for (const Batch& batch : batches_) {
         if (!IsBlended(*batch.material)) DrawBatch(batch, camera, viewProjection, stats);
     }
+    for (const auto& group : groups_) DrawGroup(*group, camera, viewProjection, stats);
     for (const Batch& batch : batches_) {
         if (IsBlended(*batch.material)) DrawBatch(batch, camera, viewProjection, stats);
     }

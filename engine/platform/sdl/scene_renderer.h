@@ -1,8 +1,10 @@
 #pragma once
 // Draws every camera of a world, in depth order, into the bound framebuffer: opaque meshes,
-// then blended ones far to near, then lines, billboards and particles. Mesh renderers that
-// share a mesh and a material are one batch, drawn as one call per camera (each instance
-// with its own transform and tint) after culling what is off screen or parked at zero scale.
+// then blended ones far to near, then lines, billboards and particles. Small opaque meshes
+// under one parent that share a mesh, a material and a layer are a MergedGroup, kept merged
+// in the parent's space until a member changes. Other mesh renderers that share a mesh and
+// a material are one batch, drawn as one call per camera (small meshes merged each frame).
+// Whatever is off screen or parked at zero scale is culled per object.
 #include <epoxy/gl.h>
 
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include "engine/platform/sdl/effect_renderer.h"
 #include "engine/platform/sdl/gl_program.h"
 #include "engine/platform/sdl/gpu_mesh_cache.h"
+#include "engine/platform/sdl/merged_geometry.h"
 #include "engine/platform/sdl/render_stats.h"
 #include "engine/platform/sdl/stream_buffer.h"
 
@@ -23,11 +26,14 @@ class Camera;
 class GameObject;
 class Light;
 class Material;
+class MergedGroup;
+class MeshRenderer;
+class Transform;
 class World;
 
 class SceneRenderer {
 public:
-    SceneRenderer() = default;
+    SceneRenderer();
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -57,15 +63,30 @@ private:
         mat4 model;
         vec4 tint;
     };
-    struct MergedVertex {
-        vec3 position;
-        vec3 normal;
-        vec4 color;
-    };
     // Batches of meshes up to this size are merged into one draw.
     static constexpr size_t kMaxMergedVertices = 256;
-    void Submit(const GpuMesh& gpu, const Mesh& mesh, const Material& material, const mat4& viewProjection, vec3 eye,
-                RenderStats& stats);
+    struct GroupKey {
+        const Transform* parent;
+        const Mesh* mesh;
+        const Material* material;
+        int layer;
+        auto operator<=>(const GroupKey&) const = default;
+    };
+    struct Group {
+        GroupKey key{};
+        std::shared_ptr<Mesh> mesh;
+        std::shared_ptr<Material> material;
+        std::unique_ptr<MergedGroup> merged;
+        mat4 model{1.0f};  // the parent's, this frame
+        bool seen = false;
+    };
+    bool Mergeable(const MeshRenderer& renderer) const;
+    void AddToBatch(const MeshRenderer& renderer);
+    Group& GroupFor(const MeshRenderer& renderer);
+    void PrepareGroups();
+    void DrawGroup(const Group& group, const Camera& camera, const mat4& viewProjection, RenderStats& stats);
+    void UseMaterial(const Material& material, const mat4& viewProjection, vec3 eye);
+    void Submit(const GpuMesh& gpu, const Mesh& mesh, RenderStats& stats);
     void DrawMerged(const Mesh& mesh, RenderStats& stats);
     static void SetConstantInstance(const mat4& model, vec4 tint);
     void SetLights(GlProgram& program, vec3 cameraPosition);
@@ -84,8 +105,10 @@ private:
     std::vector<const Light*> lights_;
     EffectLists effectLists_;
     std::vector<Instance> scratch_;
-    std::vector<MergedVertex> mergedVertices_;
-    std::vector<std::uint32_t> mergedIndices_;
+    MergedGeometry merged_;
+    std::vector<std::unique_ptr<Group>> groups_;  // in the order first seen
+    std::map<GroupKey, Group*> groupIndex_;
+    Group* lastGroup_ = nullptr;
 };
 
 }  // namespace engine

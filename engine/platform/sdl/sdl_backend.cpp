@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -28,6 +29,15 @@ std::string ScreenshotName() {
     char stamp[32] = {};
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
     return std::string("orrery-") + stamp + ".png";
+}
+
+// A software GL driver rebuilds its per-frame bins from large blocks. By default glibc maps
+// each one afresh and returns it at free, so every frame pays for zeroing new pages (about a
+// tenth of a frame with 20 000 pieces); keeping freed memory in the heap reuses it instead.
+void KeepLargeBlocksInTheHeap() {
+    constexpr int kBytes = 256 << 20;
+    mallopt(M_MMAP_THRESHOLD, kBytes);
+    mallopt(M_TRIM_THRESHOLD, kBytes);
 }
 
 }  // namespace
@@ -61,6 +71,7 @@ double SdlBackend::Now() const {
 }
 
 bool SdlBackend::Open(World& world) {
+    KeepLargeBlocksInTheHeap();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return Fail(std::string("no display (") + SDL_GetError() + "): " + kHowToRun);
     }

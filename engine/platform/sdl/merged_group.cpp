@@ -1,0 +1,73 @@
+#include "engine/platform/sdl/merged_group.h"
+
+#include <algorithm>
+
+#include "engine/render/mesh.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+
+MergedGroup::MergedGroup() = default;
+
+MergedGroup::~MergedGroup() {
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+void MergedGroup::Add(const Transform& member, vec4 tint) {
+    const vec3 scale = member.localScale();
+    if (!(glm::dot(scale, scale) > 1e-12f)) return;  // parked pieces sit at zero scale
+    incoming_.push_back({member.localPosition(), member.localRotation(), scale, tint});
+}
+
+void MergedGroup::Refresh(const Mesh& mesh) {
+    if (&mesh == mesh_ && mesh.version == meshVersion_ && incoming_ == members_) return;
+    mesh_ = &mesh;
+    meshVersion_ = mesh.version;
+    members_.swap(incoming_);
+    indicesPerMember_ = static_cast<GLsizei>(mesh.indices.size());
+    const float meshRadius = mesh.BoundingRadius();
+    geometry_.Clear();
+    bounds_.clear();
+    for (const Member& member : members_) {
+        const mat4 model = glm::translate(mat4(1.0f), member.position) * glm::mat4_cast(member.rotation) *
+                           glm::scale(mat4(1.0f), member.scale);
+        geometry_.Append(mesh, model, member.tint);
+        const vec3 size = glm::abs(member.scale);
+        bounds_.emplace_back(member.position, meshRadius * std::max({size.x, size.y, size.z}));
+    }
+    if (!vao_) {
+        glGenVertexArrays(1, &vao_);
+        glBindVertexArray(vao_);
+        vertexBuffer_.Bind();
+        SetMergedVertexLayout();
+    }
+    glBindVertexArray(vao_);
+    vertexBuffer_.Upload(geometry_.vertices.data(), geometry_.vertices.size() * sizeof(MergedVertex));
+    indexBuffer_.Upload(geometry_.indices.data(), geometry_.indices.size() * sizeof(std::uint32_t));
+    geometry_.vertices.clear();  // on the GPU now; the indices stay for partial draws
+}
+
+int MergedGroup::Draw(const FrustumPlanes& planes) {
+    visible_.clear();
+    culled_ = 0;
+    const auto perMember = static_cast<size_t>(indicesPerMember_);
+    for (size_t i = 0; i < bounds_.size(); ++i) {
+        if (!SphereVisible(planes, vec3(bounds_[i]), bounds_[i].w)) {
+            ++culled_;
+            continue;
+        }
+        const auto first = geometry_.indices.begin() + static_cast<std::ptrdiff_t>(i * perMember);
+        visible_.insert(visible_.end(), first, first + static_cast<std::ptrdiff_t>(perMember));
+    }
+    if (visible_.empty()) return 0;
+    glBindVertexArray(vao_);
+    if (culled_ == 0) {
+        indexBuffer_.Bind();
+    } else {
+        visibleBuffer_.Upload(visible_.data(), visible_.size() * sizeof(std::uint32_t));
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(visible_.size()), GL_UNSIGNED_INT, nullptr);
+    return static_cast<int>(bounds_.size()) - culled_;
+}
+
+}  // namespace engine
