@@ -102,8 +102,7 @@ std::shared_ptr<engine::Mesh> BeltAsOneMesh(const engine::Transform& belt) {
     for (const engine::Transform* piece : belt.children()) {
         const auto* renderer = piece->gameObject().GetComponent<engine::MeshRenderer>();
         const engine::Mesh& tile = *renderer->mesh;
-        const engine::mat4 model = glm::translate(engine::mat4(1.0f), piece->localPosition()) *
-                                   glm::mat4_cast(piece->localRotation()) * glm::scale(engine::mat4(1.0f), piece->localScale());
+        const engine::mat4 model = piece->localMatrix();
         const auto base = static_cast<std::uint32_t>(merged->positions.size());
         for (size_t v = 0; v < tile.positions.size(); ++v) {
             merged->positions.push_back(engine::vec3(model * engine::vec4(tile.positions[v], 1.0f)));

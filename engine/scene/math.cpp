@@ -21,6 +21,10 @@ quat Euler(vec3 degrees) {
            AngleAxis(degrees.z, vec3(0, 0, 1));
 }
 
+mat4 Trs(vec3 position, const quat& rotation, vec3 scale) {
+    return glm::translate(mat4(1.0f), position) * glm::mat4_cast(rotation) * glm::scale(mat4(1.0f), scale);
+}
+
 vec3 ToEuler(const quat& q) {
     // Decompose R = Ry * Rx * Rz: the matrix element m[2][1] (row 1, column 2) is -sin(x).
     const mat4 m = glm::mat4_cast(glm::normalize(q));

@@ -33,8 +33,7 @@ void Transform::SetLocalScale(vec3 scale) {
 
 const mat4& Transform::localToWorldMatrix() const {
     if (dirty_) {
-        const mat4 local = glm::translate(mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                           glm::scale(mat4(1.0f), localScale_);
+        const mat4 local = localMatrix();
         if (parent_) {
             worldMatrix_ = parent_->localToWorldMatrix() * local;
             worldRotation_ = parent_->rotation() * localRotation_;

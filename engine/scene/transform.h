@@ -39,6 +39,7 @@ public:
     vec3 up() const { return rotation() * vec3(0, 1, 0); }
 
     const mat4& localToWorldMatrix() const;
+    mat4 localMatrix() const { return Trs(localPosition_, localRotation_, localScale_); }
     mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
     vec3 TransformPoint(vec3 point) const { return vec3(localToWorldMatrix() * vec4(point, 1)); }
     vec3 InverseTransformPoint(vec3 point) const { return vec3(worldToLocalMatrix() * vec4(point, 1)); }

@@ -159,9 +159,7 @@ std::vector<std::pair<engine::mat4, engine::vec4>> PiecesOf(ModelWorld& models, 
     GameObject* root = models.Make(path);
     if (!root) return pieces;
     for (const Transform* piece : testing::ContainerOf(*root).children()) {
-        const engine::mat4 placement = glm::translate(engine::mat4(1.0f), piece->localPosition()) * glm::mat4_cast(piece->localRotation()) *
-                                       glm::scale(engine::mat4(1.0f), piece->localScale());
-        pieces.emplace_back(placement, piece->gameObject().GetComponent<MeshRenderer>()->tint);
+        pieces.emplace_back(piece->localMatrix(), piece->gameObject().GetComponent<MeshRenderer>()->tint);
     }
     return pieces;
 }

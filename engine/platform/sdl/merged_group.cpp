@@ -29,9 +29,7 @@ void MergedGroup::Refresh(const Mesh& mesh) {
     geometry_.Clear();
     bounds_.clear();
     for (const Member& member : members_) {
-        const mat4 model = glm::translate(mat4(1.0f), member.position) * glm::mat4_cast(member.rotation) *
-                           glm::scale(mat4(1.0f), member.scale);
-        geometry_.Append(mesh, model, member.tint);
+        geometry_.Append(mesh, Trs(member.position, member.rotation, member.scale), member.tint);
         const vec3 size = glm::abs(member.scale);
         bounds_.emplace_back(member.position, meshRadius * std::max({size.x, size.y, size.z}));
     }

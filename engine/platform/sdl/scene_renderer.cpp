@@ -81,6 +81,11 @@ void main() { fragColor = vColor; }
 constexpr int kMaxLights = 8;
 const vec3 kAmbient(0.10f, 0.11f, 0.16f);
 
+// Parked objects sit at zero scale; their squared largest axis scale shows it.
+float LargestAxisScaleSquared(const mat4& m) {
+    return std::max({glm::dot(vec3(m[0]), vec3(m[0])), glm::dot(vec3(m[1]), vec3(m[1])), glm::dot(vec3(m[2]), vec3(m[2]))});
+}
+
 bool IsAdditive(const Material& material) { return material.shading == Shading::Additive; }
 bool IsBlended(const Material& material) { return material.transparent || IsAdditive(material); }
 
@@ -111,9 +116,8 @@ bool SceneRenderer::Mergeable(const MeshRenderer& renderer) const {
 
 void SceneRenderer::AddToBatch(const MeshRenderer& renderer) {
     const mat4& model = renderer.transform().localToWorldMatrix();
-    const float scale2 = std::max({glm::dot(vec3(model[0]), vec3(model[0])), glm::dot(vec3(model[1]), vec3(model[1])),
-                                   glm::dot(vec3(model[2]), vec3(model[2]))});
-    if (!(scale2 > 1e-12f)) return;  // parked pieces sit at zero scale
+    const float scale2 = LargestAxisScaleSquared(model);
+    if (!(scale2 > 1e-12f)) return;
     const auto key = std::make_pair(renderer.mesh.get(), renderer.material.get());
     auto [it, added] = batchIndex_.try_emplace(key, batches_.size());
     if (added) batches_.push_back({renderer.mesh, renderer.material, {}});
@@ -304,10 +308,7 @@ void SceneRenderer::DrawBatch(const Batch& batch, const Camera& camera, const ma
 
 void SceneRenderer::DrawGroup(const Group& group, const Camera& camera, const mat4& viewProjection, RenderStats& stats) {
     if (!LayerMask::Contains(camera.cullingMask, group.key.layer)) return;
-    const float scale2 = std::max({glm::dot(vec3(group.model[0]), vec3(group.model[0])),
-                                   glm::dot(vec3(group.model[1]), vec3(group.model[1])),
-                                   glm::dot(vec3(group.model[2]), vec3(group.model[2]))});
-    if (!(scale2 > 1e-12f)) return;  // a parked parent hides its whole group
+    if (!(LargestAxisScaleSquared(group.model) > 1e-12f)) return;  // a parked parent hides its group
     UseMaterial(*group.material, viewProjection, camera.transform().position());
     SetConstantInstance(group.model, vec4(1.0f));
     const int drawn = group.merged->Draw(PlanesOf(viewProjection * group.model));
