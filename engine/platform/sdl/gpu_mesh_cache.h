@@ -11,8 +11,8 @@
 
 namespace engine {
 
-// Vertex attribute slots of the mesh shaders; model and tint are constant attributes.
-enum MeshAttribute : GLuint { kPosition = 0, kNormal = 1, kColor = 2, kModel = 4, kTint = 8 };
+// Vertex attribute slots of the mesh shaders; model and tint are uniforms.
+enum MeshAttribute : GLuint { kPosition = 0, kNormal = 1, kColor = 2 };
 
 struct GpuMesh {
     GLuint vao = 0;

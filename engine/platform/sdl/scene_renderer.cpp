@@ -25,8 +25,8 @@ const char* kVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
-layout(location = 4) in mat4 iModel;
-layout(location = 8) in vec4 iTint;
+uniform mat4 uModel;
+uniform vec4 uTint;
 uniform mat4 uViewProjection;
 uniform vec4 uColor;
 uniform vec3 uEmission;
@@ -39,10 +39,10 @@ uniform vec4 uLightColor[8];     // colour times intensity; w: range
 #endif
 out vec4 vColor;
 void main() {
-    vec4 world = iModel * vec4(aPosition, 1.0);
-    vec4 base = uColor * aColor * iTint;
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 base = uColor * aColor * uTint;
 #if SHADING == 0
-    vec3 n = normalize(mat3(iModel) * aNormal);
+    vec3 n = normalize(mat3(uModel) * aNormal);
     vec3 toEye = normalize(uCameraPosition - world.xyz);
     // Faces seen from behind (double-sided surfaces) are lit from the viewer's side.
     if (dot(n, toEye) < 0.0) n = -n;
@@ -59,7 +59,8 @@ void main() {
         }
         light += uLightColor[i].rgb * max(dot(n, toLight), 0.0) * fade;
     }
-    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.35;
+    float away = 1.0 - max(dot(n, toEye), 0.0);
+    float rim = away * away * away * 0.35;
     vColor = vec4(base.rgb * (light + rim) + uEmission, base.a);
 #elif SHADING == 2
     vColor = vec4(base.rgb + uEmission, base.a);
@@ -229,9 +230,9 @@ void SceneRenderer::SetLights(GlProgram& program, vec3 cameraPosition) {
     program.Set("uCameraPosition", cameraPosition);
 }
 
-void SceneRenderer::SetConstantInstance(const mat4& model, vec4 tint) {
-    for (GLuint column = 0; column < 4; ++column) glVertexAttrib4fv(kModel + column, &model[static_cast<int>(column)].x);
-    glVertexAttrib4fv(kTint, &tint.x);
+void SceneRenderer::SetInstance(const mat4& model, vec4 tint) {
+    program_->Set("uModel", model);
+    program_->Set("uTint", tint);
 }
 
 void SceneRenderer::DrawMerged(const Mesh& mesh, RenderStats& stats) {
@@ -240,7 +241,7 @@ void SceneRenderer::DrawMerged(const Mesh& mesh, RenderStats& stats) {
     glBindVertexArray(mergedVao_);
     mergedVertexBuffer_.Upload(merged_.vertices.data(), merged_.vertices.size() * sizeof(MergedVertex));
     mergedIndexBuffer_.Upload(merged_.indices.data(), merged_.indices.size() * sizeof(std::uint32_t));
-    SetConstantInstance(mat4(1.0f), vec4(1.0f));
+    SetInstance(mat4(1.0f), vec4(1.0f));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(merged_.indices.size()), GL_UNSIGNED_INT, nullptr);
     ++stats.drawCalls;
 }
@@ -255,7 +256,8 @@ void SceneRenderer::UseMaterial(const Material& material, const mat4& viewProjec
         glDepthMask(GL_TRUE);
     }
     material.doubleSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
-    GlProgram& program = programs_[static_cast<int>(material.shading)];
+    program_ = &programs_[static_cast<int>(material.shading)];
+    GlProgram& program = *program_;
     program.Use();
     program.Set("uViewProjection", viewProjection);
     program.Set("uColor", material.color);
@@ -271,10 +273,10 @@ void SceneRenderer::Submit(const GpuMesh& gpu, const Mesh& mesh, RenderStats& st
         DrawMerged(mesh, stats);
         return;
     }
-    // One call per object: its transform and tint are constant attributes.
+    // One call per object: its transform and tint are uniforms.
     glBindVertexArray(gpu.vao);
     for (const Instance& instance : scratch_) {
-        SetConstantInstance(instance.model, instance.tint);
+        SetInstance(instance.model, instance.tint);
         glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
         ++stats.drawCalls;
     }
@@ -310,7 +312,7 @@ void SceneRenderer::DrawGroup(const Group& group, const Camera& camera, const ma
     if (!LayerMask::Contains(camera.cullingMask, group.key.layer)) return;
     if (!(LargestAxisScaleSquared(group.model) > 1e-12f)) return;  // a parked parent hides its group
     UseMaterial(*group.material, viewProjection, camera.transform().position());
-    SetConstantInstance(group.model, vec4(1.0f));
+    SetInstance(group.model, vec4(1.0f));
     const int drawn = group.merged->Draw(PlanesOf(viewProjection * group.model));
     stats.culled += group.merged->culledLastDraw();
     if (drawn == 0) return;

@@ -88,11 +88,13 @@ private:
     void UseMaterial(const Material& material, const mat4& viewProjection, vec3 eye);
     void Submit(const GpuMesh& gpu, const Mesh& mesh, RenderStats& stats);
     void DrawMerged(const Mesh& mesh, RenderStats& stats);
-    static void SetConstantInstance(const mat4& model, vec4 tint);
+    // The placement and tint of what the current program draws next.
+    void SetInstance(const mat4& model, vec4 tint);
     void SetLights(GlProgram& program, vec3 cameraPosition);
 
     static constexpr int kShadings = 4;  // Shading's values, in order
     GlProgram programs_[kShadings];
+    GlProgram* program_ = nullptr;  // the one UseMaterial chose last
     GLuint mergedVao_ = 0;
     StreamBuffer mergedVertexBuffer_{GL_ARRAY_BUFFER};
     StreamBuffer mergedIndexBuffer_{GL_ELEMENT_ARRAY_BUFFER};
