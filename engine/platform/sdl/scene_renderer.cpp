@@ -351,8 +351,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, RenderStats& stats) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void SceneRenderer::Draw(const World& world, vec2 targetSize, RenderStats& stats) {
-    Collect(world);
+void SceneRenderer::Draw(vec2 targetSize, RenderStats& stats) {
     // Clearing is a whole pass on software renderers: skip it when the first camera clears
     // the whole screen anyway.
     const bool firstClearsAll = !cameras_.empty() && cameras_.front()->clearFlags == CameraClearFlags::SolidColor &&

@@ -42,7 +42,10 @@ public:
     // Off: every instance is a draw call of its own (for comparison).
     void SetInstancing(bool on) { instancing_ = on; }
     bool instancing() const { return instancing_; }
-    void Draw(const World& world, vec2 targetSize, RenderStats& stats);
+    // Gathers what the world shows this frame, on the CPU alone, so it can overlap the
+    // previous frame's rendering; Draw then draws it without looking at the world again.
+    void Collect(const World& world);
+    void Draw(vec2 targetSize, RenderStats& stats);
 
 private:
     struct Item {
@@ -56,7 +59,6 @@ private:
         std::shared_ptr<Material> material;
         std::vector<Item> items;
     };
-    void Collect(const World& world);
     void DrawCamera(const Camera& camera, RenderStats& stats);
     void DrawBatch(const Batch& batch, const Camera& camera, const mat4& viewProjection, RenderStats& stats);
     struct Instance {

@@ -163,14 +163,18 @@ void SdlBackend::Draw(World& world) {
     stats_ = {};
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const vec2 size(static_cast<float>(drawableWidth_), static_cast<float>(drawableHeight_));
-    scene_->Draw(world, size, stats_);
+    scene_->Draw(size, stats_);
+    // Software renderers start filling the scene's pixels while the HUD is built.
+    glFlush();
     ui_->Draw(world, size, stats_);
 }
 
 void SdlBackend::Render(World& world) {
     if (!window_) return;
     // The previous frame is shown only now, so the renderer's threads finish it while this
-    // frame updated; until then it stays in the back buffer for screenshots.
+    // frame updated and its scene was gathered; until then it stays in the back buffer for
+    // screenshots.
+    scene_->Collect(world);
     if (drawn_) SDL_GL_SwapWindow(window_);
     Draw(world);
     glFlush();
