@@ -42,8 +42,8 @@ public:
     // Off: every instance is a draw call of its own (for comparison).
     void SetInstancing(bool on) { instancing_ = on; }
     bool instancing() const { return instancing_; }
-    // Gathers what the world shows this frame, on the CPU alone, so it can overlap the
-    // previous frame's rendering; Draw then draws it without looking at the world again.
+    // Gathers what the world shows this frame (uploading only groups that changed), so it
+    // can overlap the previous frame's rendering; Draw then draws it without the world.
     void Collect(const World& world);
     void Draw(vec2 targetSize, RenderStats& stats);
 
