@@ -33,7 +33,10 @@ void GameObject::SetActive(bool active) {
     RefreshActiveInHierarchy();
 }
 
-void GameObject::OnParentChanged(bool /*wasRoot*/) { RefreshActiveInHierarchy(); }
+void GameObject::OnParentChanged(bool wasRoot) {
+    if (wasRoot || !transform_.parent()) world_->rootsChanged_ = true;
+    RefreshActiveInHierarchy();
+}
 
 void GameObject::RefreshActiveInHierarchy() {
     const Transform* parent = transform_.parent();

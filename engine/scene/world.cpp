@@ -35,6 +35,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     GameObject& created = *object;
     created.sceneHandle_ = scenes_->activeHandle();
     objects_.push_back(std::move(object));
+    rootsChanged_ = true;
     if (parent) created.transform().SetParent(parent, false);
     return created;
 }
@@ -196,11 +197,14 @@ std::vector<GameObject*> World::FindObjectsWithTag(std::string_view tag) const {
 }
 
 std::vector<GameObject*> World::RootObjects() const {
-    std::vector<GameObject*> roots;
-    for (const auto& object : objects_) {
-        if (!object->transform_.parent()) roots.push_back(object.get());
+    if (rootsChanged_) {
+        roots_.clear();
+        for (const auto& object : objects_) {
+            if (!object->transform_.parent()) roots_.push_back(object.get());
+        }
+        rootsChanged_ = false;
     }
-    return roots;
+    return roots_;
 }
 
 void World::StartPass() {
@@ -305,6 +309,7 @@ void World::ProcessDestroys() {
             if (object->pendingDestroy_) object->ReleaseAll();
         }
         std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->pendingDestroy_; });
+        rootsChanged_ = true;
         listsDirty_ = true;
     }
     CompactLists();

@@ -72,6 +72,8 @@ public:
     // Like Find, but also looks into inactive branches.
     GameObject* FindIncludingInactive(std::string_view path) const;
     std::vector<GameObject*> FindObjectsWithTag(std::string_view tag) const;
+    // Objects without a parent, in the order they were created. Kept between calls (the
+    // renderer and the UI ask every frame) and rebuilt after a root comes, goes or moves.
     std::vector<GameObject*> RootObjects() const;
     template <typename T>
     T* FindObjectOfType() const {
@@ -141,6 +143,8 @@ private:
     std::unique_ptr<UiEvents> ui_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    mutable std::vector<GameObject*> roots_;
+    mutable bool rootsChanged_ = true;
     std::vector<Component*> components_;  // creation order; null once destroyed
     std::vector<Component*> startQueue_;
     std::vector<Component*> pendingAwake_;

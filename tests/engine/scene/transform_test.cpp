@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -67,6 +70,31 @@ TEST(TransformTest, EulerRoundTripsAndAppliesZThenXThenY) {
     EXPECT_NEAR(glm::dot(q, manual), 1.0f, 1e-5f);
     ExpectNear(ToEuler(q), angles, 1e-3f);
     ExpectNear(ToEuler(Euler(-10, 0, 0)), {350, 0, 0}, 1e-3f);
+}
+
+
+std::vector<std::string> RootNames(const World& world) {
+    std::vector<std::string> names;
+    for (const GameObject* root : world.RootObjects()) names.push_back(root->name());
+    return names;
+}
+
+// The list is kept between calls, so each way a root comes, goes or moves must refresh it.
+TEST(TransformTest, RootObjectsFollowEveryChangeInCreationOrder) {
+    World world;
+    GameObject& a = world.CreateObject("a");
+    GameObject& b = world.CreateObject("b");
+    GameObject& c = world.CreateObject("c", &a.transform());
+    EXPECT_EQ(RootNames(world), (std::vector<std::string>{"a", "b"}));
+    c.transform().SetParent(nullptr);
+    EXPECT_EQ(RootNames(world), (std::vector<std::string>{"a", "b", "c"}));
+    b.transform().SetParent(&c.transform());
+    EXPECT_EQ(RootNames(world), (std::vector<std::string>{"a", "c"}));
+    world.Destroy(&a);
+    world.Step(0.0);
+    EXPECT_EQ(RootNames(world), (std::vector<std::string>{"c"}));
+    world.CreateObject("d");
+    EXPECT_EQ(RootNames(world), (std::vector<std::string>{"c", "d"}));
 }
 
 }  // namespace
