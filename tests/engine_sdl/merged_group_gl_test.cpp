@@ -91,6 +91,15 @@ TEST_F(MergedGroupGlTest, PiecesOfOneLayerAreOneDraw) {
     EXPECT_EQ(backend.lastStats().drawCalls, 1);
 }
 
+TEST_F(MergedGroupGlTest, APieceOffScreenIsCulledAndTheOthersStillDraw) {
+    GameObject* away = AddPiece({100, 0, 0}, kBlue);
+    away->transform().SetSiblingIndex(1);  // between the two on screen
+    EXPECT_EQ(ColourAt(kLeft), kRed);
+    EXPECT_EQ(ColourAt(kRight), kGreen);
+    EXPECT_EQ(backend.lastStats().instances, 2);
+    EXPECT_EQ(backend.lastStats().culled, 1);
+}
+
 TEST_F(MergedGroupGlTest, EveryChangeOfAPieceShowsInTheNextFrame) {
     ASSERT_EQ(ColourAt(kRight), kGreen);
     right->transform().SetLocalPosition(kAbove);

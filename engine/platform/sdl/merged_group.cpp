@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/merged_group.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/render/mesh.h"
 #include "engine/scene/transform.h"
@@ -48,24 +49,27 @@ void MergedGroup::Refresh(const Mesh& mesh) {
 int MergedGroup::Draw(const FrustumPlanes& planes) {
     visible_.clear();
     culled_ = 0;
-    const auto perMember = static_cast<size_t>(indicesPerMember_);
+    const auto perMember = static_cast<std::ptrdiff_t>(indicesPerMember_);
+    const auto indicesOf = [&](size_t member) { return geometry_.indices.begin() + static_cast<std::ptrdiff_t>(member) * perMember; };
+    // The visible members' indices are copied only once one is culled: usually none is.
     for (size_t i = 0; i < bounds_.size(); ++i) {
-        if (!SphereVisible(planes, vec3(bounds_[i]), bounds_[i].w)) {
-            ++culled_;
+        if (SphereVisible(planes, vec3(bounds_[i]), bounds_[i].w)) {
+            if (culled_ > 0) visible_.insert(visible_.end(), indicesOf(i), indicesOf(i + 1));
             continue;
         }
-        const auto first = geometry_.indices.begin() + static_cast<std::ptrdiff_t>(i * perMember);
-        visible_.insert(visible_.end(), first, first + static_cast<std::ptrdiff_t>(perMember));
+        if (culled_++ == 0) visible_.assign(indicesOf(0), indicesOf(i));
     }
-    if (visible_.empty()) return 0;
+    const int drawn = static_cast<int>(bounds_.size()) - culled_;
+    if (drawn == 0) return 0;
     glBindVertexArray(vao_);
     if (culled_ == 0) {
         indexBuffer_.Bind();
     } else {
         visibleBuffer_.Upload(visible_.data(), visible_.size() * sizeof(std::uint32_t));
     }
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(visible_.size()), GL_UNSIGNED_INT, nullptr);
-    return static_cast<int>(bounds_.size()) - culled_;
+    const size_t count = culled_ == 0 ? geometry_.indices.size() : visible_.size();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, nullptr);
+    return drawn;
 }
 
 }  // namespace engine
