@@ -2,9 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <cmath>
-
+#include "app/loading_progress.h"
 #include "app/my_language_helper.h"
 #include "app/scene_names.h"
 #include "engine/core/random.h"
@@ -28,22 +26,12 @@ void AsyncLoadScene::ShowTip() {
 
 void AsyncLoadScene::Update() {
     if (!isLoading) return;
-    EaseBar();
-    if (std::trunc(loadingValue * 100.0f) == 100.0f) {
+    const auto shown = EaseLoading(*operation, world().clock().deltaTime(), loadingSpeed, targetValue, loadingValue);
+    if (shown && loadProgress) loadProgress->SetFillAmount(*shown);
+    if (LoadingFull(loadingValue)) {
         isLoading = false;
         StartCoroutine(Opening());
     }
-}
-
-// Approaches the load's progress by a per-frame factor and snaps only within 0.01, so the
-// bar never jumps.
-void AsyncLoadScene::EaseBar() {
-    targetValue = operation->progress >= 0.9f ? 1.0f : operation->progress;
-    if (loadingValue == targetValue) return;
-    const float factor = std::clamp(world().clock().deltaTime() * loadingSpeed, 0.0f, 1.0f);
-    loadingValue += (targetValue - loadingValue) * factor;
-    if (loadProgress) loadProgress->SetFillAmount(loadingValue);
-    if (std::abs(loadingValue - targetValue) < 0.01f) loadingValue = targetValue;
 }
 
 engine::Routine AsyncLoadScene::Opening() {

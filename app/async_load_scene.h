@@ -28,6 +28,5 @@ protected:
 
 private:
     void ShowTip();
-    void EaseBar();
     engine::Routine Opening();
 };

@@ -4,10 +4,13 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "engine/ui/sprite_factory.h"
+#include "assets/galaxy_art.h"
 #include "assets/register_body_models.h"
 #include "camera/camera_templates.h"
 #include "core/game_data.h"
 #include "game/galaxy_system.h"
+#include "progression/galaxy_map_layout.h"
+#include "scenes/galaxy_scene.h"
 #include "scenes/game_scene.h"
 #include "scenes/logo_scene.h"
 #include "scenes/placeholder_scene.h"
@@ -19,10 +22,11 @@ void RegisterGame(engine::World& world) {
     scenes.Register(std::string(SceneNames::MyLogo), BuildLogoScene);
     scenes.Register(std::string(SceneNames::MyTrivia), BuildTriviaScene);
     scenes.Register(std::string(SceneNames::MyGame), BuildGameScene);
-    // Scenes whose content is still to come.
-    for (std::string_view name : {SceneNames::MyGalaxy, SceneNames::MyLoading, SceneNames::MyPlanet}) {
-        scenes.Register(std::string(name), PlaceholderScene(std::string(name)));
-    }
+    scenes.Register(std::string(SceneNames::MyGalaxy), BuildGalaxyScene);
+    // Scenes whose content is still to come; the opening hands on to the game meanwhile.
+    scenes.Register(std::string(SceneNames::MyLoading),
+                    PassThroughScene(std::string(SceneNames::MyLoading), std::string(SceneNames::MyGame)));
+    scenes.Register(std::string(SceneNames::MyPlanet), PlaceholderScene(std::string(SceneNames::MyPlanet)));
 
     assets::RegisterBodyModels(world.resources(), [](int galaxy, int index) {
         const auto table = GameData::PiecesOf(galaxy, index);
@@ -31,4 +35,6 @@ void RegisterGame(engine::World& world) {
     RegisterGalaxyTemplates(world.resources());
     engine::RegisterSpriteFactory(world.resources());
     RegisterCameraTemplates(world.resources());
+    assets::RegisterGalaxyArt(world.resources());
+    RegisterProgressionTemplates(world.resources());
 }

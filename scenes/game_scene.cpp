@@ -10,6 +10,7 @@
 #include "game/main_game_controller.h"
 #include "game/main_canvas_controller.h"
 #include "game/main_hud.h"
+#include "progression/galaxy_map_layout.h"
 
 namespace {
 
@@ -38,4 +39,8 @@ void BuildGameScene(engine::World& world) {
     auto* hud = BuildMainHud(world).GetComponent<MainCanvasController>();
     // Taps on the view go to the 3D control, so the HUD leaves out its own tap area.
     hud->myControlScript = touchControl.GetComponent<MyControlScript>();
+    // The planet list's last entry leads on to the next galaxy.
+    if (engine::GameObject* slot = world.FindIncludingInactive("Canvas/BottomContainer/Face/ShopList/Content/NextGalaxyView")) {
+        BuildNextGalaxyEntry(*slot);
+    }
 }

@@ -1,0 +1,35 @@
+#pragma once
+// The component a scene holds to run the view stack: when it starts it makes the view manager
+// (clearing the canvas), then the context stack, which opens the galaxy map. The framework
+// lives as long as the root, so it ends with its scene. GameRoot, UIRoot and CanvasRoot are
+// the three names scenes may use for it.
+#include <memory>
+
+#include "app/context_manager.h"
+#include "app/ui_manager.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class World;
+}
+
+class ViewStackRoot : public engine::Component {
+public:
+    // Null until the root has started.
+    UIManager* uiManager() const { return uiManager_.get(); }
+    ContextManager* contextManager() const { return contextManager_.get(); }
+
+    // The scene's running framework, or null.
+    static ViewStackRoot* Find(const engine::World& world);
+
+protected:
+    void Start() override;
+
+private:
+    std::unique_ptr<UIManager> uiManager_;
+    std::unique_ptr<ContextManager> contextManager_;
+};
+
+class GameRoot : public ViewStackRoot {};
+class UIRoot : public ViewStackRoot {};
+class CanvasRoot : public ViewStackRoot {};

@@ -1,0 +1,238 @@
+#include "progression/galaxy_map_layout.h"
+
+#include <fmt/format.h>
+
+#include "app/look.h"
+#include "app/my_language_helper.h"
+#include "app/ui_factory.h"
+#include "app/ui_type.h"
+#include "core/game_data.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/world.h"
+#include "engine/ui/animator.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "game/hud_widgets.h"
+#include "progression/galaxy_completion.h"
+#include "progression/galaxy_view.h"
+#include "progression/next_galaxy.h"
+#include "progression/system_btn_item.h"
+
+using engine::GameObject;
+using engine::vec2;
+using engine::vec4;
+using W = HudWidgets;
+
+namespace {
+
+constexpr float kMargin = Look::SafeMargin;
+constexpr float kTopRow = 120.0f;
+constexpr float kCellHeight = 150.0f;
+constexpr float kCellSpacing = 14.0f;
+// Six cells exactly fill the list, so each galaxy shows once until the player scrolls.
+constexpr float kListHeight = GalaxyCompletion::GalaxyCount * (kCellHeight + kCellSpacing) - kCellSpacing;
+constexpr float kPanelHeader = 96.0f;
+constexpr float kPanelHeight = kListHeight + kPanelHeader + 32.0f;
+constexpr float kPictureSize = 136.0f;
+const vec4 kBarTrack = Look::Rgb(0x0B1230, 0.9f);
+const vec4 kButtonTop = Look::Rgb(0x2A3A7A);
+const vec4 kButtonBottom = Look::Rgb(0x1B2757);
+
+std::string L(std::string_view term) { return MyLanguageHelper::GetI2Text(term); }
+
+// A bar: a rounded track with a horizontal fill in the atom colour.
+engine::Image& Bar(GameObject& parent, std::string name, vec2 anchor, vec2 position, vec2 size) {
+    GameObject& track = W::Child(parent, std::move(name), anchor, position, size);
+    W::Gradient(track, kBarTrack, kBarTrack, size.y * 0.5f).raycastTarget = false;
+    GameObject& fill = UiFactory::CreateStretched(track, "Fill", 3.0f);
+    engine::Image& image = W::Gradient(fill, Look::Atom(), W::Shade(Look::Atom(), 0.7f), size.y * 0.5f - 3.0f);
+    image.raycastTarget = false;
+    image.fillMethod = engine::FillMethod::Horizontal;
+    image.fillAmount = 0.0f;
+    return image;
+}
+
+GameObject& BuildCell(engine::World& world) {
+    GameObject& cell = world.CreateObject("Cell");
+    cell.AddComponent<engine::RectTransform>();
+    W::Panel(cell, Look::PanelCornerRadius);
+    auto* button = cell.AddComponent<engine::Button>();
+    auto* item = cell.AddComponent<SystemBtnItem>();
+    item->button = button;
+    GameObject& picture = W::Child(cell, "SystemImage", {0.0f, 0.5f}, {20.0f, 0.0f}, vec2(kPictureSize));
+    item->systemImage = &UiFactory::AddImage(picture, Look::White());
+    item->systemImage->preserveAspect = true;
+    item->systemImage->raycastTarget = false;
+    item->systemNameText = &W::Label(cell, "SystemNameText", "", Look::TextTitle, Look::White(), {0.0f, 0.5f},
+                                     {kPictureSize + 48.0f, 30.0f}, {560.0f, 64.0f}, engine::TextAnchor::MiddleLeft, true);
+    GameObject& progress = W::Child(cell, "SystemProgress", {0.0f, 0.5f}, {kPictureSize + 48.0f, -34.0f}, {720.0f, 48.0f});
+    item->systemProgressObject = &progress;
+    item->systemLVProgress = &Bar(progress, "SystemLVProgress", {0.0f, 0.5f}, {0.0f, 0.0f}, {560.0f, 24.0f});
+    item->systemLvText = &W::Label(progress, "SystemLvText", "0%", Look::TextBody, Look::Atom(), {0.0f, 0.5f},
+                                   {580.0f, 0.0f}, {140.0f, 48.0f}, engine::TextAnchor::MiddleLeft, true);
+    GameObject& lock = W::Child(cell, "LockObject", {1.0f, 0.5f}, {-36.0f, 0.0f}, {84.0f, 84.0f});
+    W::Picture(lock, "UI/Icons/Lock", Look::Locked()).raycastTarget = false;
+    item->lockObject = &lock;
+    lock.SetActive(false);
+    return cell;
+}
+
+void AddViewTriggers(engine::Animator& animator) {
+    animator.AddTrigger("OnEnter", engine::Animator::PopIn(0.96f, 0.3f));
+    animator.AddTrigger("OnResume", engine::Animator::PopIn(0.96f, 0.3f));
+    animator.AddTrigger("OnExit", engine::Animator::ScaleTo(0.96f, 0.2f));
+    animator.AddTrigger("OnPause", engine::Animator::ScaleTo(0.96f, 0.2f));
+}
+
+// The pill of a balance: icon and amount.
+engine::Text& BalancePill(GameObject& top, std::string name, std::string_view icon, vec4 color, vec2 position,
+                          engine::Image*& iconImage) {
+    GameObject& pill = W::Child(top, std::move(name), {0.5f, 0.5f}, position, {300.0f, kTopRow * 0.8f});
+    W::Panel(pill, kTopRow * 0.4f);
+    GameObject& iconObject = W::Child(pill, "Icon", {0.0f, 0.5f}, {16.0f, 0.0f}, vec2(64.0f));
+    iconImage = &W::Picture(iconObject, icon, color);
+    iconImage->raycastTarget = false;
+    return W::Label(pill, "Text", "0", Look::TextBody, Look::White(), {0.0f, 0.5f}, {96.0f, 0.0f}, {190.0f, 64.0f},
+                    engine::TextAnchor::MiddleLeft, true);
+}
+
+void BuildTopBar(GameObject& view, GalaxyView& galaxy, engine::Resources& resources) {
+    GameObject& top = W::Child(view, "TopView", {0.5f, 1.0f}, {0.0f, -kMargin}, {1080.0f - 2.0f * kMargin, kTopRow});
+    galaxy.topViewGo = &top;
+    engine::Button& back = W::PillButton(top, "BackBtn", {0.0f, 0.5f}, {0.0f, 0.0f}, {200.0f, kTopRow}, kButtonTop,
+                                         kButtonBottom, L("Galaxy_Back"), Look::TextBody, Look::White());
+    BindClick(back, &galaxy, &GalaxyView::ClickBackBtn);
+    engine::Image* icon = nullptr;
+    galaxy.diamondText = &BalancePill(top, "DiamondView", "UI/Icons/Diamond", Look::Diamond(), {-70.0f, 0.0f}, icon);
+    galaxy.diamondImage = icon;
+    galaxy.energyText = &BalancePill(top, "EnergyView", "UI/Icons/Atom", Look::Atom(), {250.0f, 0.0f}, icon);
+    galaxy.energyImage = icon;
+
+    // The settings and the black hole open views of their own; their buttons show once those exist.
+    GameObject& box = W::Child(view, "SystemBox", {1.0f, 1.0f}, {-kMargin, -kMargin - kTopRow - 24.0f}, {120.0f, 280.0f});
+    galaxy.systemBoxObj = &box;
+    engine::Button& settings = W::RoundButton(box, "SettingBtn", {0.5f, 1.0f}, {0.0f, 0.0f}, 110.0f, "");
+    W::Picture(W::Child(settings.gameObject(), "Gear", {0.5f, 0.5f}, {0.0f, 0.0f}, vec2(60.0f)), "UI/Ring", Look::White())
+        .raycastTarget = false;
+    BindClick(settings, &galaxy, &GalaxyView::SettingBtnOnClick);
+    settings.gameObject().SetActive(resources.HasTemplate(UIType::SettingView.Path()));
+    engine::Button& hole = W::RoundButton(box, "BlackHoleBtn", {0.5f, 1.0f}, {0.0f, -150.0f}, 110.0f, "");
+    W::Picture(W::Child(hole.gameObject(), "Disc", {0.5f, 0.5f}, {0.0f, 0.0f}, vec2(70.0f)), "UI/Ring", Look::Rgb(0x9B6BFF))
+        .raycastTarget = false;
+    BindClick(hole, &galaxy, &GalaxyView::BlackHoleOnClick);
+    hole.gameObject().SetActive(resources.HasTemplate("Views/Home/HoleAdsView"));
+    GameObject& holeHand = W::Child(box, "TutorHandHole", {0.5f, 1.0f}, {-90.0f, -190.0f}, vec2(100.0f));
+    galaxy.tutorHandHole = &W::Picture(holeHand, "UI/Icons/Hand", Look::White());
+    holeHand.AddComponent<engine::Animator>()->SetIdle(engine::Animator::Pulse(1.15f, 0.8f));
+    holeHand.SetActive(false);
+}
+
+void BuildList(GameObject& panel, GalaxyView& galaxy) {
+    GameObject& viewport = W::Child(panel, "SystemList", {0.5f, 0.0f}, {0.0f, 16.0f}, {1080.0f - 2.0f * kMargin - 32.0f, kListHeight});
+    UiFactory::AddImage(viewport, vec4(0.0f));
+    viewport.AddComponent<engine::RectMask2D>();
+    GameObject& content = viewport.world().CreateObject("Content", &viewport.transform());
+    auto* contentRect = content.AddComponent<engine::RectTransform>();
+    auto* scroll = viewport.AddComponent<engine::ScrollRect>();
+    scroll->content = contentRect;
+    auto* list = viewport.AddComponent<engine::CircularList>();
+    list->itemSize = kCellHeight;
+    list->spacing = kCellSpacing;
+    list->createRow = BuildCell;
+    galaxy.uICircularScrollView = list;
+}
+
+void BuildBottomPanel(GameObject& view, GalaxyView& galaxy) {
+    GameObject& panel = W::Child(view, "BottomPanel", {0.5f, 0.0f}, {0.0f, kMargin}, {1080.0f - 2.0f * kMargin, kPanelHeight});
+    galaxy.bottomPanel = &panel;
+    galaxy.bottomPanelHiddenY = -(kPanelHeight + kMargin);
+    GameObject& face = W::Panel(panel, Look::PanelCornerRadius);
+    galaxy.yourGalaxyText = &W::Label(face, "YourGalaxyText", L("YourGalaxy"), Look::TextTitle, Look::White(),
+                                      {0.0f, 1.0f}, {32.0f, -12.0f}, {700.0f, 80.0f}, engine::TextAnchor::MiddleLeft, true);
+    BuildList(panel, galaxy);
+    // The hand points at the first galaxy's cell, which opens at the top of the list.
+    GameObject& hand = W::Child(panel, "TutorHand", {1.0f, 1.0f}, {-140.0f, -kPanelHeader - 70.0f}, vec2(120.0f));
+    galaxy.tutorHand = &W::Picture(hand, "UI/Icons/Hand", Look::White());
+    galaxy.tutorHand->raycastTarget = false;
+    hand.AddComponent<engine::Animator>()->SetIdle(engine::Animator::Pulse(1.15f, 0.8f));
+    hand.SetActive(false);
+}
+
+void BuildLoading(GameObject& view, GalaxyView& galaxy) {
+    GameObject& group = W::Child(view, "Loading", {0.5f, 0.0f}, {0.0f, 260.0f}, {840.0f, 140.0f});
+    galaxy.loadingGroup = &group;
+    galaxy.loadingText = &W::Label(group, "LoadingText", "", Look::TextBody, Look::White(), {0.5f, 1.0f}, {0.0f, 0.0f},
+                                   {840.0f, 64.0f}, engine::TextAnchor::MiddleCenter, true);
+    galaxy.loadingFill = &Bar(group, "LoadingBar", {0.5f, 0.0f}, {0.0f, 16.0f}, {840.0f, 36.0f});
+    group.SetActive(false);
+}
+
+GameObject& BuildGalaxyView(engine::World& world) {
+    GameObject& view = world.CreateObject("GalaxyView");
+    view.AddComponent<engine::RectTransform>()->Stretch(0.0f);
+    auto* galaxy = view.AddComponent<GalaxyView>();
+    auto* animator = view.AddComponent<engine::Animator>();
+    AddViewTriggers(*animator);
+    galaxy->_animator = animator;
+    for (int g = 1; g <= GalaxyCompletion::GalaxyCount; ++g) {
+        galaxy->systemSprites[static_cast<size_t>(g - 1)] = world.resources().Load<engine::Sprite>(fmt::format("Sprites/Galaxy/{0}", g));
+    }
+    BuildTopBar(view, *galaxy, world.resources());
+    GameObject& title = W::Child(view, "TitleText", {0.5f, 1.0f}, {0.0f, -kMargin - 40.0f}, {1000.0f, 140.0f});
+    UiFactory::AddText(title, "", Look::TextHuge, Look::White()).bold = true;
+    title.SetActive(false);
+    galaxy->titleTextGo = &title;
+    galaxy->lockTipText = &W::Label(view, "LockTipText", "", Look::TextTitle, Look::White(), {0.5f, 0.0f},
+                                    {0.0f, kMargin + kPanelHeight + 40.0f}, {1000.0f, 140.0f},
+                                    engine::TextAnchor::MiddleCenter, true);
+    galaxy->lockTipText->gameObject().SetActive(false);
+    BuildBottomPanel(view, *galaxy);
+    BuildLoading(view, *galaxy);
+    return view;
+}
+
+GameObject& BuildNextGalaxyBtn(engine::World& world) {
+    GameObject& root = world.CreateObject("NextGalaxyBtn");
+    root.AddComponent<engine::RectTransform>()->SetAnchored({0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, Look::PrimaryButtonHeight});
+    auto* next = root.AddComponent<NextGalaxyBtn>();
+    engine::Button& button = W::PillButton(root, "NextBtn", {0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, Look::PrimaryButtonHeight},
+                                           Look::Positive(), W::Shade(Look::Positive(), 0.7f), "", Look::TextTitle,
+                                           Look::SpaceDeep());
+    next->nextBtn = &button;
+    next->nextText = button.gameObject().GetComponentInChildren<engine::Text>(true);
+    return root;
+}
+
+}  // namespace
+
+void RegisterProgressionTemplates(engine::Resources& resources) {
+    resources.RegisterTemplate(UIType::GalaxyView.Path(), BuildGalaxyView);
+    resources.RegisterTemplate("Views/Main/NextGalaxyBtn", BuildNextGalaxyBtn);
+}
+
+void BuildNextGalaxyEntry(GameObject& slot) {
+    auto* item = slot.AddComponent<NextGalaxyItem>();
+    W::Panel(slot, Look::PanelCornerRadius);
+    const int next = GameData::GetCurrentGalaxyIndex() + 1;
+    GameObject& picture = W::Child(slot, "NextImage", {0.0f, 0.5f}, {16.0f, 0.0f}, vec2(120.0f));
+    UiFactory::AddImage(picture, Look::White(),
+                        slot.world().resources().Load<engine::Sprite>(fmt::format("Sprites/Galaxy/{0}", next)))
+        .raycastTarget = false;
+    item->uiEffect = picture.AddComponent<GreyOutEffect>();
+    item->uiEffect->SetEffectFactor(1.0f);
+    GameObject& lock = W::Child(slot, "LockImg", {0.0f, 0.5f}, {52.0f, 0.0f}, vec2(56.0f));
+    W::Picture(lock, "UI/Icons/Lock", Look::Locked()).raycastTarget = false;
+    item->lockImgGo = &lock;
+    item->unlockText = &W::Label(slot, "UnlockText", "", Look::TextBody, Look::Locked(), {0.0f, 0.5f}, {160.0f, 0.0f},
+                                 {600.0f, 80.0f}, engine::TextAnchor::MiddleLeft, true);
+    engine::Button& button = W::PillButton(slot, "NextBtn", {1.0f, 0.5f}, {-20.0f, 0.0f}, {420.0f, 110.0f}, Look::Positive(),
+                                           W::Shade(Look::Positive(), 0.7f), L("NextGalaxy"), Look::TextBody,
+                                           Look::SpaceDeep());
+    item->nextBtn = &button;
+    item->nextText = button.gameObject().GetComponentInChildren<engine::Text>(true);
+    auto* animator = button.gameObject().AddComponent<engine::Animator>();
+    animator->SetIdle(engine::Animator::Pulse(1.05f, 1.2f));
+    animator->SetEnabled(false);
+    item->animator = animator;
+    button.gameObject().SetActive(false);
+}

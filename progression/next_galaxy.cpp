@@ -1,0 +1,77 @@
+#include "progression/next_galaxy.h"
+
+#include <fmt/format.h>
+
+#include "app/my_language_helper.h"
+#include "app/scene_names.h"
+#include "app/term_format.h"
+#include "core/game_data.h"
+#include "core/game_data_manager.h"
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+#include "progression/galaxy_completion.h"
+
+namespace {
+
+template <typename T>
+void BindNext(T& owner, const engine::Ref<engine::Button>& button) {
+    if (!button) return;
+    engine::Ref<T> self(&owner);
+    button->AddListener([self] {
+        if (self) self->ClickNext();
+    });
+}
+
+bool HasNextGalaxy() { return GalaxyCompletion::IsPlayable(GameData::GetCurrentGalaxyIndex() + 1); }
+
+}  // namespace
+
+bool MoveToNextGalaxy(engine::World& world, bool logStep) {
+    const int n = GameData::GetCurrentGalaxyIndex();
+    if (!GalaxyCompletion::IsPlayable(n + 1)) return false;
+    GameDataManager* manager = nullptr;
+    if (engine::GameObject* container = world.Find("MainContainer")) manager = container->GetComponent<GameDataManager>();
+    // The live record is the one that counts; the production writes it back as the scene ends.
+    if (manager && GameData::ApplyMoneyLevelStep(manager->nowAllPlanetData, n + 1) && logStep) {
+        engine::Log::Info(fmt::format("SetMoneyNumLevel: {0}", n));
+    }
+    GameData::SetCurrentGalaxyIndex(n + 1);
+    world.scenes().LoadScene(SceneNames::MyGame);
+    return true;
+}
+
+void NextGalaxyItem::Awake() { BindNext(*this, nextBtn); }
+
+void NextGalaxyItem::RefreshView(int unlockNum, int /*galaxyIndex*/) {
+    if (!HasNextGalaxy()) {
+        // Nothing lies beyond: the entry says so and never offers a button.
+        if (unlockText) unlockText->text = MyLanguageHelper::GetI2Text("NextGalaxy_None");
+        return;
+    }
+    if (unlockNum > 0) {
+        if (unlockText) unlockText->text = FormatTerm("NextGalaxy_PlanetsLeft", std::to_string(unlockNum));
+        return;
+    }
+    if (!nextBtn || nextBtn->gameObject().activeSelf()) return;
+    nextBtn->gameObject().SetActive(true);
+    if (lockImgGo) lockImgGo->SetActive(false);
+    if (unlockText) unlockText->gameObject().SetActive(false);
+    if (animator) animator->SetEnabled(true);
+    if (uiEffect) uiEffect->SetEffectFactor(0.0f);
+}
+
+void NextGalaxyItem::ClickNext() {
+    if (!MoveToNextGalaxy(world(), false)) return;
+    if (nextBtn) nextBtn->interactable = false;
+}
+
+void NextGalaxyBtn::Awake() { BindNext(*this, nextBtn); }
+
+void NextGalaxyBtn::Start() {
+    if (nextText) nextText->text = MyLanguageHelper::GetI2Text("NextGalaxy");
+}
+
+void NextGalaxyBtn::ClickNext() {
+    if (!MoveToNextGalaxy(world(), true)) return;
+    if (nextBtn) nextBtn->interactable = false;
+}

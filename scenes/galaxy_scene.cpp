@@ -1,0 +1,106 @@
+#include "scenes/galaxy_scene.h"
+
+#include "app/ui_factory.h"
+#include "app/view_stack_root.h"
+#include "camera/ultimate_orbit_camera.h"
+#include "core/game_data.h"
+#include "engine/render/billboard.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/world.h"
+#include "game/galaxy_system.h"
+#include "progression/galaxy_completion.h"
+#include "progression/galaxy_model.h"
+#include "progression/galaxy_system_control.h"
+
+using engine::GameObject;
+using engine::vec3;
+using engine::vec4;
+
+namespace {
+
+// The camera starts twice as far out as where it comes to rest, on the same line of sight.
+constexpr vec3 kCameraStart = GalaxySystemControl::StartPosition * 2.0f;
+
+engine::Billboard& Glow(GameObject& parent, const char* name, float size, vec3 position = vec3(0.0f)) {
+    GameObject& object = parent.world().CreateObject(name, &parent.transform());
+    object.transform().SetLocalPosition(position);
+    auto* glow = object.AddComponent<engine::Billboard>();
+    glow->size = size;
+    return *glow;
+}
+
+GameObject& BuildGalaxyModel(engine::World& world) {
+    GameObject& galaxy = world.CreateObject("Galaxy");
+    auto* model = galaxy.AddComponent<GalaxyModel>();
+    model->stars = galaxy.AddComponent<engine::MeshRenderer>();
+    model->stars->material = engine::Material::Make(engine::Shading::Additive, vec4(1.0f));
+    model->stars->material->doubleSided = true;
+    model->core = &Glow(galaxy, "Core", 2.6f);
+    model->halo = &Glow(galaxy, "Halo", 8.0f);
+    const int current = GameData::GetCurrentGalaxyIndex();
+    model->Show(GalaxyCompletion::IsPlayable(current) ? current : 1);
+    return galaxy;
+}
+
+// The wormhole in front of the camera while the game loads: rings of glows down a tunnel.
+GameObject& BuildWormhole(GameObject& camera) {
+    GameObject& tunnel = camera.world().CreateObject("ChongDong", &camera.transform());
+    constexpr int kRings = 5;
+    constexpr int kGlowsPerRing = 10;
+    for (int ring = 0; ring < kRings; ++ring) {
+        for (int i = 0; i < kGlowsPerRing; ++i) {
+            const float angle = glm::radians(36.0f * static_cast<float>(i) + 18.0f * static_cast<float>(ring));
+            const float depth = 2.0f + 1.6f * static_cast<float>(ring);
+            engine::Billboard& glow =
+                Glow(tunnel, "Glow", 0.9f, vec3(std::cos(angle) * 1.3f, std::sin(angle) * 1.3f, depth));
+            glow.color = vec4(0.55f, 0.45f, 1.0f, 0.5f - 0.08f * static_cast<float>(ring));
+        }
+    }
+    tunnel.SetActive(false);
+    return tunnel;
+}
+
+GameObject& BuildCamera(engine::World& world, engine::Transform& galaxy) {
+    GameObject& object = world.CreateObject("Main Camera");
+    object.SetTag("MainCamera");
+    auto* camera = object.AddComponent<engine::Camera>();
+    camera->fieldOfView = 60.0f;
+    camera->nearClipPlane = 0.05f;
+    camera->farClipPlane = 6000.0f;
+    object.transform().SetPosition(kCameraStart);
+    object.transform().SetRotation(engine::LookRotation(-kCameraStart));
+    // The orbit keeps the rotation the camera already has: it turns from there.
+    auto* orbit = object.AddComponent<UltimateOrbitCamera>();
+    orbit->target = &galaxy;
+    orbit->distance = glm::length(GalaxySystemControl::StartPosition);
+    orbit->minDistance = 6.0f;
+    orbit->maxDistance = 16.0f;
+    orbit->yMinLimit = -8.0f;
+    orbit->yMaxLimit = 60.0f;
+    orbit->autoRotateOn = true;
+    orbit->SetEnabled(false);
+    return object;
+}
+
+}  // namespace
+
+void BuildGalaxyScene(engine::World& world) {
+    GameObject& galaxy = BuildGalaxyModel(world);
+    BuildGalaxyBackground(world, 1);
+    GameObject& camera = BuildCamera(world, galaxy.transform());
+    GameObject& wormhole = BuildWormhole(camera);
+
+    GameObject& container = world.CreateObject("MainContainer");
+    auto* control = container.AddComponent<GalaxySystemControl>();
+    control->cameraTrn = &camera.transform();
+    control->galaxyTrn = &galaxy.transform();
+    control->ultimateOrbitCamera = camera.GetComponent<UltimateOrbitCamera>();
+    control->chongDong = &wormhole;
+    control->galaxyModel = galaxy.GetComponent<GalaxyModel>();
+
+    // The view stack clears the canvas and opens the galaxy map as its root view.
+    GameObject& canvas = UiFactory::CreateCanvas(world);
+    canvas.AddComponent<UIRoot>();
+}
