@@ -21,7 +21,9 @@ constexpr std::string_view kPicturePrefix = "Sprites/Galaxy/";
 constexpr std::string_view kModelPrefix = "Models/Galaxy/";
 constexpr int kPictureStars = 2600;
 constexpr int kModelStars = 3600;
-constexpr float kModelRadius = 5.0f;
+constexpr float kModelRadius = 3.2f;
+// Additive stars pile up where the disc is seen edge on; each gives only part of its light.
+constexpr float kModelStarLight = 0.3f;
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 // Arms and their winding for the spiral galaxies (galaxies 3 and 6 are elliptical).
@@ -198,7 +200,7 @@ std::shared_ptr<engine::Mesh> MakeGalaxyModel(int galaxy) {
     const std::vector<GalaxyStar> stars = GalaxyStars(galaxy, kModelStars);
     mesh->positions.reserve(stars.size() * 12);
     for (const GalaxyStar& star : stars) {
-        AddStarQuads(*mesh, star.position * kModelRadius, 0.018f * kModelRadius * star.size, star.color);
+        AddStarQuads(*mesh, star.position * kModelRadius, 0.01f * kModelRadius * star.size, star.color * kModelStarLight);
     }
     return mesh;
 }

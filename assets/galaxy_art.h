@@ -3,7 +3,7 @@
 // an elliptical) disc of stars around a bright core. The same stars make the cell picture and
 // the 3D model the camera flies into; both are seeded by their galaxy, so they never change.
 //   "Sprites/Galaxy/{g}"   the picture of galaxy g (1 to 6): 256 x 256 pixels, clear around
-//   "Models/Galaxy/{g}"    the star disc of galaxy g: radius 5 about the origin, in the x-z plane
+//   "Models/Galaxy/{g}"    the star disc of galaxy g: radius 3.2 about the origin, in the x-z plane
 #include <memory>
 #include <vector>
 

@@ -14,6 +14,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "game/hud_widgets.h"
 #include "progression/galaxy_completion.h"
+#include "progression/galaxy_system_control.h"
 #include "progression/galaxy_view.h"
 #include "progression/next_galaxy.h"
 #include "progression/system_btn_item.h"
@@ -67,9 +68,9 @@ GameObject& BuildCell(engine::World& world) {
                                      {kPictureSize + 48.0f, 30.0f}, {560.0f, 64.0f}, engine::TextAnchor::MiddleLeft, true);
     GameObject& progress = W::Child(cell, "SystemProgress", {0.0f, 0.5f}, {kPictureSize + 48.0f, -34.0f}, {720.0f, 48.0f});
     item->systemProgressObject = &progress;
-    item->systemLVProgress = &Bar(progress, "SystemLVProgress", {0.0f, 0.5f}, {0.0f, 0.0f}, {560.0f, 24.0f});
+    item->systemLVProgress = &Bar(progress, "SystemLVProgress", {0.0f, 0.5f}, {0.0f, 0.0f}, {440.0f, 24.0f});
     item->systemLvText = &W::Label(progress, "SystemLvText", "0%", Look::TextBody, Look::Atom(), {0.0f, 0.5f},
-                                   {580.0f, 0.0f}, {140.0f, 48.0f}, engine::TextAnchor::MiddleLeft, true);
+                                   {460.0f, 0.0f}, {140.0f, 48.0f}, engine::TextAnchor::MiddleLeft, true);
     GameObject& lock = W::Child(cell, "LockObject", {1.0f, 0.5f}, {-36.0f, 0.0f}, {84.0f, 84.0f});
     W::Picture(lock, "UI/Icons/Lock", Look::Locked()).raycastTarget = false;
     item->lockObject = &lock;
@@ -151,7 +152,7 @@ void BuildBottomPanel(GameObject& view, GalaxyView& galaxy) {
                                       {0.0f, 1.0f}, {32.0f, -12.0f}, {700.0f, 80.0f}, engine::TextAnchor::MiddleLeft, true);
     BuildList(panel, galaxy);
     // The hand points at the first galaxy's cell, which opens at the top of the list.
-    GameObject& hand = W::Child(panel, "TutorHand", {1.0f, 1.0f}, {-140.0f, -kPanelHeader - 70.0f}, vec2(120.0f));
+    GameObject& hand = W::Child(panel, "TutorHand", {1.0f, 1.0f}, {-100.0f, -kPanelHeader - 70.0f}, vec2(120.0f));
     galaxy.tutorHand = &W::Picture(hand, "UI/Icons/Hand", Look::White());
     galaxy.tutorHand->raycastTarget = false;
     hand.AddComponent<engine::Animator>()->SetIdle(engine::Animator::Pulse(1.15f, 0.8f));
@@ -171,6 +172,14 @@ GameObject& BuildGalaxyView(engine::World& world) {
     GameObject& view = world.CreateObject("GalaxyView");
     view.AddComponent<engine::RectTransform>()->Stretch(0.0f);
     auto* galaxy = view.AddComponent<GalaxyView>();
+    // The 3D view fills the top of the screen above the list; space continues below it.
+    GameObject& backdrop = UiFactory::CreateStretched(view, "Backdrop");
+    auto* backdropRect = backdrop.GetComponent<engine::RectTransform>();
+    backdropRect->anchorMax = {1.0f, GalaxySystemControl::MapViewport.y};
+    UiFactory::AddImage(backdrop, Look::White(),
+                        UiFactory::ShapeSprite(engine::SpriteShape::Rectangle, Look::SpaceDeep(), Look::SpaceDeep(), "MapBackdrop"))
+        .raycastTarget = false;
+    galaxy->backdrop = &backdrop;
     auto* animator = view.AddComponent<engine::Animator>();
     AddViewTriggers(*animator);
     galaxy->_animator = animator;

@@ -6,6 +6,7 @@
 #include "app/view_stack_root.h"
 #include "camera/ultimate_orbit_camera.h"
 #include "core/game_data.h"
+#include "engine/render/camera.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
@@ -60,6 +61,21 @@ void GalaxySystemControl::ClearScreen() {
     if (indicatorView) indicatorView->SetActive(false);
     if (systemObj) systemObj->SetActive(false);
     SetOrbitCamera(false);
+    OpenView();
+}
+
+void GalaxySystemControl::OpenView() {
+    auto* camera = cameraTrn ? cameraTrn->gameObject().GetComponent<engine::Camera>() : nullptr;
+    if (!camera) return;
+    engine::Ref<engine::Camera> target(camera);
+    world()
+        .tweens()
+        .To<engine::vec4>([target] { return target ? target->rect : engine::vec4(0.0f, 0.0f, 1.0f, 1.0f); },
+                          [target](const engine::vec4& rect) {
+                              if (target) target->rect = rect;
+                          },
+                          engine::vec4(0.0f, 0.0f, 1.0f, 1.0f), OpenViewSeconds)
+        .SetTarget(*camera);
 }
 
 engine::Routine GalaxySystemControl::BackgroundLoad(std::string sceneName) {

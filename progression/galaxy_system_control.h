@@ -26,6 +26,9 @@ public:
     static constexpr float FlightDelay = 2.0f;
     static constexpr float FlightSeconds = 4.0f;
     static constexpr float ActivationDelay = 4.5f;
+    // On the map the galaxy is drawn above the list; the flight opens the view to the whole screen.
+    static constexpr engine::vec4 MapViewport{0.0f, 0.42f, 1.0f, 0.58f};
+    static constexpr float OpenViewSeconds = 1.0f;
 
     float loadingSpeed = 1.0f;
     float targetValue = 0.0f;
@@ -55,6 +58,7 @@ private:
     bool FindGalaxyView();
     void SetOrbitCamera(bool on);
     void ClearScreen();
+    void OpenView();
     engine::Routine BackgroundLoad(std::string sceneName);
     engine::Routine Activate();
 };

@@ -154,6 +154,7 @@ void GalaxyView::HideBottomPanel() {
                 .SetTarget(*rect);
         }
     }
+    SetShown(backdrop, false);
     SetShown(tutorHand, false);
     SetShown(tutorHandHole, false);
     StopCoroutine(showTutorHandCoro);

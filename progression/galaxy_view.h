@@ -54,6 +54,8 @@ public:
     engine::Ref<engine::GameObject> loadingGroup;
     engine::Ref<engine::Image> loadingFill;
     engine::Ref<engine::Text> loadingText;
+    // Space below the 3D view while the map shows; it goes with the list.
+    engine::Ref<engine::GameObject> backdrop;
     // Where the bottom panel goes when the screen clears (below the screen).
     float bottomPanelHiddenY = -1200.0f;
 

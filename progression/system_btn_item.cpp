@@ -10,7 +10,7 @@
 namespace {
 
 // A locked galaxy's picture is dimmed towards the locked grey.
-const engine::vec4 kLockedPicture = Look::Rgb(0x6B7390, 0.45f);
+const engine::vec4 kLockedPicture = Look::Rgb(0x6B7390, 0.6f);
 
 }  // namespace
 

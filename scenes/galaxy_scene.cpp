@@ -37,8 +37,8 @@ GameObject& BuildGalaxyModel(engine::World& world) {
     model->stars = galaxy.AddComponent<engine::MeshRenderer>();
     model->stars->material = engine::Material::Make(engine::Shading::Additive, vec4(1.0f));
     model->stars->material->doubleSided = true;
-    model->core = &Glow(galaxy, "Core", 2.6f);
-    model->halo = &Glow(galaxy, "Halo", 8.0f);
+    model->core = &Glow(galaxy, "Core", 1.8f);
+    model->halo = &Glow(galaxy, "Halo", 5.5f);
     const int current = GameData::GetCurrentGalaxyIndex();
     model->Show(GalaxyCompletion::IsPlayable(current) ? current : 1);
     return galaxy;
@@ -69,6 +69,7 @@ GameObject& BuildCamera(engine::World& world, engine::Transform& galaxy) {
     camera->fieldOfView = 60.0f;
     camera->nearClipPlane = 0.05f;
     camera->farClipPlane = 6000.0f;
+    camera->rect = GalaxySystemControl::MapViewport;
     object.transform().SetPosition(kCameraStart);
     object.transform().SetRotation(engine::LookRotation(-kCameraStart));
     // The orbit keeps the rotation the camera already has: it turns from there.
