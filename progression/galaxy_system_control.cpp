@@ -17,7 +17,8 @@ void GalaxySystemControl::Start() {
     SetOrbitCamera(false);
     if (!cameraTrn) return;
     engine::Ref<GalaxySystemControl> self(this);
-    engine::TweenMove(*cameraTrn, StartPosition, StartMoveSeconds).OnComplete([self] {
+    startMove_ = engine::TweenMove(*cameraTrn, StartPosition, StartMoveSeconds);
+    startMove_.OnComplete([self] {
         if (self) self->MovedStartPos();
     });
 }
@@ -60,6 +61,8 @@ void GalaxySystemControl::ClearScreen() {
     }
     if (indicatorView) indicatorView->SetActive(false);
     if (systemObj) systemObj->SetActive(false);
+    // A tap during the opening move ends it: the flight takes the camera from where it is.
+    startMove_.Kill();
     SetOrbitCamera(false);
     OpenView();
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 class Transform;
@@ -59,6 +60,7 @@ private:
     void SetOrbitCamera(bool on);
     void ClearScreen();
     void OpenView();
+    engine::TweenHandle startMove_;
     engine::Routine BackgroundLoad(std::string sceneName);
     engine::Routine Activate();
 };

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/game_data.h"
+#include "core/game_data_manager.h"
+#include "engine/core/log.h"
+#include "engine/prefs/memory_prefs.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "progression/galaxy_system_control.h"
+#include "progression/galaxy_view.h"
+#include "progression/next_galaxy.h"
+#include "progression/system_btn_item.h"
+#include "scenes/game_registry.h"
+
+using engine::PlayerPrefs;
+
+namespace {
+
+// A record with `count` planets reached in `galaxy` (and the Sun of galaxy 1).
+std::string Record(int galaxy, int count, int atoms = 12345) {
+    AllPlanetData record;
+    record.level = 1;
+    record.atomNum = atoms;
+    record.atomNumLevel = 1;
+    record.planetList1.push_back({0, "Sun", 1, false});
+    for (int i = 0; i < count; ++i) {
+        auto& list = *record.PlanetList(galaxy);
+        if (static_cast<int>(list.size()) <= i) list.push_back({i, std::string(GameData::PLANETS_NAME[i]), 10, true});
+    }
+    return engine::ToJson(record);
+}
+
+class GalaxyMapTest : public ::testing::Test {
+protected:
+    GalaxyMapTest() {
+        PlayerPrefs::SetBackend(std::make_shared<engine::MemoryPrefs>());
+        PlayerPrefs::SetInt("PREF_IS_FIRST_PLAY", 1);
+        RegisterGame(world);
+    }
+    ~GalaxyMapTest() override { PlayerPrefs::SetBackend(nullptr); }
+
+    void Boot(const std::string& scene = "MyGalaxy") {
+        world.scenes().LoadSceneImmediately(scene);
+        Seconds(0.1);
+    }
+    void Seconds(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) world.Step(1.0 / 60);
+    }
+    SystemBtnItem& Cell(int galaxy) {
+        engine::GameObject* cell =
+            world.Find("Canvas/GalaxyView/BottomPanel/SystemList/Content/Galaxy_" + std::to_string(galaxy));
+        EXPECT_NE(cell, nullptr) << galaxy;
+        return *cell->GetComponent<SystemBtnItem>();
+    }
+    engine::Text& LockTip() { return *world.FindIncludingInactive("Canvas/GalaxyView/LockTipText")->GetComponent<engine::Text>(); }
+    GalaxySystemControl& Control() { return *world.Find("MainContainer")->GetComponent<GalaxySystemControl>(); }
+
+    engine::World world;
+};
+
+TEST_F(GalaxyMapTest, GalaxySixAnswersNoTapEvenWhenEveryGalaxyIsBuilt) {
+    AllPlanetData record;
+    for (int g = 1; g <= 6; ++g) {
+        for (int i = 0; i < 9; ++i) record.PlanetList(g)->push_back({i, "Body", 10, true});
+    }
+    PlayerPrefs::SetString(GameData::ALL_GAME_DATA, engine::ToJson(record));
+    Boot();
+    EXPECT_FALSE(Cell(5).isLock);
+    EXPECT_TRUE(Cell(6).isLock);
+    Cell(6).ClickItemBtn();
+    Seconds(0.1);
+    EXPECT_FALSE(LockTip().gameObject().activeSelf());
+    EXPECT_FALSE(Control().isLoading);
+    EXPECT_TRUE(Cell(6).button->interactable);
+    EXPECT_EQ(GameData::GetCurrentGalaxyIndex(), 1);
+}
+
+TEST_F(GalaxyMapTest, TheLockTipNamesTheGalaxyBeforeAndTheLastTapHoldsIt) {
+    Boot();
+    Cell(3).ClickItemBtn();
+    EXPECT_EQ(LockTip().text, "Build more of Andromeda to open this galaxy");
+    EXPECT_TRUE(LockTip().gameObject().activeSelf());
+    Seconds(1.0);
+    Cell(5).ClickItemBtn();
+    EXPECT_EQ(LockTip().text, "Build more of Orion to open this galaxy");
+    Seconds(1.0);
+    EXPECT_TRUE(LockTip().gameObject().activeSelf()) << "the second tip stays 1.5 s after its own tap";
+    Seconds(0.6);
+    EXPECT_FALSE(LockTip().gameObject().activeSelf());
+    EXPECT_FALSE(Control().isLoading);
+}
+
+TEST_F(GalaxyMapTest, EnteringANewGalaxyStepsTheMoneyLevelOnce) {
+    struct Case {
+        int moneyLevel;
+        int atoms;
+        int expectedLevel;
+        int expectedAtoms;
+        int expectedAtomLevel;
+    };
+    for (const Case c : {Case{0, 12345, 2, 12, 2}, Case{2, 12345, 2, 12345, 1}, Case{0, 999, 2, 0, 2}}) {
+        SCOPED_TRACE(c.moneyLevel);
+        PlayerPrefs::SetString(GameData::ALL_GAME_DATA, Record(2, 8, c.atoms));
+        PlayerPrefs::SetInt(GameData::MONEY_NUM_LEVEL, c.moneyLevel);
+        PlayerPrefs::SetInt(GameData::CURRENT_GALAXY_INDEX, 1);
+        Boot();
+        ASSERT_FALSE(Cell(3).isLock);
+        Cell(3).ClickItemBtn();
+        const AllPlanetData stored = GameData::GetAllGameData();
+        EXPECT_EQ(GameData::GetMoneyNumLevel(), c.expectedLevel);
+        EXPECT_EQ(stored.atomNum, c.expectedAtoms);
+        EXPECT_EQ(stored.atomNumLevel, c.expectedAtomLevel);
+        EXPECT_EQ(GameData::GetCurrentGalaxyIndex(), 3);
+        EXPECT_FALSE(Cell(3).button->interactable);
+        EXPECT_TRUE(Control().isLoading);
+    }
+}
+
+TEST_F(GalaxyMapTest, TheFlightLandsInTheGameAboutNineSecondsAfterTheTap) {
+    Boot();
+    Cell(1).ClickItemBtn();
+    Seconds(8.0);
+    EXPECT_EQ(world.scenes().activeScene(), "MyGalaxy");
+    EXPECT_GT(Control().loadingValue, 0.99f);
+    EXPECT_NEAR(glm::length(world.Find("Main Camera")->transform().position()), 0.0f, 1e-3f);
+    Seconds(2.0);
+    EXPECT_EQ(world.scenes().activeScene(), "MyGame");
+}
+
+class NextGalaxyTest : public GalaxyMapTest {
+protected:
+    NextGalaxyItem& Item() {
+        return *world.FindIncludingInactive("Canvas/BottomContainer/Face/ShopList/Content/NextGalaxyView")
+                    ->GetComponent<NextGalaxyItem>();
+    }
+};
+
+TEST_F(NextGalaxyTest, TheEntryCountsThePlanetsLeftThenOpensOnce) {
+    Boot("MyGame");
+    NextGalaxyItem& item = Item();
+    item.RefreshView(3, 1);
+    EXPECT_EQ(item.unlockText->text, "3 more planets to finish");
+    EXPECT_FALSE(item.nextBtn->gameObject().activeSelf());
+    item.RefreshView(0, 1);
+    EXPECT_TRUE(item.nextBtn->gameObject().activeSelf());
+    EXPECT_FALSE(item.lockImgGo->activeSelf());
+    item.RefreshView(0, 1);
+    EXPECT_TRUE(item.nextBtn->gameObject().activeSelf());
+}
+
+TEST_F(NextGalaxyTest, TheNextGalaxyStepsTheLiveRecordAndReloadsTheGame) {
+    PlayerPrefs::SetString(GameData::ALL_GAME_DATA, Record(1, 9, 5000));
+    Boot("MyGame");
+    auto* manager = world.Find("MainContainer")->GetComponent<GameDataManager>();
+    manager->nowAllPlanetData.atomNum = 7777;
+    Item().RefreshView(0, 1);
+    Item().ClickNext();
+    EXPECT_EQ(manager->nowAllPlanetData.atomNum, 7);
+    EXPECT_EQ(manager->nowAllPlanetData.atomNumLevel, 2);
+    EXPECT_EQ(GameData::GetMoneyNumLevel(), 1);
+    EXPECT_EQ(GameData::GetCurrentGalaxyIndex(), 2);
+    Seconds(0.1);
+    EXPECT_EQ(world.scenes().activeScene(), "MyGame");
+    EXPECT_EQ(GameData::GetAllGameData().atomNum, 7) << "the live record is written back as the scene ends";
+}
+
+TEST_F(NextGalaxyTest, TheLastOpenGalaxyOffersNoNextOne) {
+    PlayerPrefs::SetInt(GameData::CURRENT_GALAXY_INDEX, 5);
+    PlayerPrefs::SetInt(GameData::MONEY_NUM_LEVEL, 4);
+    Boot("MyGame");
+    NextGalaxyItem& item = Item();
+    item.RefreshView(0, 5);
+    EXPECT_FALSE(item.nextBtn->gameObject().activeSelf());
+    EXPECT_EQ(item.unlockText->text, "The galaxies beyond are still dark");
+    item.ClickNext();
+    EXPECT_EQ(GameData::GetCurrentGalaxyIndex(), 5);
+    EXPECT_EQ(GameData::GetMoneyNumLevel(), 4);
+}
+
+TEST_F(NextGalaxyTest, TheStandAloneButtonSaysSoAndLogsTheStep) {
+    Boot("MyGame");
+    engine::GameObject* button = world.Instantiate("Views/Main/NextGalaxyBtn");
+    ASSERT_NE(button, nullptr);
+    Seconds(0.05);
+    auto* next = button->GetComponent<NextGalaxyBtn>();
+    EXPECT_EQ(next->nextText->text, "Next galaxy");
+    engine::LogCapture capture;
+    next->ClickNext();
+    EXPECT_TRUE(capture.Contains("SetMoneyNumLevel: 1"));
+    EXPECT_FALSE(next->nextBtn->interactable);
+    EXPECT_EQ(GameData::GetCurrentGalaxyIndex(), 2);
+}
+
+}  // namespace
