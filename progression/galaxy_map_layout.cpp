@@ -10,6 +10,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
 #include "engine/ui/animator.h"
+#include "engine/ui/recycling_list.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/hud_widgets.h"
@@ -35,6 +36,8 @@ constexpr float kListHeight = GalaxyCompletion::GalaxyCount * (kCellHeight + kCe
 constexpr float kPanelHeader = 96.0f;
 constexpr float kPanelHeight = kListHeight + kPanelHeader + 32.0f;
 constexpr float kPictureSize = 136.0f;
+// A little lower than a planet row: the end of the list still shows part of the last rows.
+constexpr float kNextEntryHeight = 120.0f;
 const vec4 kBarTrack = Look::Rgb(0x0B1230, 0.9f);
 const vec4 kButtonTop = Look::Rgb(0x2A3A7A);
 const vec4 kButtonBottom = Look::Rgb(0x1B2757);
@@ -221,20 +224,31 @@ void RegisterProgressionTemplates(engine::Resources& resources) {
 
 void BuildNextGalaxyEntry(GameObject& slot) {
     auto* item = slot.AddComponent<NextGalaxyItem>();
+    // The entry follows the rows, so the list makes room to scroll it into view.
+    engine::Transform* content = slot.transform().parent();
+    engine::Transform* viewport = content ? content->parent() : nullptr;
+    if (auto* list = viewport ? viewport->gameObject().GetComponent<engine::RecyclingList>() : nullptr) {
+        if (auto* rect = slot.GetComponent<engine::RectTransform>()) {
+            rect->sizeDelta.y = kNextEntryHeight;
+            list->trailing = list->spacing + kNextEntryHeight;
+            rect->pivot = {0.5f, 0.0f};
+            rect->anchoredPosition = {0.0f, list->padding};
+        }
+    }
     W::Panel(slot, Look::PanelCornerRadius);
     const int next = GameData::GetCurrentGalaxyIndex() + 1;
-    GameObject& picture = W::Child(slot, "NextImage", {0.0f, 0.5f}, {16.0f, 0.0f}, vec2(120.0f));
+    GameObject& picture = W::Child(slot, "NextImage", {0.0f, 0.5f}, {16.0f, 0.0f}, vec2(100.0f));
     UiFactory::AddImage(picture, Look::White(),
                         slot.world().resources().Load<engine::Sprite>(fmt::format("Sprites/Galaxy/{0}", next)))
         .raycastTarget = false;
     item->uiEffect = picture.AddComponent<GreyOutEffect>();
     item->uiEffect->SetEffectFactor(1.0f);
-    GameObject& lock = W::Child(slot, "LockImg", {0.0f, 0.5f}, {52.0f, 0.0f}, vec2(56.0f));
+    GameObject& lock = W::Child(slot, "LockImg", {0.0f, 0.5f}, {38.0f, 0.0f}, vec2(56.0f));
     W::Picture(lock, "UI/Icons/Lock", Look::Locked()).raycastTarget = false;
     item->lockImgGo = &lock;
-    item->unlockText = &W::Label(slot, "UnlockText", "", Look::TextBody, Look::Locked(), {0.0f, 0.5f}, {160.0f, 0.0f},
+    item->unlockText = &W::Label(slot, "UnlockText", "", Look::TextBody, Look::Locked(), {0.0f, 0.5f}, {140.0f, 0.0f},
                                  {600.0f, 80.0f}, engine::TextAnchor::MiddleLeft, true);
-    engine::Button& button = W::PillButton(slot, "NextBtn", {1.0f, 0.5f}, {-20.0f, 0.0f}, {420.0f, 110.0f}, Look::Positive(),
+    engine::Button& button = W::PillButton(slot, "NextBtn", {1.0f, 0.5f}, {-20.0f, 0.0f}, {420.0f, 96.0f}, Look::Positive(),
                                            W::Shade(Look::Positive(), 0.7f), L("NextGalaxy"), Look::TextBody,
                                            Look::SpaceDeep());
     item->nextBtn = &button;

@@ -38,7 +38,8 @@ int RecyclingList::ItemAt(long slot) const {
 }
 
 float RecyclingList::ContentLength() const {
-    return 2.0f * padding + static_cast<float>(count_) * itemSize + static_cast<float>(std::max(0, count_ - 1)) * spacing;
+    return 2.0f * padding + trailing + static_cast<float>(count_) * itemSize +
+           static_cast<float>(std::max(0, count_ - 1)) * spacing;
 }
 
 float RecyclingList::Offset() {

@@ -29,6 +29,7 @@ public:
     float itemSize = 100.0f;  // along the scroll direction, viewport units
     float spacing = 0.0f;
     float padding = 0.0f;     // before the first and after the last item
+    float trailing = 0.0f;    // room after the last item for an entry that follows the list
     bool circular = false;
 
     // Rebuilds the list for a new item count, keeping the scroll position where it can,
