@@ -141,12 +141,13 @@ void AddStarQuads(engine::Mesh& mesh, vec3 centre, float size, vec3 color) {
 }  // namespace
 
 vec3 GalaxyHue(int galaxy) {
-    static const std::array<vec3, 6> hues{{{0.42f, 0.74f, 1.0f},
-                                           {1.0f, 0.6f, 0.28f},
-                                           {0.42f, 1.0f, 0.6f},
-                                           {1.0f, 0.36f, 0.56f},
-                                           {1.0f, 0.86f, 0.36f},
-                                           {0.68f, 0.48f, 1.0f}}};
+    // Hues at least 45 degrees apart around the colour wheel, so even dimmed cells differ.
+    static const std::array<vec3, 6> hues{{{0.4f, 0.72f, 1.0f},
+                                           {1.0f, 0.42f, 0.32f},
+                                           {0.42f, 1.0f, 0.55f},
+                                           {0.95f, 0.38f, 0.9f},
+                                           {1.0f, 0.85f, 0.3f},
+                                           {0.62f, 0.45f, 1.0f}}};
     return hues[static_cast<size_t>(std::clamp(galaxy, 1, 6) - 1)];
 }
 

@@ -9,8 +9,8 @@
 
 namespace {
 
-// A locked galaxy's picture is dimmed towards the locked grey.
-const engine::vec4 kLockedPicture = Look::Rgb(0x6B7390, 0.6f);
+// A locked galaxy's picture keeps its hue, dimmed.
+const engine::vec4 kLockedPicture = Look::Rgb(0xFFFFFF, 0.4f);
 
 }  // namespace
 
