@@ -2,6 +2,7 @@
 
 #include "app/look.h"
 #include "app/ui_factory.h"
+#include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite_factory.h"
 
@@ -22,7 +23,8 @@ GameObject& HudWidgets::Child(GameObject& parent, std::string name, vec2 anchor,
 }
 
 engine::Image& HudWidgets::Picture(GameObject& object, std::string_view path, vec4 color) {
-    return UiFactory::AddImage(object, color, engine::MakeUiSprite(path));
+    // Through the resource cache: an icon is rasterised once, not once per image.
+    return UiFactory::AddImage(object, color, object.world().resources().Load<engine::Sprite>(path));
 }
 
 engine::Image& HudWidgets::Gradient(GameObject& object, vec4 top, vec4 bottom, float radius) {
