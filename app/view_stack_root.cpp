@@ -5,6 +5,7 @@
 void ViewStackRoot::Start() {
     uiManager_ = std::make_unique<UIManager>(world());
     contextManager_ = std::make_unique<ContextManager>(*uiManager_);
+    localization_ = std::make_unique<Localization>(world().resources());
 }
 
 ViewStackRoot* ViewStackRoot::Find(const engine::World& world) {

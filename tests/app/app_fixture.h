@@ -37,6 +37,8 @@ public:
         std::ofstream(root_ / MyLanguageHelper::TableFolder / (language + ".json")) << json;
     }
 
+    const std::filesystem::path& root() const { return root_; }
+
 private:
     std::filesystem::path root_;
 };

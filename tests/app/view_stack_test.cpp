@@ -138,3 +138,28 @@ TEST(UITypeTest, TheNameIsThePathsLastPart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ViewStackTest, TheFrameworkTableServesLocalizedTextsAndReadsMissingIdsAsThemselves) {
+    TemporaryTable table;
+    table.Write("Framework", R"({"Title":"Galaxies","Count":3})");
+    world.resources().SetDataDirectory(std::filesystem::temp_directory_path());
+    ViewStackRoot& root = Boot();
+    Localization& texts = *root.localization();
+    EXPECT_EQ(texts.language(), "Localization/Chinese.json");
+    EXPECT_EQ(texts.GetText("Title"), "Title") << "no Chinese table yet";
+    world.resources().SetDataDirectory(table.root());
+    texts.SetLanguage("Localization/Framework.json");
+    EXPECT_EQ(texts.GetText("Title"), "Galaxies");
+    EXPECT_EQ(texts.GetText("Count"), "Count") << "not a text";
+    EXPECT_EQ(texts.GetText("Missing"), "Missing");
+
+    engine::GameObject& label = world.CreateObject("Label", &canvas->transform());
+    auto* text = label.AddComponent<engine::Text>();
+    label.AddComponent<LocalizedText>()->_textID = "Title";
+    Frames(1);
+    EXPECT_EQ(text->text, "Galaxies");
+}
+
+}  // namespace
