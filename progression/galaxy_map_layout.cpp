@@ -124,11 +124,14 @@ void BuildTopBar(GameObject& view, GalaxyView& galaxy, engine::Resources& resour
     W::Picture(W::Child(hole.gameObject(), "Disc", {0.5f, 0.5f}, {0.0f, 0.0f}, vec2(70.0f)), "UI/Ring", Look::Rgb(0x9B6BFF))
         .raycastTarget = false;
     BindClick(hole, &galaxy, &GalaxyView::BlackHoleOnClick);
-    hole.gameObject().SetActive(resources.HasTemplate("Views/Home/HoleAdsView"));
+    const bool holeOpens = resources.HasTemplate("Views/Home/HoleAdsView");
+    hole.gameObject().SetActive(holeOpens);
     GameObject& holeHand = W::Child(box, "TutorHandHole", {0.5f, 1.0f}, {-90.0f, -190.0f}, vec2(100.0f));
-    galaxy.tutorHandHole = &W::Picture(holeHand, "UI/Icons/Hand", Look::White());
+    engine::Image& holeHandImage = W::Picture(holeHand, "UI/Icons/Hand", Look::White());
     holeHand.AddComponent<engine::Animator>()->SetIdle(engine::Animator::Pulse(1.15f, 0.8f));
     holeHand.SetActive(false);
+    // The hint points at the black hole only where there is one to open.
+    if (holeOpens) galaxy.tutorHandHole = &holeHandImage;
 }
 
 void BuildList(GameObject& panel, GalaxyView& galaxy) {
