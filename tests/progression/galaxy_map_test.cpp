@@ -3,7 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "app/base_context.h"
+#include "app/view_stack_root.h"
 #include "core/game_data.h"
+#include "engine/ui/animator.h"
 #include "core/game_data_manager.h"
 #include "engine/core/log.h"
 #include "engine/prefs/memory_prefs.h"
@@ -194,6 +197,45 @@ TEST_F(NextGalaxyTest, TheStandAloneButtonSaysSoAndLogsTheStep) {
     EXPECT_TRUE(capture.Contains("SetMoneyNumLevel: 1"));
     EXPECT_FALSE(next->nextBtn->interactable);
     EXPECT_EQ(GameData::GetCurrentGalaxyIndex(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GalaxyMapTest, TheMapPlaysItsTriggersAsTheStackMoves) {
+    Boot();
+    ViewStackRoot* root = ViewStackRoot::Find(world);
+    ASSERT_NE(root, nullptr);
+    auto* animator = world.Find("Canvas/GalaxyView")->GetComponent<engine::Animator>();
+    root->contextManager()->Push(std::make_unique<SettingViewContext>());
+    EXPECT_EQ(animator->currentState(), "OnEnter") << "the settings leave the map running";
+    root->contextManager()->Push(std::make_unique<GalaxyViewContext>());
+    root->contextManager()->Pop();
+    EXPECT_EQ(animator->currentState(), "OnExit") << "the map's second context left";
+    root->contextManager()->Pop();
+    EXPECT_EQ(animator->currentState(), "OnEnter") << "resumed";
+}
+
+TEST_F(GalaxyMapTest, AFinishedFourthGalaxyPointsAtTheBlackHoleForThreeSeconds) {
+    world.resources().RegisterTemplate("Views/Home/HoleAdsView", [](engine::World& w) -> engine::GameObject& {
+        return w.CreateObject("HoleAdsView");
+    });
+    AllPlanetData record;
+    for (int g = 1; g <= 4; ++g) {
+        for (int i = 0; i < 9; ++i) record.PlanetList(g)->push_back({i, "Body", 10, true});
+    }
+    record.planetList4.resize(8);
+    PlayerPrefs::SetString(GameData::ALL_GAME_DATA, engine::ToJson(record));
+    Boot();
+    auto* view = world.Find("Canvas/GalaxyView")->GetComponent<GalaxyView>();
+    EXPECT_EQ(view->percentArray[3], 100);
+    EXPECT_TRUE(view->IfOrionGalaxyUnlocked());
+    EXPECT_TRUE(view->tutorHandHole->gameObject().activeSelf());
+    Seconds(3.0);
+    EXPECT_FALSE(view->tutorHandHole->gameObject().activeSelf());
+    view->BlackHoleOnClick();
+    EXPECT_NE(world.Find("Canvas/GalaxyView/HoleAdsView"), nullptr);
 }
 
 }  // namespace
