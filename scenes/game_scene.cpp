@@ -10,6 +10,8 @@
 #include "game/main_game_controller.h"
 #include "game/main_canvas_controller.h"
 #include "game/main_hud.h"
+#include "services/ads_manager.h"
+#include "services/idle_ads_manager.h"
 
 namespace {
 
@@ -38,4 +40,7 @@ void BuildGameScene(engine::World& world) {
     auto* hud = BuildMainHud(world).GetComponent<MainCanvasController>();
     // Taps on the view go to the 3D control, so the HUD leaves out its own tap area.
     hud->myControlScript = touchControl.GetComponent<MyControlScript>();
+    // Rewarded videos: the one manager (the first one stays across loads) and the countdowns.
+    world.CreateObject("AdsManager").AddComponent<AdsManager>();
+    world.CreateObject("IdleAdsManager").AddComponent<IdleAdsManager>();
 }
