@@ -42,13 +42,14 @@ DemoVideoOverlay& DemoVideoOverlay::Build(engine::World& world) {
     close.AddComponent<engine::Button>()->AddListener([self] {
         if (self) self->ClickCloseBtn();
     });
+    overlay->shownAt_ = world.clock().unscaledTime();
     overlay->ShowCountdown();
     return *overlay;
 }
 
 void DemoVideoOverlay::Update() {
     if (over_) return;
-    elapsed_ += world().clock().unscaledDeltaTime();
+    elapsed_ = world().clock().unscaledTime() - shownAt_;
     ShowCountdown();
     if (elapsed_ < CountdownSeconds) return;
     over_ = true;

@@ -30,6 +30,7 @@ protected:
 private:
     void ShowCountdown();
 
-    float elapsed_ = 0.0f;
+    double shownAt_ = 0.0;  // unscaled clock
+    double elapsed_ = 0.0;
     bool over_ = false;
 };
