@@ -82,12 +82,13 @@ void AdsManager::OnVideoClose() {
     if (!showing_ || closed_) return;
     closed_ = true;
     if (rewardAdSucc) return Settle();
+    // The game runs again at once; the outcome waits a moment for a late completion.
+    RestoreClockAndMusic();
     grace_ = StartCoroutine(AwaitLateCompletion());
     if (!grace_) Settle();  // no frame loop to wait on
 }
 
 engine::Routine AdsManager::AwaitLateCompletion() {
-    // Real time: the game clock stands still until the show is settled.
     co_await engine::WaitForSecondsRealtime(CompletionGraceSeconds);
     if (showing_) Settle();
 }

@@ -48,8 +48,10 @@ void DemoVideoSdk::Closed() {
     Report({end, {Kind::Close}});
 }
 
+// The service's thread reports; the main thread waits for the hand-off, so the events land in
+// the next frame and a run plays the same frame for frame.
 void DemoVideoSdk::Report(std::initializer_list<QUOR::VideoAdEventArgs> events) {
-    worker_.Post([listener = listener_, reports = std::vector<QUOR::VideoAdEventArgs>(events)] {
+    worker_.PostAndWait([listener = listener_, reports = std::vector<QUOR::VideoAdEventArgs>(events)] {
         for (const auto& event : reports) listener(event);
     });
 }

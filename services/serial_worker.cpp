@@ -1,6 +1,7 @@
 #include "services/serial_worker.h"
 
 #include <exception>
+#include <future>
 
 #include "engine/core/log.h"
 
@@ -22,6 +23,21 @@ void SerialWorker::Post(std::function<void()> task) {
         tasks_.push_back(std::move(task));
     }
     wake_.notify_one();
+}
+
+void SerialWorker::PostAndWait(std::function<void()> task) {
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> finished = done->get_future();
+    Post([task = std::move(task), done] {
+        try {
+            task();
+        } catch (...) {
+            done->set_value();
+            throw;
+        }
+        done->set_value();
+    });
+    finished.wait();
 }
 
 void SerialWorker::Run() {

@@ -1,5 +1,5 @@
 #pragma once
-// One background thread that runs the tasks posted to it one after another, in order.
+// One background thread that runs the tasks handed to it one after another, in order.
 // Destroying it drops the tasks not yet started and waits for the one running.
 #include <condition_variable>
 #include <deque>
@@ -14,10 +14,11 @@ public:
     SerialWorker(const SerialWorker&) = delete;
     SerialWorker& operator=(const SerialWorker&) = delete;
 
-    // Safe from any thread.
-    void Post(std::function<void()> task);
+    // Hands the task to the worker and waits until it has run. Not from the worker itself.
+    void PostAndWait(std::function<void()> task);
 
 private:
+    void Post(std::function<void()> task);
     void Run();
 
     std::mutex mutex_;

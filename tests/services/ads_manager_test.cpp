@@ -141,6 +141,7 @@ struct ShowCase {
     std::vector<QUOR::VideoAdEventArgs> events;
     int paid;
     int failed;
+    float scaleWhenPaid = -1.0f;  // a completion before the close pays with the clock still stopped
 };
 
 class ShowOutcomeTest : public AdsManagerTest, public ::testing::WithParamInterface<ShowCase> {};
@@ -149,12 +150,10 @@ TEST_P(ShowOutcomeTest, EachShowEndsInExactlyOneCallbackAndGivesTheClockBack) {
     Ready();
     Show();
     Report(GetParam().events);
-    Seconds(AdsManager::CompletionGraceSeconds + 0.1);  // real seconds: the clock stands still
+    Seconds(AdsManager::CompletionGraceSeconds + 0.1);
     EXPECT_EQ(paid, GetParam().paid);
     EXPECT_EQ(failed, GetParam().failed);
-    if (paid) {
-        EXPECT_EQ(scaleWhenPaid, 0.0f) << "the reward is paid before the clock comes back";
-    }
+    EXPECT_EQ(scaleWhenPaid, GetParam().scaleWhenPaid);
     EXPECT_EQ(world.clock().timeScale(), 1.0f);
     EXPECT_EQ(music->log, (std::vector<std::string>{"pause", "resume"}));
     EXPECT_FALSE(ads->isShowing());
@@ -168,8 +167,8 @@ TEST_P(ShowOutcomeTest, EachShowEndsInExactlyOneCallbackAndGivesTheClockBack) {
 INSTANTIATE_TEST_SUITE_P(
     Orders, ShowOutcomeTest,
     ::testing::Values(
-        ShowCase{"CompletedThenClosed", {{Kind::Start}, {Kind::Completed}, {Kind::End, 0, true}, {Kind::Close}}, 1, 0},
-        ShowCase{"ClosedThenCompleted", {{Kind::Start}, {Kind::Close}, {Kind::Completed}, {Kind::End, 0, true}}, 1, 0},
+        ShowCase{"CompletedThenClosed", {{Kind::Start}, {Kind::Completed}, {Kind::End, 0, true}, {Kind::Close}}, 1, 0, 0.0f},
+        ShowCase{"ClosedThenCompleted", {{Kind::Start}, {Kind::Close}, {Kind::Completed}, {Kind::End, 0, true}}, 1, 0, 1.0f},
         ShowCase{"ClosedEarly", {{Kind::Start}, {Kind::End}, {Kind::Close}}, 0, 1},
         ShowCase{"PlayingFailed", {{Kind::Start}, {Kind::Error, 4}}, 0, 1},
         ShowCase{"ShowFailed", {{Kind::ShowFail, 5}}, 0, 1}),
@@ -179,7 +178,8 @@ TEST_F(AdsManagerTest, ACompletionLaterThanTheGraceNoLongerPays) {
     Ready();
     Show();
     Report({{Kind::Start}, {Kind::Close}});
-    EXPECT_EQ(world.clock().timeScale(), 0.0f) << "the show is not settled yet";
+    EXPECT_EQ(world.clock().timeScale(), 1.0f) << "the game runs again at the close";
+    EXPECT_EQ(failed, 0) << "the outcome waits for a late completion";
     Seconds(AdsManager::CompletionGraceSeconds + 0.1);
     EXPECT_EQ(failed, 1);
     Report({{Kind::Completed}});
