@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/sprite_factory.h"
 
 namespace {
 
@@ -28,14 +29,18 @@ DemoVideoOverlay& DemoVideoOverlay::Build(engine::World& world) {
     engine::GameObject& backdrop = UiFactory::CreateStretched(canvas, "Backdrop");
     UiFactory::AddImage(backdrop, Look::SpaceDeep());
     auto* overlay = canvas.AddComponent<DemoVideoOverlay>();
-    Label(canvas, "TitleText", "Demo video", Look::TextTitle, 240.0f);
-    overlay->countdownText = &Label(canvas, "CountdownText", "", Look::TextHuge, 40.0f);
-    Label(canvas, "HintText", "Reward after the countdown", Look::TextBody, -140.0f);
+    Label(canvas, "TitleText", "Demo video", Look::TextTitle, 420.0f);
+    engine::GameObject& screen = UiFactory::CreateAnchored(canvas, "Screen", {0.5f, 0.5f}, {0.0f, 180.0f}, {260.0f, 260.0f});
+    UiFactory::AddImage(screen, Look::Panel(), engine::MakeUiSprite("UI/Circle")).raycastTarget = false;
+    engine::GameObject& play = UiFactory::CreateStretched(screen, "PlayIcon", 70.0f);
+    UiFactory::AddImage(play, Look::Atom(), engine::MakeUiSprite("UI/Icons/Play")).raycastTarget = false;
+    overlay->countdownText = &Label(canvas, "CountdownText", "", Look::TextHuge, -60.0f);
+    Label(canvas, "HintText", "Reward after the countdown", Look::TextBody, -200.0f);
 
     engine::GameObject& close = UiFactory::CreateAnchored(canvas, "CloseBtn", {1.0f, 1.0f},
                                                           {-Look::SafeMargin - 60.0f, -Look::SafeMargin - 60.0f},
                                                           {120.0f, 120.0f});
-    UiFactory::AddImage(close, Look::Panel());
+    UiFactory::AddImage(close, Look::Panel(), engine::MakeUiSprite("UI/Circle"));
     engine::GameObject& cross = UiFactory::CreateStretched(close, "Label");
     UiFactory::AddText(cross, "X", Look::TextTitle, Look::White());
     engine::Ref<DemoVideoOverlay> self(overlay);
