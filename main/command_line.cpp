@@ -27,7 +27,8 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 const char* Usage() {
     return "usage: orrery [--headless] [--seconds N] [--script FILE] [--data-dir DIR] [--dump-prefs]\n"
-           "              [--window WxH] [--demo] [--screenshot FILE --frames N]\n";
+           "              [--window WxH] [--demo] [--screenshot FILE --frames N]\n"
+           "              [--demo-videos [on|late-complete|fail-load|fail-show]]\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -47,6 +48,9 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             line.dumpPrefs = true;
         } else if (arg == "--demo") {
             line.demo = true;
+        } else if (arg == "--demo-videos") {
+            const bool hasMode = i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0;
+            line.demoVideos = hasMode ? args[++i] : "on";
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else if (arg == "--seconds") {

@@ -14,6 +14,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> screenshot;
     std::optional<int> frames;
+    // --demo-videos [MODE]: the desktop's demo video service for this run ("on" without a mode).
+    std::optional<std::string> demoVideos;
     int windowWidth = 540;
     int windowHeight = 960;
     bool help = false;

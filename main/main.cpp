@@ -16,6 +16,7 @@
 #include "engine/scene/world.h"
 #include "main/command_line.h"
 #include "scenes/game_registry.h"
+#include "services/demo_video_mode.h"
 
 #ifdef ORRERY_HAS_SDL
 #include "engine/platform/sdl/demo_scene.h"
@@ -102,6 +103,14 @@ int main(int argc, char** argv) {
     if (line->help) {
         std::printf("%s", Usage());
         return 0;
+    }
+    if (line->demoVideos) {
+        const auto mode = ParseDemoVideoMode(*line->demoVideos);
+        if (!mode) {
+            std::fprintf(stderr, "orrery: unknown demo video mode %s\n%s", line->demoVideos->c_str(), Usage());
+            return 2;
+        }
+        UseDemoVideos(*mode);
     }
     OpenPreferences(*line);
     if (line->dumpPrefs) {

@@ -11,6 +11,8 @@
 #include "game/main_canvas_controller.h"
 #include "game/main_hud.h"
 #include "progression/galaxy_map_layout.h"
+#include "services/ads_manager.h"
+#include "services/idle_ads_manager.h"
 
 namespace {
 
@@ -43,4 +45,7 @@ void BuildGameScene(engine::World& world) {
     if (engine::GameObject* slot = world.FindIncludingInactive("Canvas/BottomContainer/Face/ShopList/Content/NextGalaxyView")) {
         BuildNextGalaxyEntry(*slot);
     }
+    // Rewarded videos: the one manager (the first one stays across loads) and the countdowns.
+    world.CreateObject("AdsManager").AddComponent<AdsManager>();
+    world.CreateObject("IdleAdsManager").AddComponent<IdleAdsManager>();
 }
