@@ -42,6 +42,10 @@ public:
     vec2 Correction() const;
     // Viewport units per screen pixel.
     vec2 UnitsPerPixel() const;
+    // Wheel notches (up positive): moves the content back towards its start by
+    // `wheelStep` units a notch, and no further than its ends.
+    void Scroll(float notches);
+    float wheelStep = 150.0f;
 
     void OnBeginDrag(vec2 screenPosition) override;
     void OnDrag(vec2 screenDelta) override;
