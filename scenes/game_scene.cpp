@@ -3,9 +3,12 @@
 #include "bodies/vfx_helper.h"
 #include "camera/main_camera_rig.h"
 #include "camera/my_control_script.h"
+#include "camera/tap_hint_fader.h"
 #include "core/game_data_manager.h"
 #include "engine/render/light.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "game/desktop_keys.h"
 #include "game/galaxy_system.h"
 #include "game/main_game_controller.h"
 #include "game/main_canvas_controller.h"
@@ -38,4 +41,6 @@ void BuildGameScene(engine::World& world) {
     auto* hud = BuildMainHud(world).GetComponent<MainCanvasController>();
     // Taps on the view go to the 3D control, so the HUD leaves out its own tap area.
     hud->myControlScript = touchControl.GetComponent<MyControlScript>();
+    hud->gameObject().AddComponent<DesktopKeys>();
+    if (hud->autoTouchBar) touchControl.AddComponent<TapHintFader>()->hint = &hud->autoTouchBar->gameObject();
 }
