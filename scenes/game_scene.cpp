@@ -7,6 +7,7 @@
 #include "core/game_data_manager.h"
 #include "engine/render/light.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/desktop_keys.h"
 #include "game/galaxy_system.h"
@@ -42,5 +43,7 @@ void BuildGameScene(engine::World& world) {
     // Taps on the view go to the 3D control, so the HUD leaves out its own tap area.
     hud->myControlScript = touchControl.GetComponent<MyControlScript>();
     hud->gameObject().AddComponent<DesktopKeys>();
+    // In a landscape window the HUD keeps its portrait column and the 3D view fills the rest.
+    hud->gameObject().GetComponent<engine::Canvas>()->maxAspect = engine::Canvas::kReference.x / engine::Canvas::kReference.y;
     if (hud->autoTouchBar) touchControl.AddComponent<TapHintFader>()->hint = &hud->autoTouchBar->gameObject();
 }
