@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 constexpr int kTextSize = 28;
-const vec4 kPlate{0.027f, 0.043f, 0.102f, 0.8f};
+const vec4 kPlate{0.078f, 0.125f, 0.29f, 0.92f};  // the panels' navy, nearly opaque
 const vec4 kInk{0.9f, 0.95f, 1.0f, 1.0f};
 
 GameObject& Child(GameObject& parent, const char* name, vec2 anchor, vec2 position, vec2 size) {
@@ -73,9 +73,9 @@ void BackendOverlay::Build(World& world) {
     root.AddComponent<Canvas>()->sortingOrder = std::numeric_limits<int>::max();
     root_ = &root;
 
-    GameObject& stats = Child(root, "Stats", {0.0f, 1.0f}, {24.0f, -24.0f}, {1000.0f, 56.0f});
+    GameObject& stats = Child(root, "Stats", {0.0f, 1.0f}, {12.0f, -8.0f}, {860.0f, 56.0f});
     Picture(stats, "UI/RoundedRect/12", kPlate);
-    statsText_ = &Line(stats, {20.0f, 0.0f}, {960.0f, 56.0f}, TextAnchor::MiddleLeft);
+    statsText_ = &Line(stats, {20.0f, 0.0f}, {830.0f, 56.0f}, TextAnchor::MiddleLeft);
     statsText_->gameObject().GetComponent<RectTransform>()->pivot = {0.0f, 0.5f};
     statsPlate_ = &stats;
 
