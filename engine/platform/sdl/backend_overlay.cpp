@@ -79,7 +79,7 @@ void BackendOverlay::Build(World& world) {
     statsText_->gameObject().GetComponent<RectTransform>()->pivot = {0.0f, 0.5f};
     statsPlate_ = &stats;
 
-    GameObject& notice = Child(root, "Notice", {0.5f, 0.0f}, {0.0f, 220.0f}, {1000.0f, 110.0f});
+    GameObject& notice = Child(root, "Notice", {0.5f, 0.0f}, {0.0f, 760.0f}, {1000.0f, 110.0f});
     Picture(notice, "UI/RoundedRect/16", kPlate);
     // A picture (a frame, a sun, the ground), so the notice needs no words around its path.
     GameObject& icon = Child(notice, "Icon", {0.0f, 0.5f}, {52.0f, 0.0f}, {56.0f, 44.0f});
@@ -87,7 +87,7 @@ void BackendOverlay::Build(World& world) {
     Picture(Child(icon, "Sky", {0.5f, 0.5f}, {0.0f, 0.0f}, {46.0f, 34.0f}), "UI/RoundedRect/4", kPlate);
     Picture(Child(icon, "Sun", {0.5f, 0.5f}, {10.0f, 6.0f}, {11.0f, 11.0f}), "UI/Circle", kInk);
     Picture(Child(icon, "Ground", {0.5f, 0.5f}, {0.0f, -12.0f}, {46.0f, 10.0f}), "UI/Square", kInk);
-    noticeText_ = &Line(notice, {96.0f, 0.0f}, {880.0f, 110.0f}, TextAnchor::MiddleLeft);
+    noticeText_ = &Line(notice, {128.0f, 0.0f}, {850.0f, 110.0f}, TextAnchor::MiddleLeft);
     noticeText_->gameObject().GetComponent<RectTransform>()->pivot = {0.0f, 0.5f};
     noticeText_->wrap = true;
     noticePlate_ = &notice;
