@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/app/application.h"
+#include "engine/platform/sdl/backend_overlay.h"
 #include "engine/platform/sdl/frame_capture.h"
 #include "engine/platform/sdl/sdl_backend.h"
 #include "engine/prefs/memory_prefs.h"
@@ -110,9 +111,13 @@ TEST_F(DesktopGlTest, FThreeShowsFramesPerSecondFrameTimesAndTriangles) {
 
 TEST_F(DesktopGlTest, FTwelveSavesIntoThePicturesFolderAndSaysWhereForTwoSeconds) {
     Press(SDLK_F12);
-    Seconds(0.5);
     std::vector<std::filesystem::path> saved;
-    for (const auto& entry : std::filesystem::directory_iterator(pictures.path())) saved.push_back(entry.path());
+    // A frame or two (slow builds take long to write the file), then the notice's first frame.
+    for (int frame = 0; frame < 10 && saved.empty(); ++frame) {
+        application->Run({.seconds = {}, .frames = 1});
+        for (const auto& entry : std::filesystem::directory_iterator(pictures.path())) saved.push_back(entry.path());
+    }
+    application->Run({.seconds = {}, .frames = 1});
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].extension(), ".png");
     EXPECT_GT(std::filesystem::file_size(saved[0]), 10000u);
@@ -120,7 +125,8 @@ TEST_F(DesktopGlTest, FTwelveSavesIntoThePicturesFolderAndSaysWhereForTwoSeconds
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->GetComponent<engine::Text>()->text, saved[0].string());
     EXPECT_TRUE(backend.CaptureScreenshot(Shot("screenshot_notice.png")));
-    Seconds(2.0);
+    // Two seconds on, and a frame to draw without it.
+    Seconds(engine::BackendOverlay::kNoticeSeconds + 0.3);
     EXPECT_EQ(world.Find("BackendOverlay/Notice"), nullptr);
 }
 
