@@ -109,6 +109,22 @@ TEST_F(DesktopGlTest, FThreeShowsFramesPerSecondFrameTimesAndTriangles) {
     EXPECT_FALSE(world.Find("BackendOverlay/Stats"));
 }
 
+TEST_F(DesktopGlTest, FElevenTogglesFullscreenAndTheLayoutFollows) {
+    Press(SDLK_F11);
+    Seconds(0.5);
+    EXPECT_TRUE(backend.fullscreen());
+    EXPECT_EQ(world.screen().width(), 1280);  // the whole Xvfb screen
+    EXPECT_EQ(world.screen().height(), 1024);
+    const engine::UiRect hud = world.Find("Canvas")->GetComponent<engine::RectTransform>()->ScreenRect();
+    EXPECT_NEAR(hud.size().y, 1024.0f, 0.5f);
+    EXPECT_LT(hud.size().x, 1280.0f);  // a landscape screen: the HUD keeps its portrait column
+    Press(SDLK_F11);
+    Seconds(0.5);
+    EXPECT_FALSE(backend.fullscreen());
+    EXPECT_EQ(world.screen().width(), kWidth);
+    EXPECT_EQ(world.screen().height(), kHeight);
+}
+
 TEST_F(DesktopGlTest, FTwelveSavesIntoThePicturesFolderAndSaysWhereForTwoSeconds) {
     Press(SDLK_F12);
     std::vector<std::filesystem::path> saved;

@@ -180,17 +180,22 @@ void SdlBackend::Draw(World& world) {
 
 void SdlBackend::TakeRequests(World& world) {
     if (input_->TakeRequest(SdlInput::Request::StatsOverlay)) overlay_.ToggleStats();
-    if (input_->TakeRequest(SdlInput::Request::Fullscreen)) {
-        fullscreen_ = !fullscreen_;
-        if (SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-            Log::Warning(std::string("fullscreen: ") + SDL_GetError());
-            fullscreen_ = !fullscreen_;
-        }
-        UpdateGeometry(world);
-    }
+    if (input_->TakeRequest(SdlInput::Request::Fullscreen)) ToggleFullscreen(world);
     if (input_->TakeRequest(SdlInput::Request::Screenshot)) screenshotDue_ = true;
     frames_.Add(Now(), lastInterval_);
     overlay_.Update(world, Now(), frames_.Summarise(), stats_.triangles);
+}
+
+void SdlBackend::ToggleFullscreen(World& world) {
+    if (!fullscreen_) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    if (SDL_SetWindowFullscreen(window_, fullscreen_ ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Warning(std::string("fullscreen: ") + SDL_GetError());
+        return;
+    }
+    fullscreen_ = !fullscreen_;
+    // Not every window manager gives the window its old size back by itself.
+    if (!fullscreen_) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    UpdateGeometry(world);
 }
 
 void SdlBackend::SaveScreenshot() {

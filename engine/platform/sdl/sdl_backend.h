@@ -75,6 +75,7 @@ private:
     // F3, F11 and F12, taken before the frame is drawn (the screenshot after).
     void TakeRequests(World& world);
     void SaveScreenshot();
+    void ToggleFullscreen(World& world);
     double Now() const;
 
     int width_;
@@ -98,6 +99,8 @@ private:
     int drawableHeight_ = 0;
     bool drawn_ = false;
     bool fullscreen_ = false;
+    int windowedWidth_ = 0;
+    int windowedHeight_ = 0;
     bool screenshotDue_ = false;
     std::filesystem::path screenshotFallback_;
     BackendOverlay overlay_;
