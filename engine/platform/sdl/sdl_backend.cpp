@@ -9,7 +9,6 @@
 
 #include "engine/app/application.h"
 #include "engine/core/log.h"
-#include "engine/prefs/default_prefs_path.h"
 #include "engine/platform/sdl/audio_output.h"
 #include "engine/platform/sdl/frame_capture.h"
 #include "engine/platform/sdl/png_writer.h"
@@ -18,6 +17,7 @@
 #include "engine/platform/sdl/screenshot_folder.h"
 #include "engine/platform/sdl/sdl_input.h"
 #include "engine/platform/sdl/ui_renderer.h"
+#include "engine/prefs/default_prefs_path.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/world.h"
 
@@ -25,6 +25,11 @@ namespace engine {
 namespace {
 
 const char* kHowToRun = "run it under xvfb-run (xvfb-run -a orrery ...) or with --headless";
+
+bool EnvSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
 
 // A software GL driver rebuilds its per-frame bins from large blocks. By default glibc maps
 // each one afresh and returns it at free, so every frame pays for zeroing new pages (about a
@@ -70,10 +75,9 @@ double SdlBackend::Now() const {
 
 bool SdlBackend::Open(World& world) {
     KeepLargeBlocksInTheHeap();
-    const char* requested = std::getenv("SDL_VIDEODRIVER");
-    const bool driverRequested = requested && *requested;
+    const bool driverRequested = EnvSet("SDL_VIDEODRIVER");
     // Without a display server there is nothing to try (and the tries only print noise).
-    if (!driverRequested && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    if (!driverRequested && !EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY")) {
         return Fail(std::string("no display: ") + kHowToRun);
     }
     bool started = false;

@@ -80,7 +80,8 @@ void SdlInput::HandleMotion(const SDL_MouseMotionEvent& motion, Input& input) {
 
 void SdlInput::HandleWheel(const SDL_MouseWheelEvent& wheel, Input& input) {
     if (wheel.which == SDL_TOUCH_MOUSEID) return;
-    const float notches = wheel.preciseY;
+    // "Natural" scrolling reports flipped notches; up is always away from the player here.
+    const float notches = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.preciseY : wheel.preciseY;
     if (notches == 0.0f) return;
     // Wheel up spreads the fingers (zoom in), down closes them.
     input.AddScroll(notches, mouse_, notches * kSpreadPerNotch);
