@@ -11,6 +11,8 @@
 namespace engine {
 
 QuietStderr::QuietStderr() {
+    // The log's own lines wait in memory (the sink may be the default one, onto stderr).
+    previous_ = Log::SetSink([this](LogLevel level, std::string_view text) { ours_.push_back({level, std::string(text)}); });
     char pattern[] = "/tmp/orrery-stderr-XXXXXX";
     held_ = mkstemp(pattern);
     if (held_ < 0) return;
@@ -29,6 +31,8 @@ QuietStderr::~QuietStderr() {
         dup2(saved_, STDERR_FILENO);
         close(saved_);
     }
+    Log::SetSink(previous_);
+    for (const Line& line : ours_) Log::Write(line.level, line.text);
     if (held_ < 0) return;
     std::string text;
     char buffer[512];

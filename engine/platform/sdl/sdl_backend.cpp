@@ -114,7 +114,10 @@ bool SdlBackend::Open(World& world) {
     scene_->SetInstancing(instancing_);
     UpdateGeometry(world);
     sound_ = std::make_unique<AudioOutput>();
-    if (audio_) sound_->Open();
+    if (audio_) {
+        QuietStderr quiet;  // sound libraries list every device they did not find
+        sound_->Open();
+    }
     Log::Info("SDL backend: " + glRenderer_ + ", " + std::to_string(drawableWidth_) + " x " +
               std::to_string(drawableHeight_) + ", font " + ui_->fontFile());
     lastFrame_ = Now();
