@@ -102,6 +102,8 @@ void UltimateOrbitCamera::Turn() {
 
 void UltimateOrbitCamera::Pinch() {
     const engine::Input& input = world().input();
+    // The desktop wheel pinches without fingers, by the spread it reports.
+    targetDistance -= zoomSpeed * input.pinchSpread() * kPinchGain * invertZoomValue;
     if (input.touchCount() != 2) {
         pinchDist = 0.0f;
         return;

@@ -237,6 +237,8 @@ bool ShopListView::FinishSequenceRunning() const {
 
 void ShopListView::ClickUpgradeItemAt(int index) {
     if (index < 0 || index >= static_cast<int>(Data.size())) return;
+    // The selection follows the camera, also where it flew by itself (after an unlock).
+    if (mainCameraScript) selectedIndex = mainCameraScript->GetShowIndex();
     if (mainCameraScript) mainCameraScript->ShowPlanetView(index, false);
     if (index != selectedIndex) {
         selectedIndex = index;

@@ -67,6 +67,7 @@ int RunHeadless(engine::World& world, const CommandLine& line) {
 #ifdef ORRERY_HAS_SDL
 int RunWindow(engine::World& world, const CommandLine& line) {
     engine::SdlBackend backend(line.windowWidth, line.windowHeight);
+    if (line.dataDir) backend.SetScreenshotFallback(*line.dataDir);
     if (line.screenshot) {
         // A capture run renders its frames as fast as it can.
         backend.SetFrameCap(0);
@@ -80,6 +81,9 @@ int RunWindow(engine::World& world, const CommandLine& line) {
     engine::RunLimits limits;
     limits.seconds = line.seconds;
     if (line.frames) limits.frames = static_cast<std::uint64_t>(*line.frames);
+    // A capture run without limits shoots once the first frames are drawn, then ends.
+    constexpr std::uint64_t kScreenshotFrames = 30;
+    if (line.screenshot && !limits.frames && !limits.seconds) limits.frames = kScreenshotFrames;
     app.Run(limits);
     int status = 0;
     if (line.screenshot && !backend.CaptureScreenshot(*line.screenshot)) {

@@ -3,9 +3,13 @@
 #include "bodies/vfx_helper.h"
 #include "camera/main_camera_rig.h"
 #include "camera/my_control_script.h"
+#include "camera/tap_hint_fader.h"
 #include "core/game_data_manager.h"
 #include "engine/render/light.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "game/desktop_keys.h"
 #include "game/galaxy_system.h"
 #include "game/main_game_controller.h"
 #include "game/main_canvas_controller.h"
@@ -48,4 +52,8 @@ void BuildGameScene(engine::World& world) {
     // Rewarded videos: the one manager (the first one stays across loads) and the countdowns.
     world.CreateObject("AdsManager").AddComponent<AdsManager>();
     world.CreateObject("IdleAdsManager").AddComponent<IdleAdsManager>();
+    hud->gameObject().AddComponent<DesktopKeys>();
+    // In a landscape window the HUD keeps its portrait column and the 3D view fills the rest.
+    hud->gameObject().GetComponent<engine::Canvas>()->maxAspect = engine::Canvas::kReference.x / engine::Canvas::kReference.y;
+    if (hud->autoTouchBar) touchControl.AddComponent<TapHintFader>()->hint = &hud->autoTouchBar->gameObject();
 }

@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/time/clock.h"
 
@@ -63,8 +64,9 @@ void Input::BeginFrame(const Clock& clock) {
     }
     events_ = std::move(deferred);
     if (Touch* first = FindTouch(0)) mousePosition_ = first->position;
-    scroll_ = pendingScroll_;
-    pendingScroll_ = 0.0f;
+    scroll_ = std::exchange(pendingScroll_, 0.0f);
+    pinchSpread_ = std::exchange(pendingSpread_, 0.0f);
+    scrollPosition_ = pendingScrollPosition_;
     std::fill(std::begin(keysDown_), std::end(keysDown_), false);
     for (const KeyEvent& event : pendingKeys_) {
         const auto index = static_cast<size_t>(event.key);
@@ -72,6 +74,12 @@ void Input::BeginFrame(const Clock& clock) {
         keysHeld_[index] = event.pressed;
     }
     pendingKeys_.clear();
+}
+
+void Input::AddScroll(float notches, vec2 position, float spread) {
+    pendingScroll_ += notches;
+    pendingSpread_ += spread;
+    pendingScrollPosition_ = position;
 }
 
 bool Input::GetMouseButton(int button) const {

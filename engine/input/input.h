@@ -22,7 +22,11 @@ struct Touch {
     float deltaTime = 0.0f;
 };
 
-enum class Key { Escape, F12, Space, Enter, Left, Right, Up, Down, LeftControl, Count };
+enum class Key {
+    Escape, F12, Space, Enter, Left, Right, Up, Down, LeftControl,
+    F1, F3, F11, Alpha1, Alpha2, Alpha3, Question,
+    Count
+};
 
 class Input {
 public:
@@ -31,7 +35,9 @@ public:
     void MoveTouch(int fingerId, vec2 position) { events_.push_back({Event::Move, fingerId, position}); }
     void ReleaseTouch(int fingerId, vec2 position) { events_.push_back({Event::Up, fingerId, position}); }
     void CancelTouch(int fingerId) { events_.push_back({Event::Cancel, fingerId, {}}); }
-    void AddScroll(float amount) { pendingScroll_ += amount; }
+    // Wheel notches at a screen point; `spread` is the pinch the notches make over the 3D view:
+    // how many pixels two fingers would have moved apart (negative: together).
+    void AddScroll(float notches, vec2 position, float spread = 0.0f);
     void PressKey(Key key) { pendingKeys_.push_back({key, true}); }
     void ReleaseKey(Key key) { pendingKeys_.push_back({key, false}); }
 
@@ -45,6 +51,12 @@ public:
     bool GetMouseButtonDown(int button) const;
     bool GetMouseButtonUp(int button) const;
     float mouseScrollDelta() const { return scroll_; }
+    vec2 scrollPosition() const { return scrollPosition_; }
+    // This frame's wheel pinch in pixels of finger spread; a pinch without fingers, so it
+    // never touches down and ends where it stands. 0 once the UI has taken the wheel.
+    float pinchSpread() const { return pinchSpread_; }
+    // The UI took this frame's wheel (it was over a scroll view or another control).
+    void ConsumeScroll() { pinchSpread_ = 0.0f; }
     bool GetKeyDown(Key key) const { return keysDown_[static_cast<size_t>(key)]; }
     // Held now (pressed and not yet released).
     bool GetKey(Key key) const { return keysHeld_[static_cast<size_t>(key)]; }
@@ -66,7 +78,11 @@ private:
     std::vector<Touch> touches_;
     vec2 mousePosition_{0.0f};
     float pendingScroll_ = 0.0f;
+    float pendingSpread_ = 0.0f;
+    vec2 pendingScrollPosition_{0.0f};
     float scroll_ = 0.0f;
+    float pinchSpread_ = 0.0f;
+    vec2 scrollPosition_{0.0f};
     struct KeyEvent {
         Key key;
         bool pressed;

@@ -1,20 +1,30 @@
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/screen.h"
 #include "engine/scene/world.h"
 
 namespace engine {
 
-float Canvas::scaleFactor() const {
+vec2 Canvas::ScreenSpan() const {
     const Screen& screen = world().screen();
-    return std::min(static_cast<float>(screen.width()) / kReference.x, static_cast<float>(screen.height()) / kReference.y);
+    vec2 span(static_cast<float>(screen.width()), static_cast<float>(screen.height()));
+    if (maxAspect > 0.0f) span.x = std::min(span.x, span.y * maxAspect);
+    return span;
 }
 
-vec2 Canvas::size() const {
-    const Screen& screen = world().screen();
-    return vec2(static_cast<float>(screen.width()), static_cast<float>(screen.height())) / scaleFactor();
+float Canvas::scaleFactor() const {
+    const vec2 span = ScreenSpan();
+    return std::min(span.x / kReference.x, span.y / kReference.y);
+}
+
+vec2 Canvas::size() const { return ScreenSpan() / scaleFactor(); }
+
+vec2 Canvas::screenOffset() const {
+    const float width = static_cast<float>(world().screen().width());
+    return {std::floor((width - ScreenSpan().x) * 0.5f), 0.0f};
 }
 
 }  // namespace engine

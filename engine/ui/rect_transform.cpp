@@ -55,8 +55,10 @@ float RectTransform::CanvasScale() const {
 
 UiRect RectTransform::ScreenRect() const {
     const UiRect rect = CanvasRect();
-    const float scale = CanvasScale();
-    return {rect.min * scale, rect.max * scale};
+    const Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
+    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    const vec2 offset = canvas ? canvas->screenOffset() : vec2(0.0f);
+    return {rect.min * scale + offset, rect.max * scale + offset};
 }
 
 }  // namespace engine

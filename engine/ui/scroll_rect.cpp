@@ -92,6 +92,20 @@ TweenHandle ScrollRect::SmoothScrollTo(vec2 position, float duration) {
     return glideTween_;
 }
 
+void ScrollRect::Scroll(float notches) {
+    if (!content || notches == 0.0f) return;
+    StopMovement();
+    const vec2 before = Correction();
+    SetContentPosition(contentPosition() + vec2(notches, -notches) * wheelStep * AxisMask());
+    // The wheel stops at the ends; a view already past one springs back as it would.
+    const vec2 after = Correction();
+    vec2 clamp(0.0f);
+    for (int axis = 0; axis < 2; ++axis) {
+        if (before[axis] == 0.0f && after[axis] != 0.0f) clamp[axis] = after[axis];
+    }
+    if (movementType != MovementType::Unrestricted) SetContentPosition(contentPosition() + clamp);
+}
+
 void ScrollRect::OnBeginDrag(vec2 /*screenPosition*/) {
     StopMovement();
     dragging_ = true;

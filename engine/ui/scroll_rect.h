@@ -24,6 +24,7 @@ public:
     float elasticity = 0.1f;         // seconds to spring back
     bool inertia = true;
     float decelerationRate = 0.135f;  // velocity kept after one second
+    float wheelStep = 150.0f;         // viewport units one wheel notch scrolls
     // Called with the new content position whenever the content moves.
     std::vector<std::function<void(vec2)>> onValueChanged;
 
@@ -42,6 +43,9 @@ public:
     vec2 Correction() const;
     // Viewport units per screen pixel.
     vec2 UnitsPerPixel() const;
+    // Wheel notches (up positive): moves the content back towards its start by
+    // `wheelStep` units a notch, and no further than its ends.
+    void Scroll(float notches);
 
     void OnBeginDrag(vec2 screenPosition) override;
     void OnDrag(vec2 screenDelta) override;

@@ -1,7 +1,12 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+
+#include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 namespace {
@@ -74,6 +79,13 @@ std::string Text::PlainText() const {
     std::string plain;
     for (const auto& run : Runs()) plain += run.text;
     return plain;
+}
+
+int Text::DrawnPixelSize() const {
+    const auto* rect = gameObject().GetComponent<RectTransform>();
+    const float scale = rect ? rect->CanvasScale() : 1.0f;
+    const float smallest = kMinPoints * world().screen().pixelRatio();
+    return static_cast<int>(std::lround(std::max(static_cast<float>(fontSize) * scale, smallest)));
 }
 
 }  // namespace engine

@@ -21,6 +21,9 @@ struct TextRun {
 
 class Text : public Graphic {
 public:
+    // Texts stay readable in small windows: never drawn under this many window points tall.
+    static constexpr float kMinPoints = 12.0f;
+
     Text() { raycastTarget = false; }
 
     std::string text;
@@ -34,6 +37,8 @@ public:
     std::vector<TextRun> Runs() const;
     // The text without its tags.
     std::string PlainText() const;
+    // The glyph size in screen pixels on its canvas (at least kMinPoints window points).
+    int DrawnPixelSize() const;
 };
 
 // Reads "#RRGGBB", "#RRGGBBAA" (also without '#') and a few colour names; false when it is neither.

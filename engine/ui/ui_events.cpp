@@ -9,6 +9,7 @@
 #include "engine/ui/drag_handler.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 
 namespace engine {
 namespace {
@@ -125,7 +126,17 @@ void UiEvents::End(const Touch& touch, Press& press) {
     if (touch.phase == TouchPhase::Ended && ButtonAt(touch.position) == button.get()) button->Click();
 }
 
+void UiEvents::Wheel() {
+    Input& input = world_.input();
+    if (input.mouseScrollDelta() == 0.0f) return;
+    Graphic* hit = HitTest(input.scrollPosition());
+    if (!hit) return;
+    input.ConsumeScroll();
+    if (auto* scroll = dynamic_cast<ScrollRect*>(DragTargetAt(hit))) scroll->Scroll(input.mouseScrollDelta());
+}
+
 void UiEvents::ProcessInput() {
+    Wheel();
     for (const Touch& touch : world_.input().touches()) {
         if (touch.phase == TouchPhase::Began) {
             Begin(touch);

@@ -1,6 +1,7 @@
 #pragma once
 // Routes touches to the UI: finds the topmost graphic under a point, presses and clicks
-// buttons, hands drags to scroll views, and tells the 3D input whether a touch is over the UI.
+// buttons, hands drags and the wheel to scroll views, and tells the 3D input whether a touch
+// is over the UI. A wheel over any UI is taken from the 3D view's pinch.
 #include <map>
 #include <vector>
 
@@ -44,6 +45,7 @@ private:
     void Begin(const Touch& touch);
     void Move(const Touch& touch, Press& press);
     void End(const Touch& touch, Press& press);
+    void Wheel();
 
     World& world_;
     std::map<int, Press> pressed_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "engine/input/input.h"
 #include "engine/platform/sdl/sdl_input.h"
 #include "engine/scene/world.h"
@@ -12,7 +14,7 @@ class SdlInputTest : public ::testing::Test {
 protected:
     SdlInputTest() { sdl.SetGeometry({540, 960}, {1080, 1920}); }
 
-    void Send(SDL_Event event) { sdl.Handle(event, world.input(), now); }
+    void Send(SDL_Event event) { sdl.Handle(event, world.input()); }
     void Button(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
         SDL_Event event{};
         event.type = type;
@@ -36,17 +38,13 @@ protected:
         event.wheel.y = static_cast<Sint32>(notches);
         Send(event);
     }
-    void Key(SDL_Keycode code) {
+    void Key(SDL_Keycode code, Uint32 type = SDL_KEYDOWN) {
         SDL_Event event{};
-        event.type = SDL_KEYDOWN;
+        event.type = type;
         event.key.keysym.sym = code;
         Send(event);
     }
-    void Frame() {
-        now += 1.0 / 60.0;
-        sdl.Update(world.input(), now);
-        world.Step(1.0 / 60.0);
-    }
+    void Frame() { world.Step(1.0 / 60.0); }
     const Touch* Find(int finger) {
         for (const Touch& touch : world.input().touches()) {
             if (touch.fingerId == finger) return &touch;
@@ -56,7 +54,6 @@ protected:
 
     World world;
     SdlInput sdl;
-    double now = 0.0;
 };
 
 TEST_F(SdlInputTest, LeftButtonIsTouchZeroInPixelsFromTheBottomLeft) {
@@ -83,24 +80,33 @@ TEST_F(SdlInputTest, MouseEventsMadeFromTouchesAreIgnored) {
     EXPECT_EQ(world.input().touchCount(), 0);
 }
 
-TEST_F(SdlInputTest, WheelMakesATwoFingerPinchAboutTheMouse) {
+TEST_F(SdlInputTest, WheelIsScrollAndAPinchWithoutFingersAtTheMouse) {
     Motion(270, 480);  // pixel (540, 960)
     Wheel(1.0f);
+    Wheel(0.5f);
     Frame();
-    ASSERT_EQ(world.input().touchCount(), 2);
-    const float startGap = glm::distance(Find(0)->position, Find(1)->position);
-    EXPECT_EQ((Find(0)->position + Find(1)->position) * 0.5f, vec2(540, 960));
-    Frame();
-    const float spread = glm::distance(Find(0)->position, Find(1)->position);
-    EXPECT_GT(spread, startGap);  // wheel up: the fingers move apart
-    EXPECT_EQ(Find(1)->phase, TouchPhase::Moved);
+    // No finger goes down, so nothing can take a wheel notch for a touch or a tap.
+    EXPECT_EQ(world.input().touchCount(), 0);
+    EXPECT_FLOAT_EQ(world.input().mouseScrollDelta(), 1.5f);
+    EXPECT_FLOAT_EQ(world.input().pinchSpread(), 1.5f * SdlInput::kSpreadPerNotch);
+    EXPECT_EQ(world.input().scrollPosition(), vec2(540, 960));
     Wheel(-3.0f);
     Frame();
-    EXPECT_LT(glm::distance(Find(0)->position, Find(1)->position), spread);
-    EXPECT_NEAR(world.input().mouseScrollDelta(), -3.0f, 1e-6f);
-    // A moment without the wheel lifts both fingers.
-    for (int i = 0; i < 12; ++i) Frame();
-    EXPECT_EQ(world.input().touchCount(), 0);
+    EXPECT_FLOAT_EQ(world.input().pinchSpread(), -3.0f * SdlInput::kSpreadPerNotch);
+    // The pinch ends with the wheel: nothing is left over for the next frame.
+    Frame();
+    EXPECT_EQ(world.input().mouseScrollDelta(), 0.0f);
+    EXPECT_EQ(world.input().pinchSpread(), 0.0f);
+}
+
+TEST_F(SdlInputTest, WheelOverTheUiIsTakenFromTheView) {
+    world.input().AddScroll(2.0f, {10.0f, 10.0f}, 96.0f);
+    world.input().ConsumeScroll();
+    world.input().BeginFrame(world.clock());
+    EXPECT_EQ(world.input().pinchSpread(), 96.0f);  // taken per frame, after the phases settle
+    world.input().ConsumeScroll();
+    EXPECT_EQ(world.input().pinchSpread(), 0.0f);
+    EXPECT_EQ(world.input().mouseScrollDelta(), 2.0f);
 }
 
 TEST_F(SdlInputTest, RightDragMirrorsASecondFingerAboutTheScreenCentre) {
@@ -135,16 +141,56 @@ TEST_F(SdlInputTest, FingersTakeTheLowestFreeIds) {
     EXPECT_EQ(Find(1)->phase, TouchPhase::Ended);
 }
 
-TEST_F(SdlInputTest, EscapeIsBackAndF12AsksForAScreenshot) {
+TEST_F(SdlInputTest, KeysAndTheBackendsRequests) {
+    struct Case {
+        SDL_Keycode code;
+        engine::Key key;
+    };
+    const Case cases[] = {{SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_F1, Key::F1},
+                          {SDLK_1, Key::Alpha1},      {SDLK_KP_2, Key::Alpha2},    {SDLK_3, Key::Alpha3},
+                          {SDLK_F3, Key::F3},         {SDLK_F11, Key::F11},        {SDLK_F12, Key::F12}};
+    for (const Case& c : cases) {
+        Key(c.code);
+        Frame();
+        EXPECT_TRUE(world.input().GetKeyDown(c.key)) << c.code;
+        Key(c.code, SDL_KEYUP);
+        Frame();
+        EXPECT_FALSE(world.input().GetKey(c.key)) << c.code;
+    }
+    // Each request once, however often it is asked for.
+    EXPECT_TRUE(sdl.TakeRequest(SdlInput::Request::Screenshot));
+    EXPECT_TRUE(sdl.TakeRequest(SdlInput::Request::Fullscreen));
+    EXPECT_TRUE(sdl.TakeRequest(SdlInput::Request::StatsOverlay));
+    EXPECT_FALSE(sdl.TakeRequest(SdlInput::Request::Screenshot));
     Key(SDLK_ESCAPE);
+    EXPECT_FALSE(sdl.TakeRequest(SdlInput::Request::Screenshot));
+}
+
+TEST_F(SdlInputTest, TypedQuestionMarkIsTheHelpKeyOnAnyLayout) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::snprintf(event.text.text, sizeof event.text.text, "?");
+    Send(event);
     Frame();
-    EXPECT_TRUE(world.input().GetKeyDown(Key::Escape));
-    EXPECT_FALSE(sdl.TakeScreenshotRequest());
-    Key(SDLK_F12);
+    EXPECT_TRUE(world.input().GetKeyDown(Key::Question));
     Frame();
-    EXPECT_TRUE(world.input().GetKeyDown(Key::F12));
-    EXPECT_TRUE(sdl.TakeScreenshotRequest());
-    EXPECT_FALSE(sdl.TakeScreenshotRequest());
+    EXPECT_FALSE(world.input().GetKeyDown(Key::Question));
+}
+
+TEST_F(SdlInputTest, SpaceHoldsAFingerAtTheCentreOfTheView) {
+    Key(SDLK_SPACE);
+    Key(SDLK_SPACE);  // a second press while held changes nothing
+    Frame();
+    ASSERT_EQ(world.input().touchCount(), 1);
+    EXPECT_EQ(world.input().GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(world.input().GetTouch(0).position, vec2(540, 960));
+    // The mouse waits until Space lets go: two first fingers would fight.
+    Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10);
+    Key(SDLK_SPACE, SDL_KEYUP);
+    Frame();
+    EXPECT_EQ(world.input().GetTouch(0).phase, TouchPhase::Ended);
+    Frame();
+    EXPECT_EQ(world.input().touchCount(), 0);
 }
 
 }  // namespace

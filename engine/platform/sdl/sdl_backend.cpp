@@ -5,17 +5,19 @@
 #include <malloc.h>
 
 #include <cstdlib>
-#include <ctime>
 #include <thread>
 
 #include "engine/app/application.h"
 #include "engine/core/log.h"
 #include "engine/platform/sdl/audio_output.h"
-#include "engine/platform/sdl/png_writer.h"
 #include "engine/platform/sdl/frame_capture.h"
+#include "engine/platform/sdl/png_writer.h"
+#include "engine/platform/sdl/quiet_stderr.h"
 #include "engine/platform/sdl/scene_renderer.h"
+#include "engine/platform/sdl/screenshot_folder.h"
 #include "engine/platform/sdl/sdl_input.h"
 #include "engine/platform/sdl/ui_renderer.h"
+#include "engine/prefs/default_prefs_path.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/world.h"
 
@@ -24,11 +26,9 @@ namespace {
 
 const char* kHowToRun = "run it under xvfb-run (xvfb-run -a orrery ...) or with --headless";
 
-std::string ScreenshotName() {
-    const std::time_t now = std::time(nullptr);
-    char stamp[32] = {};
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-    return std::string("orrery-") + stamp + ".png";
+bool EnvSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
 }
 
 // A software GL driver rebuilds its per-frame bins from large blocks. By default glibc maps
@@ -43,7 +43,10 @@ void KeepLargeBlocksInTheHeap() {
 }  // namespace
 
 SdlBackend::SdlBackend(int width, int height)
-    : width_(width > 0 ? width : 540), height_(height > 0 ? height : 960), input_(std::make_unique<SdlInput>()) {}
+    : width_(width > 0 ? width : 540),
+      height_(height > 0 ? height : 960),
+      input_(std::make_unique<SdlInput>()),
+      screenshotFallback_(DefaultPrefsPath().parent_path()) {}
 
 SdlBackend::~SdlBackend() {
     // GL objects go while their context is still current.
@@ -72,14 +75,21 @@ double SdlBackend::Now() const {
 
 bool SdlBackend::Open(World& world) {
     KeepLargeBlocksInTheHeap();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        return Fail(std::string("no display (") + SDL_GetError() + "): " + kHowToRun);
+    const bool driverRequested = EnvSet("SDL_VIDEODRIVER");
+    // Without a display server there is nothing to try (and the tries only print noise).
+    if (!driverRequested && !EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY")) {
+        return Fail(std::string("no display: ") + kHowToRun);
     }
+    bool started = false;
+    {
+        QuietStderr quiet;
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    if (!started) return Fail(std::string("no display (") + SDL_GetError() + "): " + kHowToRun);
     sdlStarted_ = true;
     // Without a display SDL falls back to drivers that show nothing; only take them on request.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    const char* requested = std::getenv("SDL_VIDEODRIVER");
-    if ((driver == "offscreen" || driver == "dummy") && !(requested && *requested)) {
+    if ((driver == "offscreen" || driver == "dummy") && !driverRequested) {
         return Fail(std::string("no display: ") + kHowToRun);
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -88,9 +98,13 @@ bool SdlBackend::Open(World& world) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window_ = SDL_CreateWindow("Orrery", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_, flags);
+    {
+        QuietStderr quiet;
+        window_ = SDL_CreateWindow("Orrery", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_, flags);
+        if (window_) context_ = SDL_GL_CreateContext(window_);
+    }
     if (!window_) return Fail(std::string("no window (") + SDL_GetError() + "): " + kHowToRun);
-    context_ = SDL_GL_CreateContext(window_);
+    SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
     if (!context_) return Fail(std::string("no OpenGL 3.3 core context (") + SDL_GetError() + "): " + kHowToRun);
     SDL_GL_SetSwapInterval(vsync_ ? 1 : 0);
     if (const auto* renderer = glGetString(GL_RENDERER)) glRenderer_ = reinterpret_cast<const char*>(renderer);
@@ -100,7 +114,10 @@ bool SdlBackend::Open(World& world) {
     scene_->SetInstancing(instancing_);
     UpdateGeometry(world);
     sound_ = std::make_unique<AudioOutput>();
-    if (audio_) sound_->Open();
+    if (audio_) {
+        QuietStderr quiet;  // sound libraries list every device they did not find
+        sound_->Open();
+    }
     Log::Info("SDL backend: " + glRenderer_ + ", " + std::to_string(drawableWidth_) + " x " +
               std::to_string(drawableHeight_) + ", font " + ui_->fontFile());
     lastFrame_ = Now();
@@ -113,6 +130,7 @@ void SdlBackend::UpdateGeometry(World& world) {
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
     SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
     world.screen().SetSize(drawableWidth_, drawableHeight_);
+    if (windowWidth > 0) world.screen().SetPixelRatio(static_cast<float>(drawableWidth_) / static_cast<float>(windowWidth));
     float dpi = 0.0f;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0 && dpi > 0.0f) {
         world.screen().SetDpi(dpi);
@@ -133,8 +151,6 @@ void SdlBackend::SetPaused(World& world, bool paused) {
 
 void SdlBackend::PollEvents(World& world) {
     if (!window_) return;
-    const double now = Now();
-    input_->Update(world.input(), now);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
@@ -154,7 +170,7 @@ void SdlBackend::PollEvents(World& world) {
             }
             continue;
         }
-        input_->Handle(event, world.input(), now);
+        input_->Handle(event, world.input());
     }
     sound_->Pump(world);
 }
@@ -169,8 +185,44 @@ void SdlBackend::Draw(World& world) {
     ui_->Draw(world, size, stats_);
 }
 
+void SdlBackend::TakeRequests(World& world) {
+    if (input_->TakeRequest(SdlInput::Request::StatsOverlay)) overlay_.ToggleStats();
+    if (input_->TakeRequest(SdlInput::Request::Fullscreen)) ToggleFullscreen(world);
+    if (input_->TakeRequest(SdlInput::Request::Screenshot)) screenshotDue_ = true;
+    frames_.Add(Now(), lastInterval_);
+    overlay_.Update(world, Now(), frames_.Summarise(), stats_.triangles);
+}
+
+void SdlBackend::ToggleFullscreen(World& world) {
+    if (!fullscreen_) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    if (SDL_SetWindowFullscreen(window_, fullscreen_ ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Warning(std::string("fullscreen: ") + SDL_GetError());
+        return;
+    }
+    fullscreen_ = !fullscreen_;
+    // Not every window manager gives the window its old size back by itself.
+    if (!fullscreen_) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    UpdateGeometry(world);
+}
+
+void SdlBackend::SaveScreenshot() {
+    screenshotDue_ = false;
+    const std::filesystem::path folder = ScreenshotFolder(screenshotFallback_);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    const std::filesystem::path file = NewScreenshotFile(folder);
+    if (!CaptureScreenshot(file)) {
+        Log::Warning("screenshot: could not write " + file.string());
+        return;
+    }
+    Log::Info("screenshot saved to " + file.string());
+    // Shown from the next frame on, so it is not in the picture itself.
+    overlay_.ShowNotice(file.string(), Now());
+}
+
 void SdlBackend::Render(World& world) {
     if (!window_) return;
+    TakeRequests(world);
     // The previous frame is shown only now, so the renderer's threads finish it while this
     // frame updated and its scene was gathered; until then it stays in the back buffer for
     // screenshots.
@@ -179,10 +231,7 @@ void SdlBackend::Render(World& world) {
     Draw(world);
     glFlush();
     drawn_ = true;
-    if (input_->TakeScreenshotRequest()) {
-        const std::string file = ScreenshotName();
-        if (CaptureScreenshot(file)) Log::Info("screenshot saved to " + file);
-    }
+    if (screenshotDue_) SaveScreenshot();
 }
 
 double SdlBackend::NextFrameSeconds() {
@@ -199,9 +248,9 @@ double SdlBackend::NextFrameSeconds() {
         }
     }
     const double now = Now();
-    const double elapsed = now - lastFrame_;
+    lastInterval_ = now - lastFrame_;
     lastFrame_ = now;
-    return elapsed;
+    return lastInterval_;
 }
 
 bool SdlBackend::CaptureScreenshot(const std::filesystem::path& file) {

@@ -8,7 +8,8 @@
 //   engine::Application(world, backend).Run();
 //
 // Minimising the window pauses the application, restoring it resumes; closing asks to quit.
-// F12 saves a screenshot into the working folder. Frames are drawn straight into the window's
+// F12 saves a screenshot into the pictures folder (or the fallback folder) and says where for
+// two seconds; F11 toggles fullscreen; F3 toggles the stats overlay. Frames are drawn straight into the window's
 // back buffer (a copy from an off-screen buffer costs as much as a whole layer of the scene on
 // software renderers) and shown when the next frame starts drawing.
 #include <chrono>
@@ -16,6 +17,8 @@
 #include <string>
 
 #include "engine/app/backend.h"
+#include "engine/platform/sdl/backend_overlay.h"
+#include "engine/platform/sdl/frame_stats.h"
 #include "engine/platform/sdl/render_stats.h"
 
 struct SDL_Window;
@@ -41,6 +44,11 @@ public:
     void SetFrameCap(int framesPerSecond) { frameCap_ = framesPerSecond > 0 ? framesPerSecond : 0; }
     // Off: every mesh instance is drawn by a call of its own (to measure what instancing saves).
     void SetInstancing(bool on);
+    // Where F12 saves when the user has no pictures folder (the player's data folder).
+    void SetScreenshotFallback(std::filesystem::path folder) { screenshotFallback_ = std::move(folder); }
+    // The smallest window, in points, at which the layout stays readable.
+    static constexpr int kMinWidth = 360;
+    static constexpr int kMinHeight = 640;
 
     bool Open(World& world) override;
     void PollEvents(World& world) override;
@@ -54,6 +62,8 @@ public:
     const std::string& error() const { return error_; }
     const std::string& glRenderer() const { return glRenderer_; }
     const RenderStats& lastStats() const { return stats_; }
+    const BackendOverlay& overlay() const { return overlay_; }
+    bool fullscreen() const { return fullscreen_; }
     // Blocks until the GPU has finished the frames sent so far (for timing).
     void WaitForGpu() const;
 
@@ -62,6 +72,10 @@ private:
     void Draw(World& world);
     void UpdateGeometry(World& world);
     void SetPaused(World& world, bool paused);
+    // F3, F11 and F12, taken before the frame is drawn (the screenshot after).
+    void TakeRequests(World& world);
+    void SaveScreenshot();
+    void ToggleFullscreen(World& world);
     double Now() const;
 
     int width_;
@@ -84,6 +98,14 @@ private:
     int drawableWidth_ = 0;
     int drawableHeight_ = 0;
     bool drawn_ = false;
+    bool fullscreen_ = false;
+    int windowedWidth_ = 0;
+    int windowedHeight_ = 0;
+    bool screenshotDue_ = false;
+    std::filesystem::path screenshotFallback_;
+    BackendOverlay overlay_;
+    FrameStats frames_;
+    double lastInterval_ = 0.0;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     double lastFrame_ = 0.0;
 };

@@ -1,6 +1,6 @@
 #include "engine/platform/sdl/sdl_input.h"
 
-#include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "engine/input/input.h"
@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kMouseFinger = 0;
 constexpr int kPinchFinger = 1;
-constexpr float kWheelSpread = 120.0f;  // pixels from the centre to each finger at the start
-constexpr double kWheelRelease = 0.15;  // seconds without wheel before the fingers lift
 
 }  // namespace
 
@@ -29,6 +27,7 @@ int SdlInput::FreeFingerId() const {
     std::set<int> used;
     if (leftDown_) used.insert(kMouseFinger);
     if (pinch_ != Pinch::None) used.insert({kMouseFinger, kPinchFinger});
+    if (spaceFinger_ >= 0) used.insert(spaceFinger_);
     for (const auto& [id, finger] : fingers_) used.insert(finger);
     int id = 0;
     while (used.count(id)) ++id;
@@ -36,12 +35,8 @@ int SdlInput::FreeFingerId() const {
 }
 
 void SdlInput::PlacePinch(Input& input, bool press) {
-    vec2 first = mouse_;
-    vec2 second = 2.0f * pinchCentre_ - mouse_;
-    if (pinch_ == Pinch::Wheel) {
-        first = pinchCentre_ - vec2(wheelSpread_, 0.0f);
-        second = pinchCentre_ + vec2(wheelSpread_, 0.0f);
-    }
+    const vec2 first = mouse_;
+    const vec2 second = 2.0f * pinchCentre_ - mouse_;
     if (press) {
         input.PressTouch(kMouseFinger, first);
         input.PressTouch(kPinchFinger, second);
@@ -61,12 +56,12 @@ void SdlInput::EndPinch(Input& input) {
 void SdlInput::HandleButton(const SDL_MouseButtonEvent& button, bool down, Input& input) {
     if (button.which == SDL_TOUCH_MOUSEID) return;  // touches arrive as finger events
     mouse_ = ToPixels(static_cast<float>(button.x), static_cast<float>(button.y));
-    if (button.button == SDL_BUTTON_LEFT && pinch_ == Pinch::None) {
+    if (button.button == SDL_BUTTON_LEFT && pinch_ == Pinch::None && spaceFinger_ < 0) {
         if (down && !leftDown_) input.PressTouch(kMouseFinger, mouse_);
         if (!down && leftDown_) input.ReleaseTouch(kMouseFinger, mouse_);
         leftDown_ = down;
     } else if (button.button == SDL_BUTTON_RIGHT) {
-        if (down && !leftDown_ && pinch_ == Pinch::None) {
+        if (down && !leftDown_ && pinch_ == Pinch::None && spaceFinger_ < 0) {
             pinch_ = Pinch::RightDrag;
             pinchCentre_ = drawable_ * 0.5f;
             PlacePinch(input, true);
@@ -83,22 +78,13 @@ void SdlInput::HandleMotion(const SDL_MouseMotionEvent& motion, Input& input) {
     if (pinch_ == Pinch::RightDrag) PlacePinch(input, false);
 }
 
-void SdlInput::HandleWheel(const SDL_MouseWheelEvent& wheel, Input& input, double nowSeconds) {
+void SdlInput::HandleWheel(const SDL_MouseWheelEvent& wheel, Input& input) {
     if (wheel.which == SDL_TOUCH_MOUSEID) return;
-    const float notches = wheel.preciseY;
-    input.AddScroll(notches);
-    if (notches == 0.0f || leftDown_ || pinch_ == Pinch::RightDrag) return;
-    const bool starting = pinch_ == Pinch::None;
-    if (starting) {
-        pinch_ = Pinch::Wheel;
-        pinchCentre_ = mouse_;
-        wheelSpread_ = kWheelSpread;
-        PlacePinch(input, true);
-    }
+    // "Natural" scrolling reports flipped notches; up is always away from the player here.
+    const float notches = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.preciseY : wheel.preciseY;
+    if (notches == 0.0f) return;
     // Wheel up spreads the fingers (zoom in), down closes them.
-    wheelSpread_ = std::clamp(wheelSpread_ * (1.0f + 0.1f * notches), 10.0f, std::max(drawable_.x, drawable_.y));
-    PlacePinch(input, false);
-    lastWheel_ = nowSeconds;
+    input.AddScroll(notches, mouse_, notches * kSpreadPerNotch);
 }
 
 void SdlInput::HandleFinger(const SDL_TouchFingerEvent& finger, Input& input) {
@@ -119,43 +105,66 @@ void SdlInput::HandleFinger(const SDL_TouchFingerEvent& finger, Input& input) {
     fingers_.erase(it);
 }
 
-void SdlInput::HandleKey(const SDL_KeyboardEvent& key, Input& input) {
-    if (key.repeat) return;
-    static const std::pair<SDL_Keycode, Key> kKeys[] = {
-        {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_F12, Key::F12},  {SDLK_SPACE, Key::Space},
-        {SDLK_RETURN, Key::Enter},  {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up},
-        {SDLK_DOWN, Key::Down},     {SDLK_LCTRL, Key::LeftControl},
-    };
-    for (const auto& [code, engineKey] : kKeys) {
-        if (key.keysym.sym != code) continue;
-        if (key.type == SDL_KEYUP) {
-            input.ReleaseKey(engineKey);
-            continue;
-        }
-        input.PressKey(engineKey);
-        if (engineKey == Key::F12) screenshot_ = true;
+void SdlInput::TapCentre(bool down, Input& input) {
+    const vec2 centre = drawable_ * 0.5f;
+    if (down && spaceFinger_ < 0 && !leftDown_ && pinch_ == Pinch::None) {
+        spaceFinger_ = FreeFingerId();
+        input.PressTouch(spaceFinger_, centre);
+    } else if (!down && spaceFinger_ >= 0) {
+        input.ReleaseTouch(spaceFinger_, centre);
+        spaceFinger_ = -1;
     }
 }
 
-void SdlInput::Handle(const SDL_Event& event, Input& input, double nowSeconds) {
+void SdlInput::HandleKey(const SDL_KeyboardEvent& key, Input& input) {
+    if (key.repeat) return;
+    static const std::pair<SDL_Keycode, Key> kKeys[] = {
+        {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_F12, Key::F12},     {SDLK_SPACE, Key::Space},
+        {SDLK_RETURN, Key::Enter},  {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up},
+        {SDLK_DOWN, Key::Down},     {SDLK_LCTRL, Key::LeftControl}, {SDLK_F1, Key::F1},    {SDLK_F3, Key::F3},
+        {SDLK_F11, Key::F11},       {SDLK_1, Key::Alpha1},       {SDLK_KP_1, Key::Alpha1}, {SDLK_2, Key::Alpha2},
+        {SDLK_KP_2, Key::Alpha2},   {SDLK_3, Key::Alpha3},       {SDLK_KP_3, Key::Alpha3},
+    };
+    static const std::pair<Key, Request> kRequests[] = {
+        {Key::F12, Request::Screenshot}, {Key::F11, Request::Fullscreen}, {Key::F3, Request::StatsOverlay}};
+    const bool down = key.type == SDL_KEYDOWN;
+    for (const auto& [code, engineKey] : kKeys) {
+        if (key.keysym.sym != code) continue;
+        if (!down) {
+            input.ReleaseKey(engineKey);
+        } else {
+            input.PressKey(engineKey);
+        }
+        if (engineKey == Key::Space) TapCentre(down, input);
+        for (const auto& [requestKey, request] : kRequests) {
+            if (down && requestKey == engineKey) requests_[static_cast<int>(request)] = true;
+        }
+    }
+}
+
+// "?" sits on different keys in different layouts; the typed character is the same everywhere.
+void SdlInput::HandleText(const SDL_TextInputEvent& text, Input& input) {
+    if (std::string_view(text.text) != "?") return;
+    input.PressKey(Key::Question);
+    input.ReleaseKey(Key::Question);
+}
+
+void SdlInput::Handle(const SDL_Event& event, Input& input) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN: HandleButton(event.button, true, input); break;
         case SDL_MOUSEBUTTONUP: HandleButton(event.button, false, input); break;
         case SDL_MOUSEMOTION: HandleMotion(event.motion, input); break;
-        case SDL_MOUSEWHEEL: HandleWheel(event.wheel, input, nowSeconds); break;
+        case SDL_MOUSEWHEEL: HandleWheel(event.wheel, input); break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: HandleFinger(event.tfinger, input); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: HandleKey(event.key, input); break;
+        case SDL_TEXTINPUT: HandleText(event.text, input); break;
         default: break;
     }
 }
 
-void SdlInput::Update(Input& input, double nowSeconds) {
-    if (pinch_ == Pinch::Wheel && nowSeconds - lastWheel_ > kWheelRelease) EndPinch(input);
-}
-
-bool SdlInput::TakeScreenshotRequest() { return std::exchange(screenshot_, false); }
+bool SdlInput::TakeRequest(Request request) { return std::exchange(requests_[static_cast<int>(request)], false); }
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #pragma once
-// Turns SDL events into the engine's input. The left mouse button is touch 0. The wheel and
-// a right-button drag make a two-finger pinch: the wheel spreads two fingers about the mouse,
-// a right drag moves finger 0 with the mouse and finger 1 mirrored about the screen centre.
-// Real touches take the lowest free finger ids. Positions are drawable pixels, origin
-// bottom-left. Escape is "back", F12 a screenshot.
+// Turns SDL events into the engine's input; the one place the desktop's mouse and keys are
+// mapped. The left mouse button is touch 0. A right-button drag is a two-finger pinch: finger
+// 0 follows the mouse, finger 1 is mirrored about the screen centre. The wheel is scroll
+// notches at the mouse plus a pinch without fingers (Input::pinchSpread), so it never touches
+// down; the UI turns it into scrolling where it is over a scroll view. Space is a tap at the
+// centre of the view (down while the key is held). Real touches take the lowest free finger
+// ids. Positions are drawable pixels, origin bottom-left. Escape is "back"; F3, F11 and F12
+// are requests for the backend (stats overlay, fullscreen, screenshot).
 #include <SDL.h>
 
 #include <map>
@@ -19,20 +22,24 @@ class SdlInput {
 public:
     // Window points to drawable pixels (they differ on high-DPI screens).
     void SetGeometry(vec2 windowSize, vec2 drawableSize);
-    void Handle(const SDL_Event& event, Input& input, double nowSeconds);
-    // Lifts a wheel pinch a moment after the wheel stops; once a frame.
-    void Update(Input& input, double nowSeconds);
-    // True once after F12 was pressed.
-    bool TakeScreenshotRequest();
+    void Handle(const SDL_Event& event, Input& input);
+    enum class Request { Screenshot, Fullscreen, StatsOverlay, Count };
+    // True once after its key (F12, F11, F3) was pressed.
+    bool TakeRequest(Request request);
+
+    // Pixels of finger spread one wheel notch makes.
+    static constexpr float kSpreadPerNotch = 48.0f;
 
 private:
-    enum class Pinch { None, Wheel, RightDrag };
+    enum class Pinch { None, RightDrag };
     vec2 ToPixels(float x, float y) const;
     void HandleButton(const SDL_MouseButtonEvent& button, bool down, Input& input);
     void HandleMotion(const SDL_MouseMotionEvent& motion, Input& input);
-    void HandleWheel(const SDL_MouseWheelEvent& wheel, Input& input, double nowSeconds);
+    void HandleWheel(const SDL_MouseWheelEvent& wheel, Input& input);
     void HandleFinger(const SDL_TouchFingerEvent& finger, Input& input);
     void HandleKey(const SDL_KeyboardEvent& key, Input& input);
+    void HandleText(const SDL_TextInputEvent& text, Input& input);
+    void TapCentre(bool down, Input& input);
     void PlacePinch(Input& input, bool press);
     void EndPinch(Input& input);
     int FreeFingerId() const;
@@ -43,10 +50,9 @@ private:
     bool leftDown_ = false;
     Pinch pinch_ = Pinch::None;
     vec2 pinchCentre_{0.0f};
-    float wheelSpread_ = 0.0f;
-    double lastWheel_ = 0.0;
     std::map<SDL_FingerID, int> fingers_;
-    bool screenshot_ = false;
+    int spaceFinger_ = -1;  // the finger Space holds down, -1 when up
+    bool requests_[static_cast<int>(Request::Count)] = {};
 };
 
 }  // namespace engine

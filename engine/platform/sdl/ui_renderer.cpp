@@ -295,7 +295,7 @@ void UiRenderer::AddText(const Text& text, const UiRect& screen, vec4 look) {
     const float local = rect->LocalRect().size().y * canvasScale;
     const float extra = local > 0.0f ? screen.size().y / local : 1.0f;
     TextStyle style;
-    style.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * canvasScale)));
+    style.pixelSize = text.DrawnPixelSize();
     style.bold = text.bold;
     style.alignment = text.alignment;
     style.wrap = text.wrap;

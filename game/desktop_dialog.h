@@ -1,0 +1,25 @@
+#pragma once
+// The frame of the desktop's small dialogs (the key list, the quit question), in the pop-up
+// look: a dim over the screen that takes the touches behind it, a panel that pops in, a
+// title, and an X at the top right ("CloseBtn") that closes the dialog.
+#include <string>
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/math.h"
+
+namespace engine {
+class Button;
+}
+
+class DesktopDialog {
+public:
+    DesktopDialog() = delete;
+
+    struct Parts {
+        engine::GameObject* root = nullptr;  // the dim, a child of `canvas`
+        engine::GameObject* face = nullptr;  // the panel's inside, for the dialog's own content
+    };
+    static Parts Open(engine::GameObject& canvas, std::string name, const std::string& title, engine::vec2 panelSize);
+    // Makes `button` close the dialog whose dim is `root`.
+    static void BindClose(engine::Button& button, engine::GameObject& root);
+};

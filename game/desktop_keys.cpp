@@ -1,0 +1,39 @@
+#include "game/desktop_keys.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+#include "game/key_list_view.h"
+#include "game/main_canvas_controller.h"
+#include "game/quit_view.h"
+#include "game/top_view.h"
+
+using engine::Key;
+
+void DesktopKeys::Start() {
+    if (!hud) hud = gameObject().GetComponent<MainCanvasController>();
+}
+
+void DesktopKeys::Update() {
+    if (!hud) return;
+    const engine::Input& input = world().input();
+    if (input.GetKeyDown(Key::Escape)) Escape();
+    if (input.GetKeyDown(Key::F1) || input.GetKeyDown(Key::Question)) ToggleKeyList();
+    // The purchase size is the game screen's: not while a pop-up covers it.
+    if (TopView::FindPopup(*hud) || !hud->mainView || !hud->mainView->activeSelf()) return;
+    if (input.GetKeyDown(Key::Alpha1)) hud->Clickx1Btn();
+    if (input.GetKeyDown(Key::Alpha2)) hud->Clickx10Btn();
+    if (input.GetKeyDown(Key::Alpha3)) hud->ClickxMaxBtn();
+}
+
+void DesktopKeys::Escape() {
+    if (TopView::CloseTop(*hud)) return;
+    QuitView::Open(hud->gameObject());
+}
+
+void DesktopKeys::ToggleKeyList() {
+    if (engine::GameObject* open = hud->gameObject().Find(KeyListView::kName)) {
+        world().Destroy(open);
+        return;
+    }
+    KeyListView::Open(hud->gameObject());
+}
