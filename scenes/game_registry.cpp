@@ -4,6 +4,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "engine/ui/sprite_factory.h"
+#include "assets/game_sounds.h"
 #include "assets/register_body_models.h"
 #include "camera/camera_templates.h"
 #include "core/game_data.h"
@@ -31,4 +32,5 @@ void RegisterGame(engine::World& world) {
     RegisterGalaxyTemplates(world.resources());
     engine::RegisterSpriteFactory(world.resources());
     RegisterCameraTemplates(world.resources());
+    assets::RegisterGameSounds(world.resources());
 }

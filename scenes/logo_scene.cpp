@@ -5,6 +5,7 @@
 #include "app/ui_factory.h"
 #include "core/data_reformat_script.h"
 #include "engine/scene/world.h"
+#include "services/audio_helpers.h"
 
 void BuildLogoScene(engine::World& world) {
     engine::GameObject& canvas = UiFactory::CreateCanvas(world);
@@ -30,4 +31,5 @@ void BuildLogoScene(engine::World& world) {
     logoController->logoText = &logoText;
     // Saved records are brought up to date here, long before the game scene reads them.
     controller.AddComponent<DataReformatScript>();
+    CreateAudioHelpers(world);
 }
