@@ -13,6 +13,7 @@
 #include "scenes/logo_scene.h"
 #include "scenes/placeholder_scene.h"
 #include "scenes/trivia_scene.h"
+#include "services/setting_view_template.h"
 
 void RegisterGame(engine::World& world) {
     engine::SceneManager& scenes = world.scenes();
@@ -33,4 +34,5 @@ void RegisterGame(engine::World& world) {
     engine::RegisterSpriteFactory(world.resources());
     RegisterCameraTemplates(world.resources());
     assets::RegisterGameSounds(world.resources());
+    RegisterSettingViewTemplate(world.resources());
 }
