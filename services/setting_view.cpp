@@ -55,8 +55,13 @@ void SettingView::SelectedLanguage(engine::Transform* parent, int type) {
     if (parent && selectLanguageBox) {
         selectLanguageBox->SetParent(parent, false);
         selectLanguageBox->SetLocalPosition(engine::vec3(0.0f));
+        // Behind the language's name, not over it.
+        selectLanguageBox->SetAsFirstSibling();
     }
-    if (type >= 1 && type <= LanguageCount) MyLanguageHelper::SetLanguage(MyLanguageHelper::LanguageName(type));
+    if (type >= 1 && type <= LanguageCount) {
+        MyLanguageHelper::SetLanguage(MyLanguageHelper::LanguageName(type));
+        if (languageText) languageText->text = LanguageEndonym(type);
+    }
     RefreshTexts();
     CloseLanguageBtnClick();
 }

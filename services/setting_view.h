@@ -35,6 +35,8 @@ public:
     std::vector<std::pair<engine::Ref<engine::Text>, std::string>> localTexts;
     // The names of the languages on their buttons (entry i is language i + 1).
     std::vector<engine::Ref<engine::Text>> languageNameTexts;
+    // The chosen language's name on the main panel's language row.
+    engine::Ref<engine::Text> languageText;
     std::function<void()> popViewStack;
 
     void OnEnter();

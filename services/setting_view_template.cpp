@@ -17,12 +17,15 @@ using engine::vec4;
 
 namespace {
 
-constexpr vec2 kPanelSize{860.0f, 820.0f};
+constexpr vec2 kPanelSize{880.0f, 1000.0f};
 constexpr vec2 kLanguagePanelSize{900.0f, 1240.0f};
 constexpr vec2 kRowSize{760.0f, 140.0f};
 constexpr vec2 kSwitchSize{220.0f, 96.0f};
 constexpr vec2 kLanguageButtonSize{380.0f, 150.0f};
+constexpr float kFirstRow = 200.0f;
 constexpr float kRowGap = 170.0f;
+// Labels and switches keep this far from the ends of their row (anchors are also pivots).
+constexpr float kInset = 40.0f;
 const vec4 kOn = Look::Positive();
 const vec4 kOff = Look::Locked();
 
@@ -59,7 +62,8 @@ engine::Button& ButtonOn(GameObject& object, SettingView& view, void (SettingVie
 
 GameObject& Panel(GameObject& root, const char* name, vec2 size) {
     GameObject& panel = UiFactory::CreateAnchored(root, name, {0.5f, 0.5f}, {0.0f, 0.0f}, size);
-    Rounded(panel, Look::Panel(), Look::Panel(), Look::PanelCornerRadius, "SettingPanel");
+    const vec4 face = Look::Rgb(0x14204A, 0.97f);
+    Rounded(panel, face, Look::SpaceDeep(), Look::PanelCornerRadius, "SettingPanel");
     return panel;
 }
 
@@ -69,9 +73,9 @@ GameObject& SwitchRow(SettingView& view, GameObject& panel, const char* name, co
     GameObject& row = UiFactory::CreateAnchored(panel, name, {0.5f, 0.5f}, {0.0f, y}, kRowSize);
     UiFactory::AddImage(row, vec4(0.0f));
     ButtonOn(row, view, handler);
-    LocalLabel(view, row, "NameText", term, {0.0f, 0.5f}, {kRowSize.x * 0.3f, 0.0f}, {kRowSize.x * 0.6f, kRowSize.y},
+    LocalLabel(view, row, "NameText", term, {0.0f, 0.5f}, {kInset, 0.0f}, {kRowSize.x * 0.6f, kRowSize.y},
                engine::TextAnchor::MiddleLeft);
-    GameObject& toggle = UiFactory::CreateAnchored(row, "Switch", {1.0f, 0.5f}, {-kSwitchSize.x * 0.5f, 0.0f}, kSwitchSize);
+    GameObject& toggle = UiFactory::CreateAnchored(row, "Switch", {1.0f, 0.5f}, {-kInset, 0.0f}, kSwitchSize);
     Rounded(toggle, kOn, kOn * vec4(0.75f, 0.75f, 0.75f, 1.0f), kSwitchSize.y * 0.5f, "SwitchOn").raycastTarget = false;
     LocalLabel(view, toggle, "OnText", "Setting_On", {0.5f, 0.5f}, {0.0f, 0.0f}, kSwitchSize);
     GameObject& cover = UiFactory::CreateStretched(toggle, "CloseMark");
@@ -87,14 +91,19 @@ void BuildMainPanel(SettingView& view, GameObject& root) {
     view.tilteText = &Label(panel, "TitleText", MyLanguageHelper::GetI2Text("Settings"), Look::TextTitle, {0.5f, 1.0f},
                             {0.0f, -90.0f}, {600.0f, 100.0f});
     view.tilteText->bold = true;
-    view.musicCloseObj = &SwitchRow(view, panel, "MusicBtn", "Setting_Music", kRowGap, &SettingView::MusicBtnClick);
-    view.shockCloseObj = &SwitchRow(view, panel, "ShockBtn", "Setting_Vibration", 0.0f, &SettingView::ShockBtnClick);
-    GameObject& language = UiFactory::CreateAnchored(panel, "LanguageBtn", {0.5f, 0.5f}, {0.0f, -kRowGap}, kRowSize);
+    view.musicCloseObj = &SwitchRow(view, panel, "MusicBtn", "Setting_Music", kFirstRow, &SettingView::MusicBtnClick);
+    view.shockCloseObj =
+        &SwitchRow(view, panel, "ShockBtn", "Setting_Vibration", kFirstRow - kRowGap, &SettingView::ShockBtnClick);
+    GameObject& language =
+        UiFactory::CreateAnchored(panel, "LanguageBtn", {0.5f, 0.5f}, {0.0f, kFirstRow - 2.0f * kRowGap}, kRowSize);
     Rounded(language, Look::SpaceHigh(), Look::SpaceHigh(), kRowSize.y * 0.5f, "LanguageRow");
     ButtonOn(language, view, &SettingView::OpenLanguageBtnClick);
-    LocalLabel(view, language, "NameText", "Setting_Language", {0.0f, 0.5f}, {kRowSize.x * 0.3f, 0.0f},
+    LocalLabel(view, language, "NameText", "Setting_Language", {0.0f, 0.5f}, {kInset, 0.0f},
                {kRowSize.x * 0.5f, kRowSize.y}, engine::TextAnchor::MiddleLeft);
-    GameObject& close = UiFactory::CreateAnchored(panel, "CloseBtn", {0.5f, 0.0f}, {0.0f, 100.0f}, {360.0f, 110.0f});
+    view.languageText = &Label(language, "ValueText", "", Look::TextBody, {1.0f, 0.5f}, {-kInset, 0.0f},
+                               {kRowSize.x * 0.45f, kRowSize.y}, engine::TextAnchor::MiddleRight);
+    view.languageText->color = Look::Atom();
+    GameObject& close = UiFactory::CreateAnchored(panel, "CloseBtn", {0.5f, 0.0f}, {0.0f, 130.0f}, {360.0f, 110.0f});
     Rounded(close, Look::Rgb(0x3A6BFF), Look::Rgb(0x2446C8), 55.0f, "CloseButton");
     ButtonOn(close, view, &SettingView::CloseSettingView);
     LocalLabel(view, close, "Text", "Setting_Close", {0.5f, 0.5f}, {0.0f, 0.0f}, {360.0f, 110.0f});
