@@ -23,10 +23,8 @@ std::string KeyOf(const std::vector<TextRun>& runs, int pixelSize, bool bold) {
 }
 
 // FriBiDi's levels for one paragraph; the paragraph's direction comes from its first strong letter.
-std::vector<FriBidiLevel> Levels(const std::u32string& codes, size_t begin, size_t end) {
-    const auto length = static_cast<FriBidiStrIndex>(end - begin);
-    std::vector<FriBidiChar> text(codes.begin() + static_cast<std::ptrdiff_t>(begin),
-                                  codes.begin() + static_cast<std::ptrdiff_t>(end));
+std::vector<FriBidiLevel> Levels(const std::vector<FriBidiChar>& text) {
+    const auto length = static_cast<FriBidiStrIndex>(text.size());
     std::vector<FriBidiCharType> types(text.size());
     std::vector<FriBidiBracketType> brackets(text.size());
     std::vector<FriBidiLevel> levels(text.size(), 0);
@@ -67,7 +65,9 @@ ShapedText TextShaper::Build(const std::vector<TextRun>& runs, int pixelSize, bo
 }
 
 void TextShaper::ShapeParagraph(ShapedText& shaped, size_t begin, size_t end, int pixelSize, bool bold) {
-    const std::vector<FriBidiLevel> levels = Levels(shaped.codes, begin, end);
+    const std::vector<FriBidiChar> paragraph(shaped.codes.begin() + static_cast<std::ptrdiff_t>(begin),
+                                             shaped.codes.begin() + static_cast<std::ptrdiff_t>(end));
+    const std::vector<FriBidiLevel> levels = Levels(paragraph);
     int face = -1;
     size_t start = begin;
     for (size_t i = begin; i < end; ++i) {
@@ -75,26 +75,25 @@ void TextShaper::ShapeParagraph(ShapedText& shaped, size_t begin, size_t end, in
         const bool split = i > begin && (picked != face || levels[i - begin] != levels[i - 1 - begin]);
         if (split) {
             ShapedItem item{levels[start - begin], start, i, {}};
-            ShapeItem(shaped, item, begin, end, face, pixelSize);
+            ShapeItem(shaped, item, paragraph, begin, face, pixelSize);
             shaped.items.push_back(std::move(item));
             start = i;
         }
         face = picked;
     }
     ShapedItem item{levels[start - begin], start, end, {}};
-    ShapeItem(shaped, item, begin, end, face, pixelSize);
+    ShapeItem(shaped, item, paragraph, begin, face, pixelSize);
     shaped.items.push_back(std::move(item));
 }
 
-void TextShaper::ShapeItem(ShapedText& shaped, ShapedItem& item, size_t paragraphBegin, size_t paragraphEnd, int face,
-                           int pixelSize) {
+void TextShaper::ShapeItem(ShapedText& shaped, ShapedItem& item, const std::vector<std::uint32_t>& paragraph,
+                           size_t paragraphBegin, int face, int pixelSize) {
     hb_font_t* font = fonts_.Font(face, pixelSize);
     if (!font) return;
     hb_buffer_t* buffer = hb_buffer_create();
     // The whole paragraph goes in as context, so letters join across the item's edges; clusters
     // are then indices into the paragraph.
-    const auto* paragraph = reinterpret_cast<const std::uint32_t*>(shaped.codes.data() + paragraphBegin);
-    hb_buffer_add_utf32(buffer, paragraph, static_cast<int>(paragraphEnd - paragraphBegin),
+    hb_buffer_add_utf32(buffer, paragraph.data(), static_cast<int>(paragraph.size()),
                         static_cast<unsigned>(item.begin - paragraphBegin), static_cast<int>(item.end - item.begin));
     hb_buffer_set_direction(buffer, item.level % 2 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_guess_segment_properties(buffer);

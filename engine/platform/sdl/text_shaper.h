@@ -5,6 +5,7 @@
 // (joined Arabic letters, CJK from its own font). Colours stay per letter, so a colour tag
 // inside a word does not break its joins. Recent results are kept: HUD texts repeat every frame.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -48,8 +49,9 @@ public:
 private:
     ShapedText Build(const std::vector<TextRun>& runs, int pixelSize, bool bold);
     void ShapeParagraph(ShapedText& shaped, size_t begin, size_t end, int pixelSize, bool bold);
-    void ShapeItem(ShapedText& shaped, ShapedItem& item, size_t paragraphBegin, size_t paragraphEnd, int face,
-                   int pixelSize);
+    // `paragraph` holds the letters of the item's paragraph, which starts at `paragraphBegin`.
+    void ShapeItem(ShapedText& shaped, ShapedItem& item, const std::vector<std::uint32_t>& paragraph,
+                   size_t paragraphBegin, int face, int pixelSize);
 
     static constexpr size_t kKept = 512;
     FontSet& fonts_;
