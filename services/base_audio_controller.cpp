@@ -11,7 +11,17 @@ engine::AudioSource* BaseAudioController::Play(const Clip& clip, engine::Transfo
 
 engine::AudioSource* BaseAudioController::Play(const Clip& clip, engine::vec3 point, float volume, float pitch) {
     if (!Constants::IsUseAudio()) return nullptr;
-    return Create(clip, {nullptr, point, volume, pitch, 0.0f, false});
+    engine::AudioSource* source = Create(clip, {nullptr, point, volume, pitch, 0.0f, false});
+    std::erase_if(switched_, [](const engine::Ref<engine::AudioSource>& played) { return !played; });
+    if (source) switched_.emplace_back(source);
+    return source;
+}
+
+void BaseAudioController::StopSwitchedSounds() {
+    for (const engine::Ref<engine::AudioSource>& played : switched_) {
+        if (played) played->Stop();
+    }
+    switched_.clear();
 }
 
 engine::AudioSource* BaseAudioController::PlayDelay(const Clip& clip, engine::vec3 point, float delay) {

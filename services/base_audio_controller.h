@@ -3,6 +3,7 @@
 // when the clip has played. Only the plays at a world point read the music switch (sounds tied
 // to an emitter are the emitter's business).
 #include <memory>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/ref.h"
@@ -21,6 +22,8 @@ public:
     engine::AudioSource* PlayDelay(const Clip& clip, engine::vec3 point, float delay);
     // Loops until someone else stops or destroys it.
     engine::AudioSource* PlayLoop(const Clip& clip, engine::vec3 point);
+    // Audio was just switched off: the sounds the switch allowed stop now rather than ring out.
+    void StopSwitchedSounds();
 
 private:
     struct Voice {
@@ -33,4 +36,6 @@ private:
     };
     engine::AudioSource* Create(const Clip& clip, const Voice& voice);
     engine::Routine PlayAfter(engine::Ref<engine::AudioSource> source, float delay);
+
+    std::vector<engine::Ref<engine::AudioSource>> switched_;
 };

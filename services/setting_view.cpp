@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "services/galaxy_map_texts.h"
 #include "services/music_bg_manager.h"
+#include "services/my_audio_helper.h"
 
 namespace {
 
@@ -80,8 +81,9 @@ void SettingView::MusicBtnClick() {
     isCloseAudio = !isCloseAudio;
     Constants::SetUseAudio(!isCloseAudio);
     Show(musicCloseObj, isCloseAudio);
-    // The player hears the switch at once: the music stops or comes back now.
+    // The player hears the switch at once: the music stops or comes back now, sounds stop now.
     if (MusicBgManager* music = MusicBgManager::Find(world())) music->ApplyAudioSwitch();
+    if (MyAudioHelper* audio = MyAudioHelper::instance.get(); audio && isCloseAudio) audio->StopSwitchedSounds();
 }
 
 void SettingView::ShockBtnClick() {
