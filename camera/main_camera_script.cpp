@@ -17,6 +17,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "game/done_layer_tip.h"
+#include "services/my_audio_helper.h"
 #include "orbits/celestial_orbit.h"
 
 using CelestialMechanics::CelestialOrbit;
@@ -148,6 +149,7 @@ engine::Routine MainCameraScript::ChangeOrbitRadius(bool wait) {
     vec3 destination = placeBehind();
     // The body holds still while the camera flies to it.
     PauseOrbits(true);
+    if (MyAudioHelper* audio = MyAudioHelper::instance.get()) audio->PlayFlightAudio();
     double timer = kFlightSeconds;
     co_await engine::NextFrame();
     while (timer > 0.0) {
@@ -267,6 +269,7 @@ void MainCameraScript::StartDoneLayer(int layerNum, bool /*showAds*/) {
         fmt::format("{0} {1} {2}", L(LayerNameKey(showIndex)), L(fmt::format("Layer_{0}", layerNum - 1)), L("Completed"));
     // The message never offers an ad.
     if (auto* tip = mainCanvas ? mainCanvas->GetComponent<DoneLayerTip>() : nullptr) tip->ShowDoneLayerTip(message, false);
+    if (MyAudioHelper* audio = MyAudioHelper::instance.get()) audio->PlayWinAudio();
     reports->FinishLayer(fmt::format("{0}_Planet{1}_Layer{2}", galaxy, showIndex + 1, layerNum));
     reports->FinishLayer2(galaxy, showIndex + 1, layerNum - 1);
     reports->SetFirstShowTime(0);

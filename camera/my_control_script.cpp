@@ -10,10 +10,11 @@
 #include "core/constants.h"
 #include "core/game_data_manager.h"
 #include "engine/physics/physics.h"
-#include "engine/platform/haptics.h"
+#include "core/haptic_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "game/main_game_controller.h"
+#include "services/my_audio_helper.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ void MyControlScript::OnTouchDown(engine::vec3 screenPosition) {
     const int amount = TapAmount();
     if (mVfxHelper) mVfxHelper->PlayTouchPop(point, amount);
     if (GameDataManager* production = Production()) production->AddAtom(amount);
-    if (Constants::IsUseViber()) engine::Haptics::Play(engine::HapticKind::Light);
+    HapticManager::Vibrate(ImpactFeedback::Light);
+    if (MyAudioHelper* audio = MyAudioHelper::instance.get()) audio->PlayTapPointAudio();
 }
 
 engine::vec3 MyControlScript::TapPoint(engine::vec3 screenPosition) const {

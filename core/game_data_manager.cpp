@@ -7,9 +7,9 @@
 #include "core/constants.h"
 #include "core/galaxy_assembly.h"
 #include "core/game_data.h"
+#include "core/haptic_manager.h"
 #include "core/production_display.h"
 #include "engine/core/log.h"
-#include "engine/platform/haptics.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/world.h"
 
@@ -167,7 +167,7 @@ bool GameDataManager::UpdatePlanetGradeAt(int index) {
         entry.grade = max;
     }
     if (mainGameController) mainGameController->AddPieceAtIndex(index, increase);
-    if (Constants::IsUseViber()) engine::Haptics::Play(engine::HapticKind::Light);
+    HapticManager::Vibrate(HapticManager::ImpactOfPurchase(increase));
     SaveDataOnce();
     return true;
 }

@@ -1,12 +1,9 @@
 #pragma once
 // Touch feedback of the main screen: one vibration of a kind, when the player has vibration on;
 // and the kind each purchase size plays (light x1, medium x10, heavy xMax).
-#include "core/constants.h"
-#include "engine/platform/haptics.h"
+#include "core/haptic_manager.h"
 
-inline void HudVibrate(engine::HapticKind kind) {
-    if (Constants::IsUseViber()) engine::Haptics::Play(kind);
-}
+inline void HudVibrate(engine::HapticKind kind) { HapticManager::Vibrate(kind); }
 
 inline engine::HapticKind HapticOfIncrease(int increaseNum) {
     if (increaseNum >= 100) return engine::HapticKind::Heavy;

@@ -24,6 +24,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/hud_haptics.h"
+#include "services/my_audio_helper.h"
 #include "game/hud_ports.h"
 #include "game/hud_widgets.h"
 #include "game/main_game_controller.h"
@@ -223,6 +224,7 @@ void MainCanvasController::ClickTouchMoney(int viber) {
     if (mainView && mainView->activeSelf() && mVfxHelper) mVfxHelper->PlayTouchPop(position, amount);
     AddAtom(amount);
     if (viber == 1) HudVibrate(engine::HapticKind::Light);
+    if (MyAudioHelper* audio = MyAudioHelper::instance.get()) audio->PlayTapPointAudio();
 }
 
 void MainCanvasController::Clickx1Btn() { SelectPurchaseSize(0); }

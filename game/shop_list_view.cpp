@@ -21,6 +21,7 @@
 #include "game/finish_view_state.h"
 #include "game/grey_out_effect.h"
 #include "game/hud_haptics.h"
+#include "services/my_audio_helper.h"
 #include "game/hud_ports.h"
 #include "game/main_game_controller.h"
 #include "game/planet_viewer.h"
@@ -250,6 +251,7 @@ void ShopListView::ClickUpgradeItemAt(int index) {
     if (gameDataManager->UpdatePlanetGradeAt(index)) {
         gameDataManager->ReduceAtomCount(price);
         HudVibrate(HapticOfIncrease(mainGameController ? mainGameController->GetPanelIncreaseNum() : 1));
+        if (MyAudioHelper* audio = MyAudioHelper::instance.get()) audio->PlayBubbleAudio();
     }
     RefreshData();
     if (index == 0 && isShowGlowHand) {

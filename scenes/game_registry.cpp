@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/sprite_factory.h"
 #include "assets/galaxy_art.h"
+#include "assets/game_sounds.h"
 #include "assets/register_body_models.h"
 #include "camera/camera_templates.h"
 #include "core/game_data.h"
@@ -15,6 +16,7 @@
 #include "scenes/logo_scene.h"
 #include "scenes/placeholder_scene.h"
 #include "scenes/trivia_scene.h"
+#include "services/setting_view_template.h"
 
 void RegisterGame(engine::World& world) {
     engine::SceneManager& scenes = world.scenes();
@@ -37,4 +39,6 @@ void RegisterGame(engine::World& world) {
     RegisterCameraTemplates(world.resources());
     assets::RegisterGalaxyArt(world.resources());
     RegisterProgressionTemplates(world.resources());
+    assets::RegisterGameSounds(world.resources());
+    RegisterSettingViewTemplate(world.resources());
 }

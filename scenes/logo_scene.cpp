@@ -6,6 +6,7 @@
 #include "core/data_reformat_script.h"
 #include "engine/scene/world.h"
 #include "progression/current_galaxy_repair.h"
+#include "services/audio_helpers.h"
 
 void BuildLogoScene(engine::World& world) {
     engine::GameObject& canvas = UiFactory::CreateCanvas(world);
@@ -32,4 +33,5 @@ void BuildLogoScene(engine::World& world) {
     // Saved records are brought up to date here, long before the game scene reads them.
     controller.AddComponent<DataReformatScript>();
     controller.AddComponent<CurrentGalaxyRepair>();
+    CreateAudioHelpers(world);
 }

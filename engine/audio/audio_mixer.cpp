@@ -21,7 +21,7 @@ void AudioMixer::StartNewVoices(const World& world) {
     });
 }
 
-bool AudioMixer::MixVoice(Voice& voice, float* out, int frames) const {
+bool AudioMixer::MixVoice(Voice& voice, float* out, int frames) {
     AudioSource* source = voice.source.get();
     if (!source || source->playGeneration() != voice.generation) return false;
     if (source->isPaused()) return true;
@@ -29,6 +29,7 @@ bool AudioMixer::MixVoice(Voice& voice, float* out, int frames) const {
     const double length = clip.sampleFrames();
     const double step = std::max(0.0f, source->pitch) * clip.frequency / sampleRate_;
     const float gain = source->mute ? 0.0f : std::clamp(source->volume, 0.0f, 1.0f);
+    if (gain > 0.0f && frames > 0) audible_.push_back(clip.name);
     for (int i = 0; i < frames; ++i) {
         if (voice.frame >= length) {
             if (!source->loop || length <= 0.0) return false;
@@ -46,9 +47,14 @@ bool AudioMixer::MixVoice(Voice& voice, float* out, int frames) const {
 
 void AudioMixer::Mix(const World& world, float* out, int frames) {
     std::fill(out, out + 2 * std::max(0, frames), 0.0f);
+    audible_.clear();
     StartNewVoices(world);
     std::erase_if(voices_, [&](Voice& voice) { return !MixVoice(voice, out, frames); });
     for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+bool AudioMixer::IsAudible(std::string_view clipName) const {
+    return std::find(audible_.begin(), audible_.end(), clipName) != audible_.end();
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 // are paced; the voice ends with its clip, or when its source stops, replays or is gone.
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -21,6 +23,9 @@ public:
     // Writes `frames` interleaved left/right frames to `out` (replacing what was there).
     void Mix(const World& world, float* out, int frames);
     size_t voiceCount() const { return voices_.size(); }
+    // Whether the last mix had a voice of a clip of that name at a volume above zero: what a
+    // listener would have heard, for tests and scripts without a sound device.
+    bool IsAudible(std::string_view clipName) const;
 
 private:
     struct Voice {
@@ -31,10 +36,11 @@ private:
     };
     void StartNewVoices(const World& world);
     // Adds the voice to `out`; false once it has ended.
-    bool MixVoice(Voice& voice, float* out, int frames) const;
+    bool MixVoice(Voice& voice, float* out, int frames);
 
     int sampleRate_;
     std::vector<Voice> voices_;
+    std::vector<std::string> audible_;
 };
 
 }  // namespace engine

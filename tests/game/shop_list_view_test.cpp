@@ -223,3 +223,33 @@ TEST_F(ShopListTest, RowsReusedForOtherBodiesShowThoseBodiesNamesAndLooks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShopListTest, APurchaseTicksByItsSizeOnceForTheGradeAndOnceForTheButton) {
+    Boot();
+    StopProduction();
+    manager->AddAtom(2000000000);
+    struct Case {
+        const char* size;
+        std::vector<engine::HapticKind> ticks;
+    };
+    using engine::HapticKind;
+    for (const Case& purchase : {Case{"X1Btn", {HapticKind::Light, HapticKind::Light}},
+                                 Case{"X10Btn", {HapticKind::Medium, HapticKind::Medium}},
+                                 Case{"XMaxBtn", {HapticKind::Heavy, HapticKind::Heavy}}}) {
+        Click(std::string("Canvas/BottomContainer/Face/") + purchase.size);
+        haptics.clear();
+        Click(Row(0));
+        EXPECT_EQ(haptics, purchase.ticks) << purchase.size;
+    }
+    // Ten asked for with five left: the grade takes five (heavy), the button still says ten.
+    Sun().grade = GameData::GetPlanetGradeMax(0) - 5;
+    Click("Canvas/BottomContainer/Face/X10Btn");
+    haptics.clear();
+    Click(Row(0));
+    EXPECT_EQ(Sun().grade, GameData::GetPlanetGradeMax(0));
+    EXPECT_EQ(haptics, (std::vector<HapticKind>{HapticKind::Heavy, HapticKind::Medium}));
+}
+
+}  // namespace

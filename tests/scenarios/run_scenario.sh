@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Runs one scenario on a fresh store. Usage: run_scenario.sh ORRERY SCRIPT
+# Runs scenarios one after another on one fresh store, each as a new start of the game (the
+# later ones see what the earlier ones saved). Usage: run_scenario.sh ORRERY SCRIPT [SCRIPT...]
 set -euo pipefail
 orrery=$1
-script=$2
+shift
 store=$(mktemp -d)
 trap 'rm -rf "$store"' EXIT
-"$orrery" --headless --data-dir "$store" --script "$script"
+for script in "$@"; do
+  "$orrery" --headless --data-dir "$store" --script "$script"
+done

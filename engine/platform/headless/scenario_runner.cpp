@@ -1,5 +1,6 @@
 #include "engine/platform/headless/scenario_runner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "engine/scene/screen.h"
 #include "engine/scene/world.h"
 #include "engine/input/input.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -144,6 +146,14 @@ std::string ScenarioRunner::Execute(const std::vector<std::string>& words, const
         Frames(1);
         return {};
     }
+    if (command == "instantiate") {
+        if (auto error = needs(1); !error.empty()) return error;
+        return Instantiate(words);
+    }
+    if (command == "expect-sound") {
+        if (auto error = needs(2); !error.empty()) return error;
+        return ExpectSound(words[1], words[2]);
+    }
     if (command == "expect-pref") {
         if (auto error = needs(2); !error.empty()) return error;
         return ExpectPref(words[1], Unquote(rest));
@@ -186,7 +196,12 @@ std::string ScenarioRunner::Boot(const std::vector<std::string>& words) {
 }
 
 void ScenarioRunner::Frames(int count) {
-    for (int i = 0; i < count; ++i) app_.Frame(frameSeconds_);
+    const int frames = std::max(1, static_cast<int>(std::lround(frameSeconds_ * kMixRate)));
+    mixed_.resize(static_cast<size_t>(frames) * 2);
+    for (int i = 0; i < count; ++i) {
+        app_.Frame(frameSeconds_);
+        mixer_.Mix(app_.world(), mixed_.data(), frames);
+    }
 }
 
 void ScenarioRunner::WaitSeconds(double seconds) { Frames(static_cast<int>(std::lround(seconds / frameSeconds_))); }
@@ -249,6 +264,22 @@ std::string ScenarioRunner::ExpectActiveChildren(const std::string& path, const 
     }
     if (active == wanted) return {};
     return "expected " + expected + " active children at " + path + ", found " + std::to_string(active);
+}
+
+std::string ScenarioRunner::Instantiate(const std::vector<std::string>& words) {
+    World& world = app_.world();
+    GameObject* parent = nullptr;
+    if (words.size() > 2 && !(parent = world.FindIncludingInactive(words[2]))) return "no object at " + words[2];
+    if (!world.Instantiate(words[1], parent ? &parent->transform() : nullptr)) return "no template at " + words[1];
+    Frames(1);
+    return {};
+}
+
+std::string ScenarioRunner::ExpectSound(const std::string& clip, const std::string& expected) {
+    if (expected != "playing" && expected != "silent") return "expect-sound needs playing or silent";
+    const bool audible = mixer_.IsAudible(clip);
+    if (audible == (expected == "playing")) return {};
+    return clip + (audible ? " is playing" : " is silent");
 }
 
 std::string ScenarioRunner::ExpectPref(const std::string& key, const std::string& expected) {

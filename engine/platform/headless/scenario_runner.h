@@ -14,11 +14,15 @@
 //   expect-pref KEY VALUE
 //   expect-active-children PATH N         (how many children of PATH are active)
 //   load-scene NAME                       (replaces the scene, as the game's own transitions do)
+//   instantiate TEMPLATE [PARENT]          (a template by resource path, under PARENT or at the root)
+//   expect-sound CLIP playing|silent      (whether the last frame's mix had the clip audible)
 //   quit
 #include <filesystem>
 #include <iosfwd>
 #include <string>
 #include <vector>
+
+#include "engine/audio/audio_mixer.h"
 
 namespace engine {
 
@@ -50,6 +54,8 @@ private:
     std::string ExpectActive(const std::string& path, const std::string& expected);
     std::string ExpectPref(const std::string& key, const std::string& expected);
     std::string ExpectActiveChildren(const std::string& path, const std::string& expected);
+    std::string Instantiate(const std::vector<std::string>& words);
+    std::string ExpectSound(const std::string& clip, const std::string& expected);
     void Frames(int count);
     void WaitSeconds(double seconds);
 
@@ -57,6 +63,10 @@ private:
     double frameSeconds_;
     bool booted_ = false;
     bool quit_ = false;
+    // Each frame's sound is mixed as a device would, so scripts hear what the player would.
+    static constexpr int kMixRate = 44100;
+    AudioMixer mixer_{kMixRate};
+    std::vector<float> mixed_;
 };
 
 }  // namespace engine

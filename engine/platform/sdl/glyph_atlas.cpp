@@ -1,6 +1,5 @@
 #include "engine/platform/sdl/glyph_atlas.h"
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -12,75 +11,22 @@
 namespace engine {
 namespace {
 
-std::string FindFontFile(const std::string& pattern) {
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (!config) return {};
-    std::string file;
-    FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
-    FcConfigSubstitute(config, wanted, FcMatchPattern);
-    FcDefaultSubstitute(wanted);
-    FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(config, wanted, &result)) {
-        FcChar8* path = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path) file = reinterpret_cast<char*>(path);
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(wanted);
-    FcConfigDestroy(config);
-    return file;
-}
-
-std::uint64_t Key(char32_t codePoint, int pixelSize, bool bold) {
-    return (static_cast<std::uint64_t>(codePoint) << 24) | (static_cast<std::uint64_t>(pixelSize & 0x7FFFFF) << 1) |
-           (bold ? 1u : 0u);
+std::uint64_t Key(int face, unsigned glyph, int pixelSize) {
+    return (static_cast<std::uint64_t>(face & 0xFF) << 56) | (static_cast<std::uint64_t>(glyph) << 16) |
+           static_cast<std::uint64_t>(pixelSize & 0xFFFF);
 }
 
 }  // namespace
 
 GlyphAtlas::~GlyphAtlas() {
-    for (FT_Face face : faces_) {
-        if (face) FT_Done_Face(face);
-    }
-    if (library_) FT_Done_FreeType(library_);
     if (texture_) glDeleteTextures(1, &texture_);
 }
 
 bool GlyphAtlas::Init(const std::string& family) {
-    if (FT_Init_FreeType(&library_) != 0) {
-        Log::Error("FreeType does not start: texts will not be drawn");
-        return false;
-    }
-    const std::string styles[2] = {family + ":style=Book", family + ":style=Bold"};
-    for (int i = 0; i < 2; ++i) {
-        files_[i] = FindFontFile(styles[i]);
-        if (files_[i].empty() || FT_New_Face(library_, files_[i].c_str(), 0, &faces_[i]) != 0) faces_[i] = nullptr;
-    }
-    if (!faces_[0]) {
-        Log::Error("no font found for \"" + family + "\" (install fonts-dejavu-core): texts will not be drawn");
-        return false;
-    }
+    if (!fonts_.Init(family)) return false;
     pixels_.assign(static_cast<size_t>(kSize * kSize), 0);
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, pixels_.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    dirty_ = true;
     return true;
-}
-
-bool GlyphAtlas::SetSize(FT_Face face, int pixelSize) {
-    return face && FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::clamp(pixelSize, 1, 512))) == 0;
-}
-
-FontMetrics GlyphAtlas::Metrics(int pixelSize, bool bold) {
-    FT_Face face = Face(bold);
-    if (!SetSize(face, pixelSize)) return {};
-    const FT_Size_Metrics& m = face->size->metrics;
-    return {static_cast<float>(m.ascender) / 64.0f, static_cast<float>(m.descender) / 64.0f,
-            static_cast<float>(m.height) / 64.0f};
 }
 
 void GlyphAtlas::Reset() {
@@ -107,12 +53,12 @@ bool GlyphAtlas::Place(int width, int height, int& x, int& y) {
     return true;
 }
 
-const Glyph* GlyphAtlas::Find(char32_t codePoint, int pixelSize, bool bold) {
-    const std::uint64_t key = Key(codePoint, pixelSize, bold);
+const Glyph* GlyphAtlas::Find(int face, unsigned glyph, int pixelSize) {
+    const std::uint64_t key = Key(face, glyph, pixelSize);
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
-    FT_Face face = Face(bold);
-    if (!SetSize(face, pixelSize) || FT_Load_Char(face, codePoint, FT_LOAD_RENDER) != 0) return nullptr;
-    const FT_GlyphSlot slot = face->glyph;
+    FT_Face ftFace = fonts_.Face(face, pixelSize);
+    if (!ftFace || pixels_.empty() || FT_Load_Glyph(ftFace, glyph, FT_LOAD_RENDER) != 0) return nullptr;
+    const FT_GlyphSlot slot = ftFace->glyph;
     const FT_Bitmap& bitmap = slot->bitmap;
     const int width = static_cast<int>(bitmap.width);
     const int height = static_cast<int>(bitmap.rows);
@@ -127,20 +73,29 @@ const Glyph* GlyphAtlas::Find(char32_t codePoint, int pixelSize, bool bold) {
         std::memcpy(&pixels_[static_cast<size_t>((y + row) * kSize + x)], source, static_cast<size_t>(width));
     }
     dirty_ = dirty_ || width > 0;
-    Glyph glyph;
-    glyph.size = vec2(static_cast<float>(width), static_cast<float>(height));
-    glyph.bearing = vec2(static_cast<float>(slot->bitmap_left), static_cast<float>(slot->bitmap_top));
-    glyph.advance = static_cast<float>(slot->advance.x) / 64.0f;
-    glyph.uvMin = vec2(static_cast<float>(x), static_cast<float>(y)) / static_cast<float>(kSize);
-    glyph.uvMax = vec2(static_cast<float>(x + width), static_cast<float>(y + height)) / static_cast<float>(kSize);
-    return &glyphs_.emplace(key, glyph).first->second;
+    Glyph placed;
+    placed.size = vec2(static_cast<float>(width), static_cast<float>(height));
+    placed.bearing = vec2(static_cast<float>(slot->bitmap_left), static_cast<float>(slot->bitmap_top));
+    placed.uvMin = vec2(static_cast<float>(x), static_cast<float>(y)) / static_cast<float>(kSize);
+    placed.uvMax = vec2(static_cast<float>(x + width), static_cast<float>(y + height)) / static_cast<float>(kSize);
+    return &glyphs_.emplace(key, placed).first->second;
 }
 
 void GlyphAtlas::Upload() {
-    if (!dirty_ || !texture_) return;
-    glBindTexture(GL_TEXTURE_2D, texture_);
+    if (!dirty_ || pixels_.empty()) return;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSize, kSize, GL_RED, GL_UNSIGNED_BYTE, pixels_.data());
+    if (!texture_) {
+        glGenTextures(1, &texture_);
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, pixels_.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSize, kSize, GL_RED, GL_UNSIGNED_BYTE, pixels_.data());
+    }
     dirty_ = false;
 }
 

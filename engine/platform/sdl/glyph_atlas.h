@@ -1,7 +1,8 @@
 #pragma once
-// Glyphs rasterised by FreeType into one texture, by face, pixel size and code point.
-// The face is found through fontconfig ("DejaVu Sans", regular and bold). When the atlas
-// is full it starts again empty; the frame being drawn then re-adds what it needs.
+// Glyphs rasterised by FreeType into one texture, by face, glyph id and pixel size, with the
+// fonts and the shaper that choose them. When the atlas is full it starts again empty; the
+// frame being drawn then re-adds what it needs. The texture is made at the first upload, so
+// laying text out needs no GL context.
 #include <epoxy/gl.h>
 
 #include <cstdint>
@@ -9,25 +10,17 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/platform/sdl/font_set.h"
+#include "engine/platform/sdl/text_shaper.h"
 #include "engine/scene/math.h"
-
-struct FT_LibraryRec_;
-struct FT_FaceRec_;
 
 namespace engine {
 
 struct Glyph {
     vec2 size{0.0f};     // bitmap pixels
     vec2 bearing{0.0f};  // left edge and top edge from the pen on the baseline
-    float advance = 0.0f;
     vec2 uvMin{0.0f};
     vec2 uvMax{0.0f};
-};
-
-struct FontMetrics {
-    float ascender = 0.0f;
-    float descender = 0.0f;  // negative, below the baseline
-    float lineHeight = 0.0f;
 };
 
 class GlyphAtlas {
@@ -41,22 +34,20 @@ public:
 
     // Finds and opens the fonts; false (logged) when there is none: texts then draw nothing.
     bool Init(const std::string& family = "DejaVu Sans");
-    const Glyph* Find(char32_t codePoint, int pixelSize, bool bold);
-    FontMetrics Metrics(int pixelSize, bool bold);
+    const Glyph* Find(int face, unsigned glyph, int pixelSize);
+    FontMetrics Metrics(int pixelSize, bool bold) { return fonts_.Metrics(pixelSize, bold); }
+    TextShaper& shaper() { return shaper_; }
     GLuint texture() const { return texture_; }
     // Uploads glyphs added since the last call.
     void Upload();
-    const std::string& fontFile() const { return files_[0]; }
+    const std::string& fontFile() const { return fonts_.fontFile(); }
 
 private:
-    FT_FaceRec_* Face(bool bold) const { return faces_[bold && faces_[1] ? 1 : 0]; }
-    bool SetSize(FT_FaceRec_* face, int pixelSize);
     bool Place(int width, int height, int& x, int& y);
     void Reset();
 
-    FT_LibraryRec_* library_ = nullptr;
-    FT_FaceRec_* faces_[2] = {nullptr, nullptr};
-    std::string files_[2];
+    FontSet fonts_;
+    TextShaper shaper_{fonts_};
     GLuint texture_ = 0;
     std::vector<std::uint8_t> pixels_;
     bool dirty_ = false;

@@ -1,7 +1,8 @@
 #pragma once
-// Places the glyphs of coloured text runs in a rect: breaks lines at newlines and, when
-// wrapping, at the last space that fits (or mid-word for a word longer than the line), then
-// aligns the block. Positions are screen pixels, origin bottom-left.
+// Places the shaped glyphs of coloured text runs in a rect: breaks lines at newlines and, when
+// wrapping, at the last space or ideograph that fits (or mid-word for a word longer than the
+// line), orders each line's right-to-left pieces, then aligns the block. Positions are screen
+// pixels, origin bottom-left.
 #include <vector>
 
 #include "engine/ui/rect_transform.h"

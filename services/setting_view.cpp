@@ -1,0 +1,121 @@
+#include "services/setting_view.h"
+
+#include <array>
+
+#include "app/my_language_helper.h"
+#include "core/constants.h"
+#include "core/system_language.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "services/galaxy_map_texts.h"
+#include "services/music_bg_manager.h"
+#include "services/my_audio_helper.h"
+
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void SettingView::SetTrigger(const char* trigger) {
+    if (animator) animator->SetTrigger(trigger);
+}
+
+void SettingView::OnEnter() {
+    SetTrigger("OnEnter");
+    Inint();
+}
+
+void SettingView::OnExit() { SetTrigger("OnExit"); }
+void SettingView::OnPause() { SetTrigger("OnExit"); }
+void SettingView::OnResume() { SetTrigger("OnEnter"); }
+
+engine::Transform* SettingView::LanguageButton(int type) const {
+    if (type < 1 || type > static_cast<int>(languageBtns.size())) return nullptr;
+    return languageBtns[static_cast<size_t>(type - 1)].get();
+}
+
+void SettingView::Inint() {
+    engine::GameObject* map = world().Find("GalaxyView");
+    galaxyView = map ? map->GetComponent<GalaxyMapTexts>() : nullptr;
+    isCloseAudio = !Constants::IsUseAudio();
+    isCloseViber = !Constants::IsUseViber();
+    Show(musicCloseObj, isCloseAudio);
+    Show(shockCloseObj, isCloseViber);
+    languageType = MyLanguageHelper::GetLanguageIndex();
+    // A stored index without a button (never chosen, or out of range) starts from English.
+    if (!LanguageButton(languageType)) languageType = 1;
+    SelectedLanguage(LanguageButton(languageType), languageType);
+}
+
+void SettingView::SelectedLanguage(engine::Transform* parent, int type) {
+    engine::PlayerPrefs::SetInt(MyLanguageHelper::PREF_LANGUAGE_INDEX, type);
+    if (parent && selectLanguageBox) {
+        selectLanguageBox->SetParent(parent, false);
+        selectLanguageBox->SetLocalPosition(engine::vec3(0.0f));
+        // Behind the language's name, not over it.
+        selectLanguageBox->SetAsFirstSibling();
+    }
+    if (type >= 1 && type <= LanguageCount) {
+        MyLanguageHelper::SetLanguage(MyLanguageHelper::LanguageName(type));
+        if (languageText) languageText->text = LanguageEndonym(type);
+    }
+    RefreshTexts();
+    CloseLanguageBtnClick();
+}
+
+void SettingView::RefreshTexts() {
+    if (tilteText) tilteText->text = MyLanguageHelper::GetI2Text("Settings");
+    for (const auto& [text, term] : localTexts) {
+        if (text) text->text = MyLanguageHelper::GetI2Text(term);
+    }
+    for (size_t i = 0; i < languageNameTexts.size(); ++i) {
+        if (languageNameTexts[i]) languageNameTexts[i]->text = LanguageEndonym(static_cast<int>(i) + 1);
+    }
+}
+
+void SettingView::MusicBtnClick() {
+    isCloseAudio = !isCloseAudio;
+    Constants::SetUseAudio(!isCloseAudio);
+    Show(musicCloseObj, isCloseAudio);
+    // The player hears the switch at once: the music stops or comes back now, sounds stop now.
+    if (MusicBgManager* music = MusicBgManager::Find(world())) music->ApplyAudioSwitch();
+    if (MyAudioHelper* audio = MyAudioHelper::instance.get(); audio && isCloseAudio) audio->StopSwitchedSounds();
+}
+
+void SettingView::ShockBtnClick() {
+    isCloseViber = !isCloseViber;
+    Constants::SetUseViber(!isCloseViber);
+    Show(shockCloseObj, isCloseViber);
+}
+
+void SettingView::OpenLanguageBtnClick() {
+    Show(settingViewObj, false);
+    Show(languageViewObj, true);
+}
+
+void SettingView::CloseLanguageBtnClick() {
+    Show(settingViewObj, true);
+    Show(languageViewObj, false);
+    if (galaxyView) galaxyView->RefreshLocalText();
+}
+
+void SettingView::CloseSettingView() {
+    if (galaxyView) galaxyView->OpenTitle();
+    if (popViewStack) {
+        popViewStack();
+    } else {
+        gameObject().SetActive(false);
+    }
+}
+
+std::string SettingView::LanguageEndonym(int type) {
+    static constexpr std::array<const char*, LanguageCount> kNames{
+        "English", "", "Deutsch", "Français", "Русский", "Español", "日本語", "한국어", "العربية", "Português"};
+    if (type == 2) return SystemLanguage::IsChineseSimplified() ? "简体中文" : "繁體中文";
+    if (type < 1 || type > LanguageCount) return {};
+    return kNames[static_cast<size_t>(type - 1)];
+}

@@ -1,0 +1,158 @@
+#include "services/setting_view_template.h"
+
+#include <string>
+
+#include "app/look.h"
+#include "app/my_language_helper.h"
+#include "app/ui_factory.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "services/selectlanguage_btn.h"
+#include "services/setting_view.h"
+
+using engine::GameObject;
+using engine::vec2;
+using engine::vec4;
+
+namespace {
+
+constexpr vec2 kPanelSize{880.0f, 1000.0f};
+constexpr vec2 kLanguagePanelSize{900.0f, 1240.0f};
+constexpr vec2 kRowSize{760.0f, 140.0f};
+constexpr vec2 kSwitchSize{220.0f, 96.0f};
+constexpr vec2 kLanguageButtonSize{380.0f, 150.0f};
+constexpr float kFirstRow = 200.0f;
+constexpr float kRowGap = 170.0f;
+// Labels and switches keep this far from the ends of their row (anchors are also pivots).
+constexpr float kInset = 40.0f;
+const vec4 kOn = Look::Positive();
+const vec4 kOff = Look::Locked();
+
+engine::Image& Rounded(GameObject& object, vec4 top, vec4 bottom, float radius, const char* name) {
+    auto sprite = UiFactory::ShapeSprite(engine::SpriteShape::RoundedRectangle, top, bottom, name);
+    sprite->cornerRadius = radius;
+    return UiFactory::AddImage(object, Look::White(), sprite);
+}
+
+engine::Text& Label(GameObject& parent, const char* name, std::string text, int size, vec2 anchor, vec2 position,
+                    vec2 extent, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+    GameObject& object = UiFactory::CreateAnchored(parent, name, anchor, position, extent);
+    engine::Text& label = UiFactory::AddText(object, std::move(text), size, Look::White());
+    label.alignment = alignment;
+    return label;
+}
+
+// A label whose term the view redraws when the language changes.
+void LocalLabel(SettingView& view, GameObject& parent, const char* name, const char* term, vec2 anchor, vec2 position,
+                vec2 extent, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+    engine::Text& label = Label(parent, name, MyLanguageHelper::GetI2Text(term), Look::TextBody, anchor, position, extent,
+                                alignment);
+    view.localTexts.emplace_back(&label, term);
+}
+
+engine::Button& ButtonOn(GameObject& object, SettingView& view, void (SettingView::*handler)()) {
+    auto* button = object.AddComponent<engine::Button>();
+    const engine::Ref<SettingView> owner(&view);
+    button->AddListener([owner, handler] {
+        if (owner) (owner.get()->*handler)();
+    });
+    return *button;
+}
+
+GameObject& Panel(GameObject& root, const char* name, vec2 size) {
+    GameObject& panel = UiFactory::CreateAnchored(root, name, {0.5f, 0.5f}, {0.0f, 0.0f}, size);
+    const vec4 face = Look::Rgb(0x14204A, 0.97f);
+    Rounded(panel, face, Look::SpaceDeep(), Look::PanelCornerRadius, "SettingPanel");
+    return panel;
+}
+
+// A switch row: the name on the left, an "on" pill on the right with its "off" cover.
+GameObject& SwitchRow(SettingView& view, GameObject& panel, const char* name, const char* term, float y,
+                      void (SettingView::*handler)()) {
+    GameObject& row = UiFactory::CreateAnchored(panel, name, {0.5f, 0.5f}, {0.0f, y}, kRowSize);
+    UiFactory::AddImage(row, vec4(0.0f));
+    ButtonOn(row, view, handler);
+    LocalLabel(view, row, "NameText", term, {0.0f, 0.5f}, {kInset, 0.0f}, {kRowSize.x * 0.6f, kRowSize.y},
+               engine::TextAnchor::MiddleLeft);
+    GameObject& toggle = UiFactory::CreateAnchored(row, "Switch", {1.0f, 0.5f}, {-kInset, 0.0f}, kSwitchSize);
+    Rounded(toggle, kOn, kOn * vec4(0.75f, 0.75f, 0.75f, 1.0f), kSwitchSize.y * 0.5f, "SwitchOn").raycastTarget = false;
+    LocalLabel(view, toggle, "OnText", "Setting_On", {0.5f, 0.5f}, {0.0f, 0.0f}, kSwitchSize);
+    GameObject& cover = UiFactory::CreateStretched(toggle, "CloseMark");
+    Rounded(cover, kOff, kOff * vec4(0.75f, 0.75f, 0.75f, 1.0f), kSwitchSize.y * 0.5f, "SwitchOff").raycastTarget = false;
+    LocalLabel(view, cover, "OffText", "Setting_Off", {0.5f, 0.5f}, {0.0f, 0.0f}, kSwitchSize);
+    cover.SetActive(false);
+    return cover;
+}
+
+void BuildMainPanel(SettingView& view, GameObject& root) {
+    GameObject& panel = Panel(root, "SettingPanel", kPanelSize);
+    view.settingViewObj = &panel;
+    view.tilteText = &Label(panel, "TitleText", MyLanguageHelper::GetI2Text("Settings"), Look::TextTitle, {0.5f, 1.0f},
+                            {0.0f, -90.0f}, {600.0f, 100.0f});
+    view.tilteText->bold = true;
+    view.musicCloseObj = &SwitchRow(view, panel, "MusicBtn", "Setting_Music", kFirstRow, &SettingView::MusicBtnClick);
+    view.shockCloseObj =
+        &SwitchRow(view, panel, "ShockBtn", "Setting_Vibration", kFirstRow - kRowGap, &SettingView::ShockBtnClick);
+    GameObject& language =
+        UiFactory::CreateAnchored(panel, "LanguageBtn", {0.5f, 0.5f}, {0.0f, kFirstRow - 2.0f * kRowGap}, kRowSize);
+    Rounded(language, Look::SpaceHigh(), Look::SpaceHigh(), kRowSize.y * 0.5f, "LanguageRow");
+    ButtonOn(language, view, &SettingView::OpenLanguageBtnClick);
+    LocalLabel(view, language, "NameText", "Setting_Language", {0.0f, 0.5f}, {kInset, 0.0f},
+               {kRowSize.x * 0.5f, kRowSize.y}, engine::TextAnchor::MiddleLeft);
+    view.languageText = &Label(language, "ValueText", "", Look::TextBody, {1.0f, 0.5f}, {-kInset, 0.0f},
+                               {kRowSize.x * 0.45f, kRowSize.y}, engine::TextAnchor::MiddleRight);
+    view.languageText->color = Look::Atom();
+    GameObject& close = UiFactory::CreateAnchored(panel, "CloseBtn", {0.5f, 0.0f}, {0.0f, 130.0f}, {360.0f, 110.0f});
+    Rounded(close, Look::Rgb(0x3A6BFF), Look::Rgb(0x2446C8), 55.0f, "CloseButton");
+    ButtonOn(close, view, &SettingView::CloseSettingView);
+    LocalLabel(view, close, "Text", "Setting_Close", {0.5f, 0.5f}, {0.0f, 0.0f}, {360.0f, 110.0f});
+}
+
+void BuildLanguagePanel(SettingView& view, GameObject& root) {
+    GameObject& panel = Panel(root, "LanguagePanel", kLanguagePanelSize);
+    view.languageViewObj = &panel;
+    LocalLabel(view, panel, "TitleText", "Setting_Language", {0.5f, 1.0f}, {0.0f, -80.0f}, {600.0f, 100.0f});
+    for (int type = 1; type <= SettingView::LanguageCount; ++type) {
+        const int column = (type - 1) % 2;
+        const int line = (type - 1) / 2;
+        const vec2 place{(column == 0 ? -1.0f : 1.0f) * (kLanguageButtonSize.x * 0.5f + 20.0f), 330.0f - 170.0f * line};
+        GameObject& button =
+            UiFactory::CreateAnchored(panel, "Language_" + std::to_string(type), {0.5f, 0.5f}, place, kLanguageButtonSize);
+        Rounded(button, Look::SpaceHigh(), Look::SpaceHigh(), 30.0f, "LanguageButton");
+        button.AddComponent<engine::Button>();
+        auto* choice = button.AddComponent<SelectlanguageBtn>();
+        choice->languageType = type;
+        choice->settingView = &view;
+        view.languageBtns.emplace_back(&button.transform());
+        view.languageNameTexts.emplace_back(&Label(button, "NameText", SettingView::LanguageEndonym(type), Look::TextBody,
+                                                   {0.5f, 0.5f}, {0.0f, 0.0f}, kLanguageButtonSize));
+    }
+    GameObject& box = UiFactory::CreateStretched(view.languageBtns[0]->gameObject(), "SelectBox", -6.0f);
+    auto ring = UiFactory::ShapeSprite(engine::SpriteShape::RoundedRectangle, Look::Atom(), Look::Atom(), "LanguageFrame");
+    ring->cornerRadius = 34.0f;
+    UiFactory::AddImage(box, vec4(1.0f, 1.0f, 1.0f, 0.35f), ring).raycastTarget = false;
+    box.transform().SetSiblingIndex(0);
+    view.selectLanguageBox = &box.transform();
+    panel.SetActive(false);
+}
+
+GameObject& BuildSettingView(engine::World& world) {
+    GameObject& root = world.CreateObject("SettingView");
+    root.AddComponent<engine::RectTransform>()->Stretch(0.0f);
+    UiFactory::AddImage(root, Look::Rgb(0x000000, 0.6f));
+    auto* view = root.AddComponent<SettingView>();
+    auto* animator = root.AddComponent<engine::Animator>();
+    animator->AddTrigger("OnEnter", engine::Animator::PopIn(0.25f, 0.3f));
+    animator->AddTrigger("OnExit", engine::Animator::ScaleTo(0.0f, 0.2f));
+    view->animator = animator;
+    BuildMainPanel(*view, root);
+    BuildLanguagePanel(*view, root);
+    return root;
+}
+
+}  // namespace
+
+void RegisterSettingViewTemplate(engine::Resources& resources) {
+    resources.RegisterTemplate(SettingView::TemplatePath, BuildSettingView);
+}
