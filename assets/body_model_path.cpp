@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "core/game_data.h"
+
 namespace assets {
 namespace {
 
-constexpr std::array<const char*, 9> kGalaxyOneNames = {"Sun", "Mercury", "Venus", "Earth", "Mars",
-                                                        "Jupiter", "Saturn", "Uranus", "Neptune"};
 constexpr std::array<const char*, 3> kPartSuffixes = {"", "B", "C"};
 
 // Galaxies 1 and 5 keep the catalogue name for their single star; galaxy 1 for every body.
@@ -30,8 +30,8 @@ int PiecesOfPart(int layerPieces, int part, int partCount) {
 
 std::string LayerStem(const BodyPart& body) {
     if (UsesCatalogueName(body)) {
-        if (body.index < 0 || body.index >= static_cast<int>(kGalaxyOneNames.size())) return "";
-        return fmt::format("{}_Layer", kGalaxyOneNames[static_cast<size_t>(body.index)]);
+        if (body.index < 0 || body.index >= static_cast<int>(GameData::PLANETS_NAME.size())) return "";
+        return fmt::format("{}_Layer", GameData::PLANETS_NAME[static_cast<size_t>(body.index)]);
     }
     const char* suffix = body.part >= 0 && body.part < static_cast<int>(kPartSuffixes.size())
                              ? kPartSuffixes[static_cast<size_t>(body.part)]

@@ -1,5 +1,5 @@
 #pragma once
-// Where the main camera reports a completed layer and a completed body beyond the screen:
+// Port: where the main camera reports a completed layer and a completed body beyond the screen:
 // analytics, the app-rating prompt and the achieve-planet sound. Every operation does nothing
 // until the analytics, device services and audio land and override it.
 #include <string>

@@ -99,8 +99,8 @@ void Constants::SetTodayFreeRewardNum(int freeCount) { PlayerPrefs::SetInt(PREF_
 
 std::string Constants::FormatBigMoney(int num) { return FormatWithBase(num, GameData::GetMoneyNumLevel()); }
 
-std::string Constants::FormatBigMoneyListItem(int num) {
-    return FormatWithBase(num, GameData::GetCurrentGalaxyIndex() - 1);
+std::string Constants::FormatBigMoneyListItem(int num, int galaxy) {
+    return FormatWithBase(num, static_cast<long long>(galaxy) - 1);
 }
 
 bool Constants::IsChinaMainland() { return UtcOffsetHours() == "+8" && SystemLanguage::IsChineseSimplified(); }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/game_data.h"
+
 class Constants {
 public:
     Constants() = delete;
@@ -44,7 +46,7 @@ public:
     // An atom count at the current money level, as shown on screen ("12.35K").
     static std::string FormatBigMoney(int num);
     // An amount in the planet list, whose suffix follows the galaxy being played.
-    static std::string FormatBigMoneyListItem(int num);
+    static std::string FormatBigMoneyListItem(int num, int galaxy = GameData::GetCurrentGalaxyIndex());
 
     // UTC+8 and a Simplified Chinese system: the shop entry points are hidden there.
     static bool IsChinaMainland();

@@ -18,13 +18,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
-#include "game/finish_view_state.h"
 #include "game/grey_out_effect.h"
-#include "game/hud_haptics.h"
-#include "game/hud_ports.h"
 #include "game/main_game_controller.h"
-#include "game/planet_viewer.h"
-#include "game/shop_list_view_holder.h"
 
 namespace {
 
@@ -43,6 +38,9 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 void ShopListView::Awake() {
+    mainCameraScript = Port<PlanetViewer>::InScene(world());
+    finishView_ = Port<FinishViewState>::InScene(world());
+    ads_ = Port<RewardVideo>::InScene(world());
     if (!contentPanel) contentPanel = gameObject().GetComponent<engine::RecyclingList>();
     if (!scrollRect) scrollRect = gameObject().GetComponent<engine::ScrollRect>();
     if (!contentTrans && scrollRect) contentTrans = scrollRect->content;
@@ -55,10 +53,7 @@ void ShopListView::Awake() {
     };
 }
 
-void ShopListView::OnEnable() {
-    if (!mainCameraScript) mainCameraScript = world().FindObjectOfType<PlanetViewer>();
-    if (mainCameraScript) selectedIndex = mainCameraScript->GetShowIndex();
-}
+void ShopListView::OnEnable() { selectedIndex = mainCameraScript->GetShowIndex(); }
 
 void ShopListView::Start() {
     galaxyIndex = GameData::GetCurrentGalaxyIndex();
@@ -66,15 +61,14 @@ void ShopListView::Start() {
         mainGameController = container->GetComponent<MainGameController>();
         gameDataManager = container->GetComponent<GameDataManager>();
     }
-    if (!mainCameraScript) mainCameraScript = world().FindObjectOfType<PlanetViewer>();
     spritesLoadDict.clear();
     RefreshData();
 
     if (nextGalaxyView && contentTrans) {
         nextGalaxyView->transform().SetParent(&contentTrans->transform(), false);
         nextGalaxyView->SetActive(true);
-        nextGalaxyItem = nextGalaxyView->GetComponent<NextGalaxyEntry>();
-        if (nextGalaxyItem) nextGalaxyItem->RefreshView(NotMaxCount(), galaxyIndex);
+        nextGalaxyItem = Port<NextGalaxyEntry>::On(nextGalaxyView.get());
+        nextGalaxyItem->RefreshView(NotMaxCount(), galaxyIndex);
     }
     if (!contentPanel) return;
     contentPanel->ScrollTo(0);
@@ -108,7 +102,7 @@ void ShopListView::FillModels() {
         row.grade = gameDataManager->GetGradeAtIndex(index);
         row.product = gameDataManager->GetProductAtIndex(index);
         row.upgradeMoney = gameDataManager->GetUpgradeMoneyAtIndex(index);
-        row.isMoneyEnough = gameDataManager->CheckAtomEnough(ScaledPrice(row.upgradeMoney));
+        row.isMoneyEnough = gameDataManager->CheckAtomEnough(gameDataManager->QuotePurchase(index).price);
         row.isMaxGrade = (*list)[i].isMaxGrade;
     }
 }
@@ -125,10 +119,8 @@ void ShopListView::RefreshData() {
         return;
     }
     contentPanel->RefreshVisible();
-    if (nextGalaxyItem) nextGalaxyItem->RefreshView(NotMaxCount(), galaxyIndex);
+    nextGalaxyItem->RefreshView(NotMaxCount(), galaxyIndex);
 }
-
-int ShopListView::ScaledPrice(int upgradeMoney) { return GameDataManager::ToMoneyLevelUnits(upgradeMoney); }
 
 ShopListView::StageProgress ShopListView::ProgressOf(std::span<const int> pieces, int grade) {
     StageProgress progress;
@@ -160,7 +152,7 @@ void ShopListView::SetIcon(ShopListViewHolder& holder, int i) {
 
 void ShopListView::FillStage(ShopListViewHolder& holder, int i) {
     const ShopListEnity& row = Data[static_cast<size_t>(i)];
-    const auto pieces = GameData::GetPlanetPieces(i);
+    const auto pieces = GameData::PiecesOf(galaxyIndex, i);
     const StageProgress progress = ProgressOf(pieces, row.grade);
     const engine::vec4 priceColor = row.isMaxGrade || row.isMoneyEnough ? Look::White() : Look::Negative();
     if (holder.upgradeText) holder.upgradeText->color = priceColor;
@@ -168,7 +160,7 @@ void ShopListView::FillStage(ShopListViewHolder& holder, int i) {
     if (row.isMaxGrade) {
         SetText(holder.upgradeText, "MAX");
         if (holder.gradeProgress) holder.gradeProgress->SetFillAmount(1.0f);
-        if (!FinishSequenceRunning() && gameDataManager) gameDataManager->AddNewPlanetData(i + 1);
+        if (!finishView_->IsAutoRotating() && gameDataManager) gameDataManager->AddNewPlanetData(i + 1);
     } else if (holder.gradeProgress) {
         holder.gradeProgress->SetFillAmount(static_cast<float>(progress.done) / static_cast<float>(progress.stage));
     }
@@ -190,8 +182,8 @@ void ShopListView::UpdateViewsHolder(ShopListViewHolder& holder, int i) {
         return;
     }
     SetText(holder.gradeNumText, std::to_string(row.grade));
-    SetText(holder.productNumText, fmt::format("{0}/s", Constants::FormatBigMoneyListItem(row.product)));
-    SetText(holder.upgradeText, Constants::FormatBigMoneyListItem(row.upgradeMoney));
+    SetText(holder.productNumText, fmt::format("{0}/s", Constants::FormatBigMoneyListItem(row.product, galaxyIndex)));
+    SetText(holder.upgradeText, Constants::FormatBigMoneyListItem(row.upgradeMoney, galaxyIndex));
     FillStage(holder, i);
     if (holder.lockImg && holder.lockImg->activeSelf()) {
         holder.ShowUnlockedLook();
@@ -230,25 +222,15 @@ int ShopListView::NotMaxCount() const {
     return static_cast<int>(std::count_if(Data.begin(), Data.end(), [](const ShopListEnity& row) { return !row.isMaxGrade; }));
 }
 
-bool ShopListView::FinishSequenceRunning() const {
-    const auto* state = world().FindObjectOfType<FinishViewState>();
-    return state && state->IsAutoRotating();
-}
-
 void ShopListView::ClickUpgradeItemAt(int index) {
     if (index < 0 || index >= static_cast<int>(Data.size())) return;
-    if (mainCameraScript) mainCameraScript->ShowPlanetView(index, false);
+    mainCameraScript->ShowPlanetView(index, false);
     if (index != selectedIndex) {
         selectedIndex = index;
         return;
     }
     if (!gameDataManager) return;
-    const int price = ScaledPrice(Data[static_cast<size_t>(index)].upgradeMoney);
-    if (!gameDataManager->CheckAtomEnough(price)) return;
-    if (gameDataManager->UpdatePlanetGradeAt(index)) {
-        gameDataManager->ReduceAtomCount(price);
-        HudVibrate(HapticOfIncrease(mainGameController ? mainGameController->GetPanelIncreaseNum() : 1));
-    }
+    gameDataManager->Purchase(index);
     RefreshData();
     if (index == 0 && isShowGlowHand) {
         isShowGlowHand = false;
@@ -258,14 +240,12 @@ void ShopListView::ClickUpgradeItemAt(int index) {
 
 void ShopListView::ClickUnlockByAdsAt(int index) {
     engine::Log::Info(fmt::format("ClickUnlockByAdsAt: {0}", index));
-    auto* ads = world().FindObjectOfType<RewardVideo>();
-    if (!ads) return;
-    if (!ads->IsAdsReady(2)) {
-        ads->FillRewardAd();
+    if (!ads_->IsAdsReady(2)) {
+        ads_->FillRewardAd();
         return;
     }
     engine::Ref<ShopListView> self(this);
-    ads->ShowRewardVideo("UnlockPlanet", [self] {
+    ads_->ShowRewardVideo("UnlockPlanet", [self] {
         if (self) self->UnlockAdsSucc();
     }, nullptr);
 }

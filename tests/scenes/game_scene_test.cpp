@@ -97,7 +97,7 @@ TEST_F(GameSceneTest, PricesInWrappingThirtyTwoBitArithmetic) {
 TEST_F(GameSceneTest, ABoughtGradeGrowsTheBodyAndSavesTheRecord) {
     engine::PlayerPrefs::SetInt(Constants::PREF_IS_FIRST_PLAY, 1);
     Boot();
-    controller->SetPanelAddNum(10);
+    manager->SetPanelAddNum(10);
     ASSERT_TRUE(manager->UpdatePlanetGradeAt(0));  // grade 11: layer 1 with one piece
     Seconds(1.0);
     EXPECT_EQ(Body(0)->stage, 1);
@@ -108,7 +108,7 @@ TEST_F(GameSceneTest, ABoughtGradeGrowsTheBodyAndSavesTheRecord) {
 TEST_F(GameSceneTest, XMaxStopsAtTheMaximumAndABodyAtItsMaximumIsRefused) {
     Boot();
     manager->nowAllPlanetData.planetList1[0].grade = 2088 - 30;
-    controller->SetPanelAddNum(100);
+    manager->SetPanelAddNum(100);
     ASSERT_TRUE(manager->UpdatePlanetGradeAt(0));
     EXPECT_EQ(manager->nowAllPlanetData.planetList1[0].grade, 2088);
     EXPECT_TRUE(manager->nowAllPlanetData.planetList1[0].isMaxGrade);
@@ -126,8 +126,8 @@ TEST_F(GameSceneTest, APurchaseIsRefusedWhileTheBodyWaitsForItsModel) {
 }
 
 TEST_F(GameSceneTest, MoneyLevelTwoInGalaxyOneDividesProductionByAMillion) {
-    Boot();
     GameData::SetMoneyNumLevel(2);
+    Boot();
     manager->nowAllPlanetData.planetList1[0].grade = 999999;
     EXPECT_EQ(manager->GetAllAtomProduct(), 0);
     manager->nowAllPlanetData.planetList1[0].grade = 2500000;
@@ -158,7 +158,7 @@ TEST_F(GameSceneTest, LeavingTheSceneAfterAResetKeepsTheReset) {
 
 TEST_F(GameSceneTest, AReloadShowsTheSamePiecesInPlace) {
     Boot();
-    controller->SetPanelAddNum(100);
+    manager->SetPanelAddNum(100);
     ASSERT_TRUE(manager->UpdatePlanetGradeAt(0));  // grade 101: 91 pieces of layer 1
     Seconds(1.0);
     world.scenes().LoadSceneImmediately("MyGame");
