@@ -82,16 +82,21 @@ int MainCanvasController::ProductionTimes(int seconds) const {
 
 // ---- balance, production, diamonds and level --------------------------------------------
 
+int MainCanvasController::MoneyLevel() const {
+    GameDataManager* production = Production();
+    return production ? production->moneyNumLevel : GameData::GetMoneyNumLevel();
+}
+
 void MainCanvasController::ChangeAtomText(int count) {
     atomTextNum = count;
-    if (atomText) atomText->text = Constants::FormatBigMoney(count);
+    SetText(atomText, Constants::FormatBigMoney(count, MoneyLevel()));
 }
 
 void MainCanvasController::ChangeProductSpeedText(int speed) {
     GameDataManager* production = Production();
     const bool boosted = production && production->IsBoosted();
     const int shown = boosted ? ClampToInt(3.0 * speed) : speed;
-    if (productSpeedText) productSpeedText->text = fmt::format("{0} /s", Constants::FormatBigMoney(shown));
+    SetText(productSpeedText, fmt::format("{0} /s", Constants::FormatBigMoney(shown, MoneyLevel())));
 }
 
 void MainCanvasController::AddAtom(int num) {

@@ -139,6 +139,8 @@ protected:
 
 private:
     void SelectPurchaseSize(int index);
+    // The production's money level, read once when it woke.
+    int MoneyLevel() const;
 
     engine::Ref<GameDataManager> production_;
 
