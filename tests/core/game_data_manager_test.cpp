@@ -14,25 +14,13 @@
 #include "engine/prefs/memory_prefs.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/world.h"
+#include "tests/support/display_log.h"
 #include "tests/support/frames.h"
 #include "tests/support/fresh_store.h"
 
 namespace {
 
 using engine::PlayerPrefs;
-
-// Stands in for the HUD: remembers what the production showed.
-class DisplayLog : public engine::Component, public ProductionDisplay {
-public:
-    int atoms = -1;
-    int product = -1;
-    float fill = -1.0f;
-    bool levelUpReady = false;
-    void ChangeAtomText(int atomNum) override { atoms = atomNum; }
-    void ChangeProductSpeedText(int value) override { product = value; }
-    void SetLevelProgress(float value) override { fill = value; }
-    void ShowLevelUpReady() override { levelUpReady = true; }
-};
 
 // Stands in for the scene assembly: remembers the pieces and bodies it was asked for.
 class AssemblyLog : public engine::Component, public GalaxyAssembly {

@@ -12,23 +12,11 @@
 #include "engine/scene/world.h"
 #include "game/main_game_controller.h"
 #include "scenes/game_registry.h"
+#include "tests/support/display_log.h"
 #include "tests/support/frames.h"
 #include "tests/support/fresh_store.h"
 
 namespace {
-
-// Stands in for the HUD: remembers what the production showed.
-class DisplayLog : public engine::Component, public ProductionDisplay {
-public:
-    int atoms = -1;
-    int product = -1;
-    float fill = -1.0f;
-    bool levelUpReady = false;
-    void ChangeAtomText(int atomNum) override { atoms = atomNum; }
-    void ChangeProductSpeedText(int value) override { product = value; }
-    void SetLevelProgress(float value) override { fill = value; }
-    void ShowLevelUpReady() override { levelUpReady = true; }
-};
 
 class GameSceneTest : public ::testing::Test {
 protected:
