@@ -11,8 +11,10 @@ namespace {
 
 constexpr std::array<const char*, 3> kPartSuffixes = {"", "B", "C"};
 
-// Galaxies 1 and 5 keep the catalogue name for their single star; galaxy 1 for every body.
-bool UsesCatalogueName(const BodyPart& body) { return body.galaxy == 1 || (body.galaxy == 5 && body.isStar()); }
+// A single star keeps the catalogue name ("Sun"), and galaxy 1 does for every body.
+bool UsesCatalogueName(const BodyPart& body) {
+    return body.galaxy == 1 || (GameData::HasSingleStar(body.galaxy) && body.isStar());
+}
 
 }  // namespace
 

@@ -107,7 +107,7 @@ GameObject& BuildGalaxyBackground(World& world, int galaxy) {
 }
 
 void RegisterGalaxyTemplates(engine::Resources& resources) {
-    for (int galaxy = 2; galaxy <= 6; ++galaxy) {
+    for (int galaxy = 2; galaxy <= GameData::GalaxyCount; ++galaxy) {
         resources.RegisterTemplate(fmt::format("Planets/Planets_{0}", galaxy),
                                    [galaxy](World& world) -> GameObject& { return BuildGalaxySystem(world, galaxy); });
         resources.RegisterTemplate(fmt::format("Prefabs/Background/Background_{0}", galaxy),
