@@ -66,9 +66,6 @@ public:
 
     // The price of `n` grades from grade `g`, in the galaxy's own unit (wrapping 32-bit).
     static int PriceOf(int index, int g, int n, int galaxy);
-    // The same rule for any number of grades: a purchase the maximum cuts short pays only for
-    // the grades it adds.
-    static int PriceOfGrades(int index, int g, int count, int galaxy);
     // A price or production in the galaxy's unit, converted to the money level's unit.
     static int ToMoneyLevelUnits(int amount, int m = GameData::GetMoneyNumLevel(),
                                  int g = GameData::GetCurrentGalaxyIndex());
@@ -85,5 +82,9 @@ private:
     void FindPartners();
     void SaveUnlessReset();
     PlanetData* EntryAt(int index);
+    // Grades the next purchase of body `index` adds: the size, or what is left below the maximum.
     int GradesToBuy(int index);
+    // PriceOf's rule for any number of grades, so a purchase the maximum cuts short pays only for
+    // the grades it adds; `g + count` stays within the body's maximum.
+    static int PriceOfGrades(int index, int g, int count, int galaxy);
 };
