@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "core/game_data.h"
-#include "engine/platform/haptics.h"
 #include "engine/prefs/memory_prefs.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/world.h"
 #include "tests/support/display_log.h"
 #include "tests/support/frames.h"
 #include "tests/support/fresh_store.h"
+#include "tests/support/haptics_log.h"
 
 namespace {
 
@@ -46,9 +46,6 @@ public:
 // The production on "MainContainer" beside its assembly, and a HUD on "Canvas", in one scene.
 class GameDataManagerTest : public ::testing::Test {
 protected:
-    GameDataManagerTest() { engine::Haptics::SetDevice([this](engine::HapticKind kind) { haptics.push_back(kind); }); }
-    ~GameDataManagerTest() override { engine::Haptics::SetDevice(nullptr); }
-
     void Boot() {
         world.InstantiateWith([this](engine::World& w) -> engine::GameObject& {
             display = w.CreateObject("Canvas").AddComponent<DisplayLog>();
@@ -66,7 +63,8 @@ protected:
 
     FreshStore store;
     engine::World world;
-    std::vector<engine::HapticKind> haptics;
+    HapticsLog hapticsLog;
+    std::vector<engine::HapticKind>& haptics = hapticsLog.kinds;
     DisplayLog* display = nullptr;
     GameDataManager* manager = nullptr;
     AssemblyLog* assembly = nullptr;

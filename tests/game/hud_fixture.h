@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/game_data_manager.h"
-#include "engine/platform/haptics.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -22,6 +21,7 @@
 #include "scenes/game_registry.h"
 #include "tests/support/frames.h"
 #include "tests/support/fresh_store.h"
+#include "tests/support/haptics_log.h"
 
 // A rewarded-video service that is ready at once and reports every video as watched.
 class FakeAds : public engine::Component, public RewardVideo {
@@ -56,10 +56,8 @@ class HudFixture : public ::testing::Test {
 protected:
     HudFixture() {
         engine::PlayerPrefs::SetInt("PREF_IS_FIRST_PLAY", 1);
-        engine::Haptics::SetDevice([this](engine::HapticKind kind) { haptics.push_back(kind); });
         RegisterGame(world);
     }
-    ~HudFixture() override { engine::Haptics::SetDevice(nullptr); }
 
     void Boot() {
         world.scenes().LoadSceneImmediately("MyGame");
@@ -126,7 +124,8 @@ protected:
 
     FreshStore store;
     engine::World world;
-    std::vector<engine::HapticKind> haptics;
+    HapticsLog hapticsLog;
+    std::vector<engine::HapticKind>& haptics = hapticsLog.kinds;
     MainCanvasController* hud = nullptr;
     GameDataManager* manager = nullptr;
     MainGameController* controller = nullptr;
