@@ -19,6 +19,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "game/grey_out_effect.h"
+#include "game/hud_widgets.h"
 #include "game/main_game_controller.h"
 
 namespace {
@@ -26,14 +27,6 @@ namespace {
 constexpr int kGlowHandMaxGrade = 100;
 constexpr int kScrollFromMaxCount = 2;
 constexpr float kScrollSeconds = 0.75f;
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 }  // namespace
 
@@ -142,7 +135,8 @@ void ShopListView::SetIcon(ShopListViewHolder& holder, int i) {
     if (cached == spritesLoadDict.end()) {
         auto sprite = world().resources().Load<engine::Sprite>(row.cover);
         // Without its picture a body still shows a plain disc, never another body's icon.
-        if (!sprite) sprite = UiFactory::ShapeSprite(engine::SpriteShape::Circle, Look::Locked(), Look::Locked(), row.cover);
+        if (!sprite)
+            sprite = UiFactory::ShapeSprite(engine::SpriteShape::Circle, Look::Locked(), Look::Locked(), row.cover);
         cached = spritesLoadDict.emplace(i, std::move(sprite)).first;
     }
     if (holder.avatarImage) holder.avatarImage->sprite = cached->second;
@@ -192,7 +186,8 @@ void ShopListView::UpdateViewsHolder(ShopListViewHolder& holder, int i) {
         if (holder.adsUnlockBtn) holder.adsUnlockBtn->gameObject().SetActive(false);
     }
     SetGlowHand(holder, isShowGlowHand && i == 0);
-    if (i == static_cast<int>(Data.size()) - 1 && !GameData::IsGalaxyLastPlanetUnlocked(galaxyIndex)) LockForVideo(holder);
+    if (i == static_cast<int>(Data.size()) - 1 && !GameData::IsGalaxyLastPlanetUnlocked(galaxyIndex))
+        LockForVideo(holder);
 }
 
 void ShopListView::LockForVideo(ShopListViewHolder& holder) const {
@@ -219,7 +214,8 @@ ShopListViewHolder* ShopListView::HolderOf(int index) const {
 }
 
 int ShopListView::NotMaxCount() const {
-    return static_cast<int>(std::count_if(Data.begin(), Data.end(), [](const ShopListEnity& row) { return !row.isMaxGrade; }));
+    return static_cast<int>(
+        std::count_if(Data.begin(), Data.end(), [](const ShopListEnity& row) { return !row.isMaxGrade; }));
 }
 
 void ShopListView::ClickUpgradeItemAt(int index) {
@@ -255,5 +251,6 @@ void ShopListView::UnlockAdsSucc() {
     if (!contentPanel) return;
     const auto rows = contentPanel->liveRows();
     if (rows.empty()) return;
-    if (auto* holder = rows.back().row->GetComponent<ShopListViewHolder>()) UpdateViewsHolder(*holder, rows.back().index);
+    if (auto* holder = rows.back().row->GetComponent<ShopListViewHolder>())
+        UpdateViewsHolder(*holder, rows.back().index);
 }

@@ -42,13 +42,15 @@ void ShopListViewHolder::Awake() {
     if (mainBtn) {
         mainBtn->AddListener([self] {
             if (!self) return;
-            if (auto* list = self->gameObject().GetComponentInParent<ShopRowActions>()) list->ClickUpgradeItemAt(self->index);
+            if (auto* list = self->gameObject().GetComponentInParent<ShopRowActions>())
+                list->ClickUpgradeItemAt(self->index);
         });
     }
     if (adsUnlockBtn) {
         adsUnlockBtn->AddListener([self] {
             if (!self) return;
-            if (auto* list = self->gameObject().GetComponentInParent<ShopRowActions>()) list->ClickUnlockByAdsAt(self->index);
+            if (auto* list = self->gameObject().GetComponentInParent<ShopRowActions>())
+                list->ClickUnlockByAdsAt(self->index);
         });
     }
 }

@@ -36,7 +36,8 @@ TEST(ModelPathsTest, EveryLayerModelOfEveryBodyIsInTheCatalogue) {
             for (int layer = 1; layer < body->maxStage; ++layer) {
                 EXPECT_TRUE(catalogue.Contains(assets::SeparatedModelPath(model, layer)))
                     << assets::SeparatedModelPath(model, layer);
-                EXPECT_TRUE(catalogue.Contains(assets::WholeModelPath(model, layer))) << assets::WholeModelPath(model, layer);
+                EXPECT_TRUE(catalogue.Contains(assets::WholeModelPath(model, layer)))
+                    << assets::WholeModelPath(model, layer);
                 asked += 2;
             }
         }

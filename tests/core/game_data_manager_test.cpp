@@ -162,8 +162,8 @@ TEST_P(TapAmountTest, ATapPaysHalfTheProduction) {
 
 INSTANTIATE_TEST_SUITE_P(Productions, TapAmountTest,
                          ::testing::Values(TapCase{0, false, 1}, TapCase{1, false, 1}, TapCase{1, true, 3},
-                                           TapCase{9, false, 4}, TapCase{20, true, 30}, TapCase{INT_MAX, false, 1073741823},
-                                           TapCase{INT_MAX, true, INT_MAX}));
+                                           TapCase{9, false, 4}, TapCase{20, true, 30},
+                                           TapCase{INT_MAX, false, 1073741823}, TapCase{INT_MAX, true, INT_MAX}));
 
 // A purchase the maximum cuts short is priced for the grades it really adds, and the price the
 // row shows is the price paid. The Sun's maximum is 2088; from grade 610 each grade costs twice
