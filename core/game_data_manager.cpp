@@ -51,8 +51,7 @@ engine::Routine GameDataManager::AddAtomRoutine() {
         ++times;
         AddEX(1);
         if (times > 4) {
-            AddAtom(
-                ClampToInt(std::ceil(static_cast<double>(moneyBonusMulti * static_cast<float>(GetAllAtomProduct())))));
+            AddAtom(ClampToInt(std::ceil(static_cast<double>(moneyBonusMulti * static_cast<float>(GetAllAtomProduct())))));
             mainGameController->RefreshListData();
             times = 0;
         }
@@ -160,8 +159,7 @@ void GameDataManager::EndBoost() {
 }
 
 void GameDataManager::AddAtom(int add) {
-    const std::int32_t sum =
-        Wrap(static_cast<std::uint32_t>(nowAllPlanetData.atomNum) + static_cast<std::uint32_t>(add));
+    const std::int32_t sum = Wrap(static_cast<std::uint32_t>(nowAllPlanetData.atomNum) + static_cast<std::uint32_t>(add));
     nowAllPlanetData.atomNum = sum < 0 ? kSaturatedAtoms : sum;
     mainCanvasController->ChangeAtomText(nowAllPlanetData.atomNum);
 }
