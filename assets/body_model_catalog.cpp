@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <set>
 
+#include "core/game_data.h"
+
 namespace assets {
-namespace {
-
-constexpr int kGalaxyCount = 6;
-constexpr int kMostBodies = 9;
-
-}  // namespace
-
 BodyModelCatalog::BodyModelCatalog(const PieceTableLookup& lookup) {
-    for (int galaxy = 1; galaxy <= kGalaxyCount; ++galaxy) {
-        for (int index = 0; index < kMostBodies; ++index) {
+    for (int galaxy = 1; galaxy <= GameData::GalaxyCount; ++galaxy) {
+        for (int index = 0; index < GameData::BodyCountOf(galaxy); ++index) {
             const std::vector<int> table = lookup(galaxy, index);
             if (table.size() < 2) continue;
             const int parts = PartCountOf(galaxy, index);

@@ -23,6 +23,8 @@ public:
 
     // The prefab at a path, or null for a path that names no model.
     std::shared_ptr<engine::Prefab> Make(std::string_view path) const;
+    // Whether a path names a model, without making it.
+    bool Contains(std::string_view path) const { return entries_.find(path) != entries_.end(); }
     // Galaxies that have at least one model.
     std::vector<int> galaxies() const;
 

@@ -4,15 +4,17 @@
 
 #include <fmt/format.h>
 
+#include "core/game_data.h"
+
 namespace assets {
 namespace {
 
-constexpr std::array<const char*, 9> kGalaxyOneNames = {"Sun", "Mercury", "Venus", "Earth", "Mars",
-                                                        "Jupiter", "Saturn", "Uranus", "Neptune"};
 constexpr std::array<const char*, 3> kPartSuffixes = {"", "B", "C"};
 
-// Galaxies 1 and 5 keep the catalogue name for their single star; galaxy 1 for every body.
-bool UsesCatalogueName(const BodyPart& body) { return body.galaxy == 1 || (body.galaxy == 5 && body.isStar()); }
+// A single star keeps the catalogue name ("Sun"), and galaxy 1 does for every body.
+bool UsesCatalogueName(const BodyPart& body) {
+    return body.galaxy == 1 || (GameData::HasSingleStar(body.galaxy) && body.isStar());
+}
 
 }  // namespace
 
@@ -30,8 +32,8 @@ int PiecesOfPart(int layerPieces, int part, int partCount) {
 
 std::string LayerStem(const BodyPart& body) {
     if (UsesCatalogueName(body)) {
-        if (body.index < 0 || body.index >= static_cast<int>(kGalaxyOneNames.size())) return "";
-        return fmt::format("{}_Layer", kGalaxyOneNames[static_cast<size_t>(body.index)]);
+        if (body.index < 0 || body.index >= static_cast<int>(GameData::PLANETS_NAME.size())) return "";
+        return fmt::format("{}_Layer", GameData::PLANETS_NAME[static_cast<size_t>(body.index)]);
     }
     const char* suffix = body.part >= 0 && body.part < static_cast<int>(kPartSuffixes.size())
                              ? kPartSuffixes[static_cast<size_t>(body.part)]

@@ -8,8 +8,8 @@
 namespace {
 
 // Every active component of the scene that listens to bodies, in scene order.
-std::vector<BodyReports*> Listeners(engine::World& world) {
-    std::vector<BodyReports*> listeners;
+std::vector<Port<BodyReports>> Listeners(engine::World& world) {
+    std::vector<Port<BodyReports>> listeners;
     std::vector<engine::GameObject*> stack;
     const auto roots = world.RootObjects();
     stack.assign(roots.rbegin(), roots.rend());
@@ -19,7 +19,7 @@ std::vector<BodyReports*> Listeners(engine::World& world) {
         if (!object->activeInHierarchy()) continue;
         for (const auto& component : object->components()) {
             auto* listener = dynamic_cast<BodyReports*>(component.get());
-            if (listener && component->isActiveAndEnabled()) listeners.push_back(listener);
+            if (listener && component->isActiveAndEnabled()) listeners.emplace_back(listener);
         }
         const auto& children = object->transform().children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
@@ -29,21 +29,22 @@ std::vector<BodyReports*> Listeners(engine::World& world) {
 
 }  // namespace
 
-void BasePlanetScript::Awake() { mTrans = &transform(); }
+void BasePlanetScript::Awake() {
+    mTrans = &transform();
+    reports_ = Listeners(world());
+}
 
 void BasePlanetScript::FinishLevel(const std::string& name, int planetIndex) {
-    const auto listeners = Listeners(world());
-    for (BodyReports* r : listeners) r->ReportFinishedLevel(name);
-    for (BodyReports* r : listeners) r->ShowAchievementBadge();
-    for (BodyReports* r : listeners) r->AddAchievementProgress(name, 1);
-    for (BodyReports* r : listeners) r->StartFinishView(planetIndex);
+    for (const auto& listener : reports_) listener->ReportFinishedLevel(name);
+    for (const auto& listener : reports_) listener->ShowAchievementBadge();
+    for (const auto& listener : reports_) listener->AddAchievementProgress(name, 1);
+    for (const auto& listener : reports_) listener->StartFinishView(planetIndex);
 }
 
 void BasePlanetScript::DoneLayer(int curLayer, int maxLayer, bool showAds) {
     if (curLayer == 1 || curLayer == maxLayer) return;
     const std::string key = gameObject().name();
-    const auto listeners = Listeners(world());
-    for (BodyReports* r : listeners) r->ShowAchievementBadge();
-    for (BodyReports* r : listeners) r->AddAchievementProgress(key, 1);
-    for (BodyReports* r : listeners) r->StartDoneLayer(curLayer, showAds);
+    for (const auto& listener : reports_) listener->ShowAchievementBadge();
+    for (const auto& listener : reports_) listener->AddAchievementProgress(key, 1);
+    for (const auto& listener : reports_) listener->StartDoneLayer(curLayer, showAds);
 }

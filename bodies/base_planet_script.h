@@ -3,7 +3,10 @@
 // record does; the scene assembly hands it the saved grade once (InitData, before Start) and
 // every bought increase after (AddPieces).
 #include <string>
+#include <vector>
 
+#include "bodies/body_reports.h"
+#include "core/port.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -26,4 +29,8 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    // Every listener of the scene when the body woke.
+    std::vector<Port<BodyReports>> reports_;
 };

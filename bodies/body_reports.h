@@ -1,7 +1,7 @@
 #pragma once
-// What a growing body tells the rest of the game. The screens that care (main camera,
-// achievements, analytics, the HUD's badge) implement the operations they answer; a body
-// calls every active listener in the scene, and until a listener exists the call does nothing.
+// Port: what a growing body tells the rest of the game. The screens that care (main camera,
+// achievements, analytics, the HUD's badge) implement the operations they answer; a body calls
+// every listener that was active in the scene when it woke, and without one nothing happens.
 #include <string>
 
 class BodyReports {

@@ -1,8 +1,8 @@
 #include "bodies/normal_planet.h"
 
 #include <cmath>
-#include <fmt/format.h>
 
+#include "assets/body_model_path.h"
 #include "bodies/vfx_helper.h"
 #include "core/game_data.h"
 #include "engine/core/log.h"
@@ -25,34 +25,27 @@ vec3 RandomUnitVector() {
 
 }  // namespace
 
-std::string NormalPlanet::NameInPaths() const {
-    if (gIndex == 1) return std::string(GameData::PLANETS_NAME.at(static_cast<size_t>(planetIndex)));
-    return std::to_string(planetIndex + 1);
+assets::BodyPart NormalPlanet::ModelBodyOf(int galaxy, int index) {
+    // A multiple star loads the models of its first star.
+    return assets::BodyPart{galaxy, index, 0, assets::PartCountOf(galaxy, index)};
 }
 
 std::string NormalPlanet::SeparatePath(int layer) const {
-    const int g = galaxyForPaths();
-    if (g == 1) return fmt::format("Prefabs/Planets_1/Seperate/{0}_Layer{1}_shatter", planetName, layer);
-    return fmt::format("Prefabs/Planets_{0}/Seperate/{1}_Planet{2}_Layer{3}_shatter", g, g, planetName, layer);
+    return assets::SeparatedModelPath(ModelBodyOf(gIndex, planetIndex), layer);
 }
 
 std::string NormalPlanet::ContainerName(int layer) const {
-    const int g = galaxyForPaths();
-    if (g == 1) return fmt::format("{0}_Layer{1}_shatter", planetName, layer);
-    return fmt::format("{0}_Planet{1}_Layer{2}_shatter", g, planetName, layer);
+    return assets::ContainerName(ModelBodyOf(gIndex, planetIndex), layer);
 }
 
 std::string NormalPlanet::WholePath(int layer) const {
-    const int g = galaxyForPaths();
-    if (g == 1) return fmt::format("Prefabs/Planets_1/Whole/{0}_Layer{1}", planetName, layer);
-    return fmt::format("Prefabs/Planets_{0}/Whole/{1}_Planet{2}_Layer{3}", g, g, planetName, layer);
+    return assets::WholeModelPath(ModelBodyOf(gIndex, planetIndex), layer);
 }
 
 void NormalPlanet::TakePieceTable() {
     const auto table = GameData::GetPlanetPieces(planetIndex);
     pieces.assign(table.begin(), table.end());
     gIndex = GameData::GetCurrentGalaxyIndex();
-    planetName = NameInPaths();
 }
 
 void NormalPlanet::SetGlowActive(bool active) {

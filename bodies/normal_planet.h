@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/body_model_path.h"
 #include "bodies/base_planet_script.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
@@ -23,7 +24,6 @@ public:
     int stage = 0;
     int curPieceCount = 0;
     std::vector<int> pieces;
-    std::string planetName;
     bool isDataLoaded = false;
     int radius = 200;
     int maxStage = 4;
@@ -35,27 +35,26 @@ public:
 
     void AddPieces(int num, bool alreadyAdd) override;
     void InitData(int _grade, const std::string& _name) override;
+    // The model unit whose paths the body of (galaxy, index) loads.
+    static assets::BodyPart ModelBodyOf(int galaxy, int index);
 
 protected:
     void Start() override;
 
-    // Where the models of a layer are, and what their glow and completion look like;
-    // the stars differ from planets only here.
-    virtual std::string SeparatePath(int layer) const;
-    virtual std::string ContainerName(int layer) const;
-    virtual std::string WholePath(int layer) const;
+    // What the glow and the completion look like; the stars differ from planets only here.
     virtual float GlowScale(int glowGrade) const { return 2.0f * (1.0f + 0.3f * static_cast<float>(glowGrade)); }
     virtual float GlowScaleOnLeaving() const { return 8.0f; }
     virtual bool PlaysLayerEffect() const { return gIndex == 1; }
-    virtual std::string NameInPaths() const;
     // Called when the whole model of a layer is in place (the single star shows its flame).
     virtual void OnWholeModelPlaced(bool /*complete*/) {}
     // Called when the swap to the last stage has requested its whole model.
     virtual void OnCompleteSwapRequested() {}
 
-    int galaxyForPaths() const { return gIndex; }
-
 private:
+    // Where the models of a layer are: the model catalogue's paths of this body.
+    std::string SeparatePath(int layer) const;
+    std::string ContainerName(int layer) const;
+    std::string WholePath(int layer) const;
     void TakePieceTable();
     void SetGlowActive(bool active);
     void PreloadPlanet(int layer);

@@ -1,5 +1,5 @@
 #pragma once
-// Where the main camera reports a completed layer and a completed body beyond the screen:
+// Port: where the main camera reports a completed layer and a completed body beyond the screen:
 // analytics, the app-rating prompt and the achieve-planet sound. Every operation but the sound
 // does nothing until the analytics and device services land and override it.
 #include <string>

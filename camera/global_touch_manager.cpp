@@ -35,7 +35,3 @@ bool GlobalTouchManager::IsDoubleClick() {
     _maxCurrentTime = now + _maxTimeToClick;
     return false;
 }
-
-void GlobalTouchManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}

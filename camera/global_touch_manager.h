@@ -5,7 +5,7 @@
 #include "camera/touch_event.h"
 #include "camera/touch_recogniser.h"
 
-class GlobalTouchManager : public ModelTouchRecogniser {
+class GlobalTouchManager : public SingleRecogniser<GlobalTouchManager, ModelTouchRecogniser> {
 public:
     static inline TouchEvent<engine::vec3> TouchDownEvent;   // screen position
     static inline TouchEvent<> TouchUpEvent;
@@ -20,16 +20,9 @@ public:
     float _minCurrentTime = 0.0f;
     float _maxCurrentTime = 0.0f;
 
-    static GlobalTouchManager* GetInstance() { return instance.get(); }
     // Run once at every touch end: true for the second tap of a pair.
     bool IsDoubleClick();
 
 protected:
-    void Awake() override { instance = this; }
     void Update() override;
-    void OnDisable() override { TouchUpEvent.Invoke(); }
-    void OnDestroy() override;
-
-private:
-    static inline engine::Ref<GlobalTouchManager> instance;
 };

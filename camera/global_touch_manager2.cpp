@@ -16,7 +16,3 @@ void GlobalTouchManager2::Update() {
         TouchUpEvent.Invoke();
     }
 }
-
-void GlobalTouchManager2::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}

@@ -3,19 +3,11 @@
 #include "camera/touch_event.h"
 #include "camera/touch_recogniser.h"
 
-class GlobalTouchManager2 : public ModelTouchRecogniser {
+class GlobalTouchManager2 : public SingleRecogniser<GlobalTouchManager2, ModelTouchRecogniser> {
 public:
     static inline TouchEvent<> TouchDownEvent;
     static inline TouchEvent<> TouchUpEvent;
 
-    static GlobalTouchManager2* GetInstance() { return instance.get(); }
-
 protected:
-    void Awake() override { instance = this; }
     void Update() override;
-    void OnDisable() override { TouchUpEvent.Invoke(); }
-    void OnDestroy() override;
-
-private:
-    static inline engine::Ref<GlobalTouchManager2> instance;
 };

@@ -50,7 +50,3 @@ void GlobalTouchManager3::RebounceScale() {
         size += (minScale - size) * kReboundStep;
     }
 }
-
-void GlobalTouchManager3::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}

@@ -8,25 +8,18 @@ namespace engine {
 class Camera;
 }
 
-class GlobalTouchManager3 : public TouchRecogniser {
+class GlobalTouchManager3 : public SingleRecogniser<GlobalTouchManager3, TouchRecogniser> {
 public:
     static inline TouchEvent<> TouchDownEvent;
     static inline TouchEvent<> TouchUpEvent;
 
     engine::Ref<engine::Camera> selectedCam;
 
-    GlobalTouchManager3() : TouchRecogniser(4.0f, 12.0f) {}
-    static GlobalTouchManager3* GetInstance() { return instance.get(); }
+    GlobalTouchManager3() : SingleRecogniser(4.0f, 12.0f) {}
 
     void DoModelScale();
     void RebounceScale();
 
 protected:
-    void Awake() override { instance = this; }
     void Update() override;
-    void OnDisable() override { TouchUpEvent.Invoke(); }
-    void OnDestroy() override;
-
-private:
-    static inline engine::Ref<GlobalTouchManager3> instance;
 };

@@ -16,7 +16,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
-#include "game/done_layer_tip.h"
 #include "services/my_audio_helper.h"
 #include "orbits/celestial_orbit.h"
 
@@ -37,7 +36,7 @@ constexpr float kRingScale = 10.0f;
 constexpr float kRingGrowSeconds = 5.0f;
 constexpr double kRingSeconds = 5.0;
 
-std::string L(const std::string& term) { return MyLanguageHelper::GetI2Text(term); }
+std::string Localized(const std::string& term) { return MyLanguageHelper::GetI2Text(term); }
 
 std::string LocalTimeText() {
     const std::time_t now = std::time(nullptr);
@@ -82,6 +81,8 @@ void MainCameraScript::Awake() {
 
 void MainCameraScript::Start() {
     if (!mainCanvas) mainCanvas = world().Find("Canvas");
+    doneLayerTip_ = Port<DoneLayerTip>::On(mainCanvas.get());
+    reports = Port<CameraReports>::InScene(world());
     touchDown_ = UltimateOrbitCamera::TouchDownEvent.Subscribe([this](vec3) { isTouchDown = true; });
     touchUp_ = UltimateOrbitCamera::TouchUpEvent.Subscribe([this] { isTouchDown = false; });
     teleSpeedMulti = 1;
@@ -232,7 +233,7 @@ engine::GameObject* MainCameraScript::CreateAchievementBar(int planetIndex) {
     if (!mainCanvas) return nullptr;
     engine::GameObject* bar = world().Instantiate("Views/Main/AchievementBar", &mainCanvas->transform());
     if (!bar) return nullptr;
-    SetChildText(*bar, "AchieveText", fmt::format("{0} {1}", L(FinishNameKey(planetIndex)), L("Completed")));
+    SetChildText(*bar, "AchieveText", fmt::format("{0} {1}", Localized(FinishNameKey(planetIndex)), Localized("Completed")));
     SetChildText(*bar, "TimeText", LocalTimeText());
     engine::Transform* icon = bar->transform().Find("Icon");
     auto* image = icon ? icon->gameObject().GetComponent<engine::Image>() : nullptr;
@@ -266,9 +267,9 @@ engine::Routine MainCameraScript::FinishView(int planetIndex) {
 void MainCameraScript::StartDoneLayer(int layerNum, bool /*showAds*/) {
     const int galaxy = GameData::GetCurrentGalaxyIndex();
     const std::string message =
-        fmt::format("{0} {1} {2}", L(LayerNameKey(showIndex)), L(fmt::format("Layer_{0}", layerNum - 1)), L("Completed"));
+        fmt::format("{0} {1} {2}", Localized(LayerNameKey(showIndex)), Localized(fmt::format("Layer_{0}", layerNum - 1)), Localized("Completed"));
     // The message never offers an ad.
-    if (auto* tip = mainCanvas ? mainCanvas->GetComponent<DoneLayerTip>() : nullptr) tip->ShowDoneLayerTip(message, false);
+    doneLayerTip_->ShowDoneLayerTip(message, false);
     if (MyAudioHelper* audio = MyAudioHelper::instance.get()) audio->PlayWinAudio();
     reports->FinishLayer(fmt::format("{0}_Planet{1}_Layer{2}", galaxy, showIndex + 1, layerNum));
     reports->FinishLayer2(galaxy, showIndex + 1, layerNum - 1);

@@ -4,17 +4,18 @@
 // posts the layer-completed message, and speeds up the system's orbits in the telescope view.
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "bodies/body_reports.h"
 #include "camera/camera_reports.h"
 #include "camera/touch_event.h"
+#include "core/port.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
+#include "game/done_layer_tip.h"
 #include "game/finish_view_state.h"
 #include "game/planet_viewer.h"
 
@@ -46,7 +47,7 @@ public:
     // Telescope speed step (1, 2 or 3); the satellites spin faster by it.
     static inline std::uint8_t teleSpeedMulti = 1;
     // Analytics, rating prompt and sound; inert until those land.
-    std::shared_ptr<CameraReports> reports = std::make_shared<CameraReports>();
+    Port<CameraReports> reports;
 
     // PlanetViewer
     void SetGalaxyBodies(const std::vector<engine::Transform*>& bodies,
@@ -88,6 +89,7 @@ private:
     CelestialMechanics::CelestialOrbit* OrbitAt(int index) const;
     engine::GameObject* CreateAchievementBar(int planetIndex);
 
+    Port<DoneLayerTip> doneLayerTip_;
     TouchEvent<engine::vec3>::Subscription touchDown_;
     TouchEvent<>::Subscription touchUp_;
 };

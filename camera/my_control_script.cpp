@@ -1,13 +1,8 @@
 #include "camera/my_control_script.h"
 
-#include <algorithm>
-#include <climits>
-#include <cmath>
-#include <cstdint>
-
 #include "bodies/vfx_helper.h"
 #include "camera/global_touch_manager.h"
-#include "core/constants.h"
+#include "core/haptic_manager.h"
 #include "core/game_data_manager.h"
 #include "engine/physics/physics.h"
 #include "core/haptic_manager.h"
@@ -20,7 +15,6 @@ namespace {
 
 // Taps land on the bodies' tap shells, which sit on this layer, within this reach.
 constexpr float kTapReach = 10.0f;
-constexpr float kBoostMulti = 3.0f;
 
 }  // namespace
 
@@ -38,12 +32,7 @@ GameDataManager* MyControlScript::Production() const {
 
 int MyControlScript::TapAmount() {
     GameDataManager* production = Production();
-    if (!production) return 1;
-    const int perSecond = production->GetAllAtomProduct();
-    const int half = std::max(1, static_cast<int>(std::trunc(0.5 * static_cast<double>(perSecond))));
-    if (production->moneyBonusMulti < kBoostMulti) return half;
-    // A tripled tap of a huge production saturates rather than wrapping to a loss.
-    return static_cast<int>(std::min<std::int64_t>(std::int64_t{half} * 3, INT_MAX));
+    return production ? production->TapAmount() : 1;
 }
 
 void MyControlScript::OnTouchDown(engine::vec3 screenPosition) {

@@ -1,6 +1,6 @@
 #pragma once
-// Turns a touch on the 3D view of the main screen into a tap that earns atoms: half the
-// galaxy's production per second (at least 1), three times that while a boost runs.
+// Turns a touch on the 3D view of the main screen into a tap that earns atoms; what a tap is
+// worth is the production's rule.
 #include "camera/touch_event.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"

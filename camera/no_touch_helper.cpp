@@ -1,7 +1,6 @@
 #include "camera/no_touch_helper.h"
 
 #include "engine/scene/world.h"
-#include "game/touch_hand_tip.h"
 
 namespace {
 
@@ -13,9 +12,7 @@ constexpr int kShownSeconds = 3;
 }  // namespace
 
 void NoTouchHelper::Start() {
-    if (!mainCanvasController) {
-        if (engine::GameObject* canvas = world().Find("Canvas")) mainCanvasController = canvas->GetComponent<TouchHandTip>();
-    }
+    if (!mainCanvasController) mainCanvasController = Port<TouchHandTip>::OnObject(world(), "Canvas");
     RestartIdleCheck(kFirstDelay);
 }
 
@@ -49,5 +46,5 @@ engine::Routine NoTouchHelper::IdleCheck(double firstDelay) {
 }
 
 void NoTouchHelper::ShowHint(bool shown) {
-    if (mainCanvasController) mainCanvasController->SetTouchHandTipActive(shown);
+    mainCanvasController->SetTouchHandTipActive(shown);
 }

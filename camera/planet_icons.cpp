@@ -34,7 +34,7 @@ std::optional<int> IndexOf(int galaxy, std::string_view name) {
         if (name.substr(0, stem.size()) != stem) return std::nullopt;
         if (const auto number = ParseNumber(name.substr(stem.size()))) index = *number - 1;
     }
-    if (!index || *index < 0 || *index >= BodyCountOf(galaxy)) return std::nullopt;
+    if (!index || *index < 0 || *index >= GameData::BodyCountOf(galaxy)) return std::nullopt;
     return index;
 }
 

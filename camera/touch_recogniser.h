@@ -46,3 +46,22 @@ public:
 protected:
     ModelTouchRecogniser() : TouchRecogniser(0.05f, 2.0f) {}
 };
+
+// The scene's one recogniser of a kind: the latest to wake is the instance, and disabling it
+// ends a touch in progress (its `TouchUpEvent`).
+template <typename Self, typename Base>
+class SingleRecogniser : public Base {
+public:
+    static Self* GetInstance() { return instance_.get(); }
+
+protected:
+    using Base::Base;
+    void Awake() override { instance_ = static_cast<Self*>(this); }
+    void OnDisable() override { Self::TouchUpEvent.Invoke(); }
+    void OnDestroy() override {
+        if (instance_ == static_cast<Self*>(this)) instance_ = nullptr;
+    }
+
+private:
+    static inline engine::Ref<Self> instance_;
+};

@@ -97,10 +97,10 @@ int Constants::GetTodayFreeRewardNum() { return PlayerPrefs::GetInt(PREF_TODAY_F
 
 void Constants::SetTodayFreeRewardNum(int freeCount) { PlayerPrefs::SetInt(PREF_TODAY_FREE_REWARD_COUNT, freeCount); }
 
-std::string Constants::FormatBigMoney(int num) { return FormatWithBase(num, GameData::GetMoneyNumLevel()); }
+std::string Constants::FormatBigMoney(int num, int moneyLevel) { return FormatWithBase(num, moneyLevel); }
 
-std::string Constants::FormatBigMoneyListItem(int num) {
-    return FormatWithBase(num, GameData::GetCurrentGalaxyIndex() - 1);
+std::string Constants::FormatBigMoneyListItem(int num, int galaxy) {
+    return FormatWithBase(num, static_cast<long long>(galaxy) - 1);
 }
 
 bool Constants::IsChinaMainland() { return UtcOffsetHours() == "+8" && SystemLanguage::IsChineseSimplified(); }

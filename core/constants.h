@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/game_data.h"
+
 class Constants {
 public:
     Constants() = delete;
@@ -41,10 +43,11 @@ public:
     static int GetTodayFreeRewardNum();
     static void SetTodayFreeRewardNum(int freeCount);
 
-    // An atom count at the current money level, as shown on screen ("12.35K").
-    static std::string FormatBigMoney(int num);
+    // An atom count at the current money level, as shown on screen ("12.35K"). Callers that keep
+    // the money level or the galaxy in memory pass it.
+    static std::string FormatBigMoney(int num, int moneyLevel = GameData::GetMoneyNumLevel());
     // An amount in the planet list, whose suffix follows the galaxy being played.
-    static std::string FormatBigMoneyListItem(int num);
+    static std::string FormatBigMoneyListItem(int num, int galaxy = GameData::GetCurrentGalaxyIndex());
 
     // UTC+8 and a Simplified Chinese system: the shop entry points are hidden there.
     static bool IsChinaMainland();

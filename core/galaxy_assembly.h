@@ -1,6 +1,7 @@
 #pragma once
-// What the production asks of the scene assembly on "MainContainer": build the galaxy and its
-// bodies, pass on bought grades, show unlocked bodies and redraw the planet list.
+// Port: what the production asks of the scene assembly on "MainContainer": build the galaxy and
+// its bodies, pass on bought grades, show unlocked bodies and redraw the planet list. Without an
+// assembly nothing is built and no body is ever waiting.
 #include <vector>
 
 struct PlanetData;
@@ -8,12 +9,11 @@ struct PlanetData;
 class GalaxyAssembly {
 public:
     virtual ~GalaxyAssembly() = default;
-    virtual void InitGalaxy() = 0;
-    virtual void InitPlanetModels(const std::vector<PlanetData>& planetList) = 0;
-    virtual void AddNewPlane(int index) = 0;
-    virtual void AddPieceAtIndex(int _index, int _increaseNum) = 0;
-    virtual void RefreshListData() = 0;
-    virtual int GetPanelIncreaseNum() const = 0;
+    virtual void InitGalaxy() {}
+    virtual void InitPlanetModels(const std::vector<PlanetData>& /*planetList*/) {}
+    virtual void AddNewPlane(int /*index*/) {}
+    virtual void AddPieceAtIndex(int /*_index*/, int /*_increaseNum*/) {}
+    virtual void RefreshListData() {}
     // Whether body `index` is waiting for a model it needs (purchases are refused meanwhile).
-    virtual bool IsBodyWaitingLoad(int index) const = 0;
+    virtual bool IsBodyWaitingLoad(int /*index*/) const { return false; }
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <numeric>
 
+#include "core/buffs.h"
 #include "core/constants.h"
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
@@ -15,27 +16,24 @@ using engine::PlayerPrefs;
 
 namespace {
 
-// Keys the developer reset clears on behalf of the HUD's buffs and the auto-tap offer.
-constexpr std::string_view BUFF_BOOST_LEFT_TIME = "BUFF_BOOST_LEFT_TIME";
-constexpr std::string_view BUFF_AUTO_LEFT_TIME = "BUFF_AUTO_LEFT_TIME";
-constexpr std::string_view PREFS_AUTO_TIME = "PREFS_AUTO_TIME";
-
-constexpr int kGalaxyCount = 6;
-
 // The piece tables of galaxies 1 to 5, by body index; galaxy 6 has none of its own.
 const std::array<std::vector<std::span<const int>>, 5>& PieceTables() {
-    using G = GameData;
     static const std::array<std::vector<std::span<const int>>, 5> tables{{
-        {G::Sun_Pieces, G::Mercury_Pieces, G::Venus_Pieces, G::Earth_Pieces, G::Mars_Pieces, G::Jupiter_Pieces,
-         G::Saturn_Pieces, G::Uranus_Pieces, G::Neptune_Pieces},
-        {G::Planet2_1_Pieces, G::Planet2_2_Pieces, G::Planet2_3_Pieces, G::Planet2_4_Pieces, G::Planet2_5_Pieces,
-         G::Planet2_6_Pieces, G::Planet2_7_Pieces, G::Planet2_8_Pieces},
-        {G::Planet3_1_Pieces, G::Planet3_2_Pieces, G::Planet3_3_Pieces, G::Planet3_4_Pieces, G::Planet3_5_Pieces,
-         G::Planet3_6_Pieces, G::Planet3_7_Pieces, G::Planet3_8_Pieces},
-        {G::Planet4_1_Pieces, G::Planet4_2_Pieces, G::Planet4_3_Pieces, G::Planet4_4_Pieces, G::Planet4_5_Pieces,
-         G::Planet4_6_Pieces, G::Planet4_7_Pieces, G::Planet4_8_Pieces},
-        {G::Sun_Pieces_2, G::Mercury_Pieces_2, G::Venus_Pieces_2, G::Earth_Pieces_2, G::Mars_Pieces_2,
-         G::Jupiter_Pieces_2, G::Saturn_Pieces_2, G::Uranus_Pieces_2, G::Neptune_Pieces_2},
+        {GameData::Sun_Pieces, GameData::Mercury_Pieces, GameData::Venus_Pieces, GameData::Earth_Pieces,
+         GameData::Mars_Pieces, GameData::Jupiter_Pieces, GameData::Saturn_Pieces, GameData::Uranus_Pieces,
+         GameData::Neptune_Pieces},
+        {GameData::Planet2_1_Pieces, GameData::Planet2_2_Pieces, GameData::Planet2_3_Pieces,
+         GameData::Planet2_4_Pieces, GameData::Planet2_5_Pieces, GameData::Planet2_6_Pieces,
+         GameData::Planet2_7_Pieces, GameData::Planet2_8_Pieces},
+        {GameData::Planet3_1_Pieces, GameData::Planet3_2_Pieces, GameData::Planet3_3_Pieces,
+         GameData::Planet3_4_Pieces, GameData::Planet3_5_Pieces, GameData::Planet3_6_Pieces,
+         GameData::Planet3_7_Pieces, GameData::Planet3_8_Pieces},
+        {GameData::Planet4_1_Pieces, GameData::Planet4_2_Pieces, GameData::Planet4_3_Pieces,
+         GameData::Planet4_4_Pieces, GameData::Planet4_5_Pieces, GameData::Planet4_6_Pieces,
+         GameData::Planet4_7_Pieces, GameData::Planet4_8_Pieces},
+        {GameData::Sun_Pieces_2, GameData::Mercury_Pieces_2, GameData::Venus_Pieces_2, GameData::Earth_Pieces_2,
+         GameData::Mars_Pieces_2, GameData::Jupiter_Pieces_2, GameData::Saturn_Pieces_2, GameData::Uranus_Pieces_2,
+         GameData::Neptune_Pieces_2},
     }};
     return tables;
 }
@@ -113,7 +111,7 @@ void GameData::UnlockedGalaxyLastPlanet(int galaxyIndex) {
 }
 
 void GameData::ClearUnlockedGalaxyData() {
-    for (int galaxy = 1; galaxy <= kGalaxyCount; ++galaxy) PlayerPrefs::SetInt(GalaxyLastPlanetLockedKey(galaxy), 0);
+    for (int galaxy = 1; galaxy <= GalaxyCount; ++galaxy) PlayerPrefs::SetInt(GalaxyLastPlanetLockedKey(galaxy), 0);
 }
 
 AllPlanetData GameData::GetAllGameData() {
@@ -168,14 +166,18 @@ std::span<const int> GameData::PiecesOf(int galaxy, int index) {
     return bodies[static_cast<size_t>(index)];
 }
 
-int GameData::GetPlanetGradeMax(int index) {
-    const auto pieces = GetPlanetPieces(index);
+int GameData::BodyCountOf(int galaxy) { return HasSingleStar(galaxy) ? 9 : 8; }
+
+bool GameData::HasSingleStar(int galaxy) { return galaxy == 1 || galaxy == 5; }
+
+int GameData::GetPlanetGradeMax(int index, int galaxy) {
+    const auto pieces = PiecesOf(galaxy, index);
     return std::accumulate(pieces.begin(), pieces.end(), 0);
 }
 
-int GameData::GetPlanetProduct(int index, int planetGrade) {
+int GameData::GetPlanetProduct(int index, int planetGrade, int galaxy) {
     const int product = index >= 0 && index <= 8 ? WrappingMultiply(planetGrade, index + 1) : 1;
-    return GetCurrentGalaxyIndex() > 1 ? WrappingMultiply(product, 2) : product;
+    return galaxy > 1 ? WrappingMultiply(product, 2) : product;
 }
 
 int GameData::GetUpgradeMoney(int index, int planetGrade) {
@@ -224,8 +226,6 @@ void GameData::ClearData() {
     PlayerPrefs::SetInt(GALAXY_RESET_LEVEL, 1);
     SetMoneyNumLevel(GetCurrentGalaxyIndex() - 1);
     Constants::SetDiamondCount(300);
-    PlayerPrefs::SetInt(BUFF_BOOST_LEFT_TIME, 0);
-    PlayerPrefs::SetInt(BUFF_AUTO_LEFT_TIME, 0);
-    PlayerPrefs::SetInt(PREFS_AUTO_TIME, 90);
+    Buffs::Clear();
     ClearUnlockedGalaxyData();
 }

@@ -32,6 +32,7 @@ public:
     static constexpr std::array<std::string_view, 9> PLANETS_NAME{"Sun",     "Mercury", "Venus",  "Earth",  "Mars",
                                                                   "Jupiter", "Saturn",  "Uranus", "Neptune"};
     static constexpr int LevelMax = 9999;
+    static constexpr int GalaxyCount = 6;
 
     // Piece tables: entry 0 is the number of grades of the first stage, entry k the pieces of layer k.
     static constexpr std::array Sun_Pieces{10, 600, 811, 667};
@@ -102,12 +103,18 @@ public:
     static SinglePlanetEntity GetSinglePlanetData();
     static void SaveSPData(const SinglePlanetEntity& spData);
 
-    // Catalogue, for the current galaxy. The piece table is shared: callers only read it.
+    // Bodies of a galaxy: a single star and eight planets in galaxies 1 and 5, eight bodies in
+    // the others (whose first is a multiple star in galaxies 2 and 3).
+    static int BodyCountOf(int galaxy);
+    static bool HasSingleStar(int galaxy);
+
+    // Catalogue. The piece table is shared: callers only read it. The galaxy defaults to the
+    // current one; a caller that keeps the galaxy in memory passes it.
     static std::span<const int> GetPlanetPieces(int index);
     // The same table for any galaxy, whichever is played (the model generator builds them all).
     static std::span<const int> PiecesOf(int galaxy, int index);
-    static int GetPlanetGradeMax(int index);
-    static int GetPlanetProduct(int index, int planetGrade);
+    static int GetPlanetGradeMax(int index, int galaxy = GetCurrentGalaxyIndex());
+    static int GetPlanetProduct(int index, int planetGrade, int galaxy = GetCurrentGalaxyIndex());
     static int GetUpgradeMoney(int index, int planetGrade);
     static int GetUpgradeLeveEx(int level);
 

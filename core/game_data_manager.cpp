@@ -1,14 +1,12 @@
 #include "core/game_data_manager.h"
 
-#include <climits>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
+#include "core/clamp_to_int.h"
 #include "core/constants.h"
-#include "core/galaxy_assembly.h"
-#include "core/game_data.h"
 #include "core/haptic_manager.h"
-#include "core/production_display.h"
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/world.h"
@@ -17,41 +15,32 @@ namespace {
 
 constexpr int kSaturatedAtoms = 2147483646;
 
-// Float to int without the undefined behaviour of an out-of-range conversion.
-int ClampToInt(double value) {
-    if (!(value == value)) return 0;
-    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(value);
-}
-
 std::int32_t Wrap(std::uint32_t value) { return static_cast<std::int32_t>(value); }
 
 }  // namespace
 
 void GameDataManager::FindPartners() {
-    mainGameController = gameObject().GetComponent<GalaxyAssembly>();
-    if (engine::GameObject* canvas = world().Find("Canvas")) {
-        mainCanvasController = canvas->GetComponent<ProductionDisplay>();
-    }
+    mainGameController = Port<GalaxyAssembly>::On(&gameObject());
+    mainCanvasController = Port<ProductionDisplay>::OnObject(world(), "Canvas");
 }
 
 void GameDataManager::Awake() {
     FindPartners();
     galaxyIndex = GameData::GetCurrentGalaxyIndex();
+    moneyNumLevel = GameData::GetMoneyNumLevel();
     nowAllPlanetData = GameData::GetAllGameData();
     if (auto* list = CurrentPlanetList(); list && list->empty()) {
         GameData::AddNewPlanet(0);
         nowAllPlanetData = GameData::GetAllGameData();
     }
-    if (mainCanvasController) mainCanvasController->ChangeProductSpeedText(GetAllAtomProduct());
+    mainCanvasController->ChangeProductSpeedText(GetAllAtomProduct());
     moneyBonusMulti = 1.0f;
 }
 
 void GameDataManager::Start() {
-    if (mainGameController) mainGameController->InitGalaxy();
+    mainGameController->InitGalaxy();
     addAtomCorou = StartCoroutine(AddAtomRoutine());
-    if (auto* list = CurrentPlanetList(); list && mainGameController) mainGameController->InitPlanetModels(*list);
+    if (auto* list = CurrentPlanetList()) mainGameController->InitPlanetModels(*list);
 }
 
 engine::Routine GameDataManager::AddAtomRoutine() {
@@ -62,36 +51,38 @@ engine::Routine GameDataManager::AddAtomRoutine() {
         AddEX(1);
         if (times > 4) {
             AddAtom(ClampToInt(std::ceil(static_cast<double>(moneyBonusMulti * static_cast<float>(GetAllAtomProduct())))));
-            if (mainGameController) mainGameController->RefreshListData();
+            mainGameController->RefreshListData();
             times = 0;
         }
     }
 }
 
-std::vector<PlanetData>* GameDataManager::CurrentPlanetList() {
-    galaxyIndex = GameData::GetCurrentGalaxyIndex();
-    return nowAllPlanetData.PlanetList(galaxyIndex);
+std::vector<PlanetData>* GameDataManager::CurrentPlanetList() { return nowAllPlanetData.PlanetList(galaxyIndex); }
+
+PlanetData* GameDataManager::EntryAt(int index) {
+    auto* list = CurrentPlanetList();
+    if (!list || index < 0 || index >= static_cast<int>(list->size())) return nullptr;
+    return &(*list)[static_cast<size_t>(index)];
 }
 
 int GameDataManager::GetGradeAtIndex(int index) {
-    auto* list = CurrentPlanetList();
-    if (!list || index < 0 || index >= static_cast<int>(list->size())) return 0;
-    return (*list)[static_cast<size_t>(index)].grade;
+    const PlanetData* entry = EntryAt(index);
+    return entry ? entry->grade : 0;
 }
 
-int GameDataManager::GetProductAtIndex(int index) { return GameData::GetPlanetProduct(index, GetGradeAtIndex(index)); }
+int GameDataManager::GetProductAtIndex(int index) {
+    return GameData::GetPlanetProduct(index, GetGradeAtIndex(index), galaxyIndex);
+}
 
 int GameDataManager::GetAllAtomProduct() {
     auto* list = CurrentPlanetList();
     if (!list) return 0;
     std::uint32_t sum = 0;  // wraps like the 32-bit sum it stands for
     for (int i = 0; i < static_cast<int>(list->size()); ++i) sum += static_cast<std::uint32_t>(GetProductAtIndex(i));
-    return ToMoneyLevelUnits(Wrap(sum));
+    return ToMoneyLevelUnits(Wrap(sum), moneyNumLevel, galaxyIndex);
 }
 
-int GameDataManager::ToMoneyLevelUnits(int amount) {
-    const int m = GameData::GetMoneyNumLevel();
-    const int g = GameData::GetCurrentGalaxyIndex();
+int GameDataManager::ToMoneyLevelUnits(int amount, int m, int g) {
     const int exponent = 3 * (m - g + 1);
     // Dividing by one changes nothing; in single precision it would round large amounts.
     if (m == 0 || exponent == 0) return amount;
@@ -110,21 +101,72 @@ int GameDataManager::PriceOf(int index, int g, int n, int galaxy) {
     }
 }
 
+int GameDataManager::PriceOfGrades(int index, int g, int count, int galaxy) {
+    if (count <= 0) return 0;
+    if (count == 1 || count == 10 || count == 100) return PriceOf(index, g, count, galaxy);
+    // The x10 and xMax rule, k x (c(g) + c(g + count)) x count / 2, over the grades left.
+    const std::uint32_t k = (galaxy == 3 || galaxy == 4) ? 2u : 1u;
+    const auto c = [index](int grade) { return static_cast<std::uint32_t>(GameData::GetUpgradeMoney(index, grade)); };
+    return Wrap(k * (c(g) + c(g + count)) * static_cast<std::uint32_t>(count)) >> 1;
+}
+
+int GameDataManager::GradesToBuy(int index) {
+    const PlanetData* entry = EntryAt(index);
+    if (!entry) return 0;
+    const long long left = static_cast<long long>(GameData::GetPlanetGradeMax(index, galaxyIndex)) - entry->grade;
+    return static_cast<int>(std::clamp<long long>(left, 0, panelIncreaseNum));
+}
+
 int GameDataManager::GetUpgradeMoneyAtIndex(int index) {
-    const int n = mainGameController ? mainGameController->GetPanelIncreaseNum() : 1;
-    return PriceOf(index, GetGradeAtIndex(index), n, GameData::GetCurrentGalaxyIndex());
+    return PriceOfGrades(index, GetGradeAtIndex(index), GradesToBuy(index), galaxyIndex);
+}
+
+GameDataManager::PurchaseQuote GameDataManager::QuotePurchase(int index) {
+    PurchaseQuote quote;
+    quote.grades = GradesToBuy(index);
+    quote.price = ToMoneyLevelUnits(GetUpgradeMoneyAtIndex(index), moneyNumLevel, galaxyIndex);
+    quote.allowed = quote.grades > 0 && !mainGameController->IsBodyWaitingLoad(index) && CheckAtomEnough(quote.price);
+    return quote;
+}
+
+bool GameDataManager::Purchase(int index) {
+    const PurchaseQuote quote = QuotePurchase(index);
+    if (!quote.allowed) return false;
+    // Paid first, so that the record the purchase saves already holds the payment.
+    ReduceAtomCount(quote.price);
+    if (!UpdatePlanetGradeAt(index)) {
+        AddAtom(quote.price);  // not expected after a clean quote; the player loses nothing
+        return false;
+    }
+    HapticManager::Vibrate(HapticManager::ImpactOfPurchase(panelIncreaseNum));
+    return true;
+}
+
+int GameDataManager::TapAmount() {
+    const int half = std::max(1, ClampToInt(std::trunc(0.5 * static_cast<double>(GetAllAtomProduct()))));
+    return IsBoosted() ? ClampToInt(3.0 * half) : half;
+}
+
+void GameDataManager::BeginBoost(int obtainedSatellites) {
+    moneyBonusMulti = BoostMulti + BoostPerSatellite * static_cast<float>(obtainedSatellites);
+    mainCanvasController->ChangeProductSpeedText(GetAllAtomProduct());
+}
+
+void GameDataManager::EndBoost() {
+    moneyBonusMulti = 1.0f;
+    mainCanvasController->ChangeProductSpeedText(GetAllAtomProduct());
 }
 
 void GameDataManager::AddAtom(int add) {
     const std::int32_t sum = Wrap(static_cast<std::uint32_t>(nowAllPlanetData.atomNum) + static_cast<std::uint32_t>(add));
     nowAllPlanetData.atomNum = sum < 0 ? kSaturatedAtoms : sum;
-    if (mainCanvasController) mainCanvasController->ChangeAtomText(nowAllPlanetData.atomNum);
+    mainCanvasController->ChangeAtomText(nowAllPlanetData.atomNum);
 }
 
 void GameDataManager::ReduceAtomCount(int count) {
     nowAllPlanetData.atomNum =
         Wrap(static_cast<std::uint32_t>(nowAllPlanetData.atomNum) - static_cast<std::uint32_t>(count));
-    if (mainCanvasController) mainCanvasController->ChangeAtomText(nowAllPlanetData.atomNum);
+    mainCanvasController->ChangeAtomText(nowAllPlanetData.atomNum);
 }
 
 void GameDataManager::AddEX(int add) {
@@ -151,7 +193,7 @@ void GameDataManager::UpgradeLevel() {
 bool GameDataManager::UpdatePlanetGradeAt(int index) {
     auto* list = CurrentPlanetList();
     if (!list || index < 0 || index >= static_cast<int>(list->size())) return false;
-    int increase = mainGameController ? mainGameController->GetPanelIncreaseNum() : 1;
+    int increase = panelIncreaseNum;
     PlanetData& entry = (*list)[static_cast<size_t>(index)];
     const int max = GameData::GetPlanetGradeMax(index);
     if (entry.grade == max) {
@@ -173,12 +215,12 @@ bool GameDataManager::UpdatePlanetGradeAt(int index) {
 }
 
 void GameDataManager::AddNewPlanetData(int _index) {
-    const int last = (galaxyIndex == 1 || galaxyIndex == 5) ? 8 : 7;
+    const int last = GameData::BodyCountOf(galaxyIndex) - 1;
     auto* list = CurrentPlanetList();
     if (!list || _index < 0 || _index > last || static_cast<int>(list->size()) >= _index + 1) return;
     list->push_back(PlanetData{_index, std::string(GameData::PLANETS_NAME.at(static_cast<size_t>(_index))), 1, false});
     engine::Log::Info("nowAllPlanetData  Count:  " + std::to_string(list->size()));
-    if (mainGameController) mainGameController->AddNewPlane(_index);
+    mainGameController->AddNewPlane(_index);
 }
 
 void GameDataManager::SaveDataOnce() { GameData::SaveDataWhenLeave(nowAllPlanetData); }

@@ -31,8 +31,6 @@ constexpr float kPlanetGlowScale = 2.6f;  // the glow rule's value at grade 1
 constexpr float kStarGlowScale = 5.2f;
 const std::array<float, 6> kUpgradeFxRadius{1.0f, 1.15f, 1.3f, 1.45f, 1.6f, 1.75f};
 
-bool HasSingleStar(int galaxy) { return galaxy == 1 || galaxy == 5; }
-
 std::string BodyName(int galaxy, int index) {
     if (galaxy == 1) return std::string(GameData::PLANETS_NAME.at(static_cast<size_t>(index)));
     return fmt::format("{0}_Planet{1}", galaxy, index + 1);
@@ -66,7 +64,7 @@ GameObject& AddEffect(World& world, const std::string& path, engine::Transform& 
 void AddBody(World& world, GameObject& orbitObject, int galaxy, int index) {
     GameObject& body = world.CreateObject(BodyName(galaxy, index), &orbitObject.transform());
     const bool star = index == 0;
-    NormalPlanet* planet = star && HasSingleStar(galaxy) ? body.AddComponent<SunScript>() : body.AddComponent<NormalPlanet>();
+    NormalPlanet* planet = star && GameData::HasSingleStar(galaxy) ? body.AddComponent<SunScript>() : body.AddComponent<NormalPlanet>();
     planet->planetIndex = index;
     planet->maxStage = static_cast<int>(GameData::PiecesOf(galaxy, index).size());
     planet->upgradeFXRadius.assign(kUpgradeFxRadius.begin(), kUpgradeFxRadius.end());
@@ -88,11 +86,9 @@ void AddBody(World& world, GameObject& orbitObject, int galaxy, int index) {
 
 }  // namespace
 
-int BodyCountOf(int galaxy) { return HasSingleStar(galaxy) ? 9 : 8; }
-
 GameObject& BuildGalaxySystem(World& world, int galaxy) {
     GameObject& system = world.CreateObject("Planets");
-    for (int index = 0; index < BodyCountOf(galaxy); ++index) {
+    for (int index = 0; index < GameData::BodyCountOf(galaxy); ++index) {
         GameObject& orbitObject = world.CreateObject(fmt::format("Orbit_{0}", index), &system.transform());
         AddOrbit(orbitObject, index);
         AddBody(world, orbitObject, galaxy, index);
@@ -111,7 +107,7 @@ GameObject& BuildGalaxyBackground(World& world, int galaxy) {
 }
 
 void RegisterGalaxyTemplates(engine::Resources& resources) {
-    for (int galaxy = 2; galaxy <= 6; ++galaxy) {
+    for (int galaxy = 2; galaxy <= GameData::GalaxyCount; ++galaxy) {
         resources.RegisterTemplate(fmt::format("Planets/Planets_{0}", galaxy),
                                    [galaxy](World& world) -> GameObject& { return BuildGalaxySystem(world, galaxy); });
         resources.RegisterTemplate(fmt::format("Prefabs/Background/Background_{0}", galaxy),

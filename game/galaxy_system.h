@@ -14,6 +14,3 @@ engine::GameObject& BuildGalaxySystem(engine::World& world, int galaxy);
 engine::GameObject& BuildGalaxyBackground(engine::World& world, int galaxy);
 // Registers "Planets/Planets_{g}" and "Prefabs/Background/Background_{g}" for galaxies 2 to 6.
 void RegisterGalaxyTemplates(engine::Resources& resources);
-
-// Number of bodies of a galaxy: nine in galaxies 1 and 5, eight in the others.
-int BodyCountOf(int galaxy);

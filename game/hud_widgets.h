@@ -1,19 +1,22 @@
 #pragma once
 // The building blocks of the main screen in the game's look: panels with a lighter rim,
 // round icon buttons with a caption, pills, icons, labels and red points. Units are
-// reference pixels (1080 x 1920); every element is placed by an anchor of its parent.
+// reference pixels (1080 x 1920); every element is placed by an anchor of its parent. Also the
+// bindings of buttons and rewarded videos to handlers, and null-safe steps on HUD objects.
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/ref.h"
+#include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/math.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "game/hud_ports.h"
 
 class HudWidgets {
 public:
@@ -48,11 +51,43 @@ public:
     static engine::vec4 Shade(engine::vec4 color, float factor);
 };
 
+// Calls `handler` of a component for as long as the component lives; null for no handler.
+template <typename T>
+std::function<void()> WhileAlive(T* target, void (T::*handler)()) {
+    if (!handler) return nullptr;
+    engine::Ref<T> owner(target);
+    return [owner, handler] {
+        if (owner) (owner.get()->*handler)();
+    };
+}
+
 // Binds a button to a handler of a component, for as long as the component lives.
 template <typename T>
 void BindClick(engine::Button& button, T* target, void (T::*handler)()) {
-    engine::Ref<T> owner(target);
-    button.AddListener([owner, handler] {
-        if (owner) (owner.get()->*handler)();
-    });
+    button.AddListener(WhileAlive(target, handler));
+}
+
+// Plays a rewarded video that calls back into a component for as long as it lives: `success`
+// only for a video watched to the end, `failure` (if any) otherwise.
+template <typename T>
+void BindReward(RewardVideo& ads, const std::string& label, T* target, void (T::*success)(),
+                void (T::*failure)() = nullptr) {
+    ads.ShowRewardVideo(label, WhileAlive(target, success), WhileAlive(target, failure));
+}
+
+// Null-safe steps on the HUD's objects.
+inline void SetShown(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+inline void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) { SetShown(object.get(), shown); }
+// The object at `path` under the component's object, or null.
+inline engine::GameObject* ChildOf(const engine::Component* owner, const char* path) {
+    engine::Transform* found = owner ? owner->transform().Find(path) : nullptr;
+    return found ? &found->gameObject() : nullptr;
+}
+inline void SetText(engine::GameObject* object, const std::string& text) {
+    if (auto* label = object ? object->GetComponent<engine::Text>() : nullptr) label->text = text;
+}
+inline void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (label) label->text = text;
 }

@@ -1,19 +1,20 @@
 #pragma once
 // The main HUD on the game scene's "Canvas": the atom balance, production per second, diamonds
 // and the player level with its experience bar; the tap that earns atoms; the purchase size
-// (x1, x10, xMax); the boost and auto-tap buffs, which keep their seconds from one run to the
-// next; the five-second offer cycle; every pop-up of the game scene (opened as children of
-// this object); and the telescope view.
-#include <functional>
+// (x1, x10, xMax); and, each in a section of its own, the timed buffs, the offers, the pop-ups
+// (opened as children of this object) and the telescope view. What the economy decides (tap
+// amount, prices, purchase size, buff keys) lives in core; the HUD shows it and forwards.
 #include <string>
-#include <string_view>
 
 #include "bodies/body_reports.h"
 #include "core/production_display.h"
 #include "engine/core/ref.h"
-#include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "game/done_layer_tip.h"
+#include "game/hud_buffs.h"
+#include "game/hud_offers.h"
+#include "game/hud_popups.h"
+#include "game/hud_telescope.h"
 #include "game/touch_hand_tip.h"
 
 namespace engine {
@@ -24,11 +25,8 @@ class Image;
 class RectTransform;
 class Text;
 }  // namespace engine
-class BonusCountdown;
 class GameDataManager;
 class MainGameController;
-class PlanetViewer;
-class RewardVideo;
 class VfxHelper;
 
 class MainCanvasController : public engine::Component,
@@ -37,35 +35,14 @@ class MainCanvasController : public engine::Component,
                              public TouchHandTip,
                              public BodyReports {
 public:
-    // Seconds left of the boost and of auto-tap, kept across runs.
-    static constexpr std::string_view BUFF_BOOST_LEFT_TIME = "BUFF_BOOST_LEFT_TIME";
-    static constexpr std::string_view BUFF_AUTO_LEFT_TIME = "BUFF_AUTO_LEFT_TIME";
-    static int GetBoostLeftTime();
-    static void SetBoostLeftTime(int sec);
-    static int GetAutoLeftTime();
-    static void SetAutoLeftTime(int sec);
-    // Seconds of auto-tap one purchase gives; the auto-tap offer raises it with diamonds.
-    static int GetAutoTime();
+    MainCanvasController() : buffs(*this), offers(*this), telescope(*this), popups(*this) {}
 
-    // The waits of the timed routines, in seconds.
-    static constexpr double IntervalWait_5 = 5.0;
-    static constexpr double IntervalWait_1 = 1.0;
-    static constexpr double IntervalWait_0d25 = 0.25;
+    HudBuffs buffs;
+    HudOffers offers;
+    HudTelescope telescope;
+    HudPopups popups;
 
-    int _boostLeftTime = 0;
-    int _autoLeftTime = 0;
-    engine::RoutineHandle boostTimerCoro;
-    engine::RoutineHandle autoTapTimerCoro;
-    bool isShowBonusBar = false;
     engine::Ref<engine::GameObject> mainView;
-    engine::Ref<engine::Button> bonusBtn;
-    engine::Ref<engine::Button> boostBtn;
-    engine::Ref<engine::Button> universeBtn;
-    engine::Ref<engine::Button> telescopeBtn;
-    engine::Ref<engine::GameObject> satelliteBtn;
-    engine::Ref<engine::GameObject> telescopeView;
-    int telescopeSpeed = 1;
-    engine::Ref<engine::Text> telescopeSpeedText;
     engine::Ref<engine::GameObject> bottomContainer;
     engine::Ref<engine::Button> x1Btn;
     engine::Ref<engine::Button> x10Btn;
@@ -73,29 +50,22 @@ public:
     int lastXBtnIndex = 0;
     engine::Ref<engine::Text> atomText;
     engine::Ref<engine::Text> productSpeedText;
-    // The tap hint, hidden with its caption while auto-tap runs.
-    engine::Ref<engine::Image> autoTouchBar;
+    // The tap marker; auto-tap shows it with its countdown, and taps rise from it.
     engine::Ref<engine::RectTransform> clickTouchTrans;
-    engine::Ref<engine::Button> clickFireBtn;
     int atomTextNum = 100;
     engine::Ref<engine::Text> levelText;
     engine::Ref<engine::Image> levelProgress;
     engine::Ref<engine::Button> levelUpBtn;
     engine::Ref<engine::Text> diamondText;
-    engine::Ref<engine::Button> bonusBarBtn;
     engine::Ref<MainGameController> mainGameController;
     // The 3D view's tap control; while the scene has one, the HUD's own tap area stands down.
     engine::Ref<engine::Component> myControlScript;
-    PlanetViewer* mainCameraScript = nullptr;
     engine::Ref<VfxHelper> mVfxHelper;
     engine::Ref<engine::Camera> mainCamera;
-    engine::Ref<engine::Camera> overlookCam;
-    BonusCountdown* idleAdsManager = nullptr;
     engine::Ref<engine::GameObject> diamondAddBtn;
     engine::Ref<engine::GameObject> shopBtn;
     engine::Ref<engine::GameObject> wheelRedpoint;
     engine::Ref<engine::GameObject> achieveRedpoint;
-    engine::Ref<engine::GameObject> achievementView;
     engine::Ref<engine::Text> doneLayerText;
     // The full-screen control behind the HUD that taps for atoms, and the idle hand hint.
     engine::Ref<engine::GameObject> tapArea;
@@ -110,53 +80,56 @@ public:
     void AddDiamond(int num);
     void RefreshDiamond();
     void UpdateDiamondText();
-    void ShowCoinEffect(int num);
+    void ShowCoinEffect(int num) { popups.ShowCoinEffect(num); }
     void ShowDoneLayerTip(const std::string& tipStr, bool showAds) override;
     void SetTouchHandTipActive(bool active) override;
     void ShowAchievementBadge() override;
-    void ShowBonusAds();
-    void BonusAdsSucc();
-    void ShowBoostAds();
-    void BoostAdsSucc();
-    void ShowAutoTapAds();
-    void StartAutoTap();
-    void ShowShopSmallAds();
-    void ResetBonusBarTime(int time);
-    void ShowLevelUpRewardAds();
-    void LevelUpAdsSucc();
-    void ShowLevelUpDefaultAds();
-    void ShowLevelLotteryEnd();
-    void ShowMoneyDialog(int moneyCount, int minuteCount);
+    void ShowBonusAds() { offers.ShowBonusAds(); }
+    void BonusAdsSucc() { offers.BonusAdsSucc(); }
+    void ShowBoostAds() { offers.ShowBoostAds(); }
+    void BoostAdsSucc() { buffs.BoostAdsSucc(); }
+    void ShowAutoTapAds() { offers.ShowAutoTapAds(); }
+    void StartAutoTap() { buffs.StartAutoTap(); }
+    void ShowShopSmallAds() { offers.ShowShopSmallAds(); }
+    void ShopSmallAdsSucc() { offers.ShopSmallAdsSucc(); }
+    void ResetBonusBarTime(int time) { offers.ResetBonusBarTime(time); }
+    void ShowLevelUpRewardAds() { offers.ShowLevelUpRewardAds(); }
+    void LevelUpAdsSucc() { offers.LevelUpAdsSucc(); }
+    void ShowLevelUpDefaultAds() { offers.ShowLevelUpDefaultAds(); }
+    void ShowLevelLotteryEnd() { ChangeLevelView(); }
+    void ShowMoneyDialog(int moneyCount, int minuteCount) { popups.ShowMoneyDialog(moneyCount, minuteCount); }
     void ShowLevelView();
     void ChangeLevelView();
     void CheckInChina();
 
     // Button handlers.
     void ClickTouchMoney(int viber);
-    void Clickx1Btn();
-    void Clickx10Btn();
-    void ClickxMaxBtn();
-    void ClickLevelUpBtn();
-    void ClickBonusBtn();
-    void ClickBoostBtn();
-    void ClickFireTouch();
-    void ClickSatelliteBtn();
-    void ClickConversionBtn();
-    void ClickGiftWheelBtn();
+    void Clickx1Btn() { SelectPurchaseSize(0); }
+    void Clickx10Btn() { SelectPurchaseSize(1); }
+    void ClickxMaxBtn() { SelectPurchaseSize(2); }
+    void ClickLevelUpBtn() { popups.ClickLevelUpBtn(); }
+    void ClickBonusBtn() { popups.ClickBonusBtn(); }
+    void ClickBoostBtn() { popups.ClickBoostBtn(); }
+    void ClickFireTouch() { popups.ClickFireTouch(); }
+    void ClickSatelliteBtn() { popups.OpenView("Views/Main/UpSatelliteView"); }
+    void ClickConversionBtn() { popups.OpenView("Views/Main/ConversionView"); }
+    void ClickGiftWheelBtn() { popups.OpenView("Views/Main/WheelNormalView"); }
     void ClickOpenShopCanvas();
-    void ClickShowAchievementView();
+    void ClickShowAchievementView() { popups.ClickShowAchievementView(); }
     void ClickBlackholeBtn();
-    void ClickUniverseBtn();
-    void ClickBackTelescopeBtn();
-    void ClickTelescopeSpeedBtn();
+    void ClickUniverseBtn() { telescope.ClickUniverseBtn(); }
+    void ClickBackTelescopeBtn() { telescope.ClickBackTelescopeBtn(); }
+    void ClickTelescopeSpeedBtn() { telescope.ClickTelescopeSpeedBtn(); }
 
     // Developer controls.
     void TestResetData();
     void TestSaveData();
     void TestAddMoney();
 
-    // The atoms one tap earns now.
-    int TapAmount();
+    // The production of the scene, or null without one.
+    GameDataManager* Production() const { return production_.get(); }
+    // A production of `seconds` seconds, saturating instead of wrapping into a loss.
+    int ProductionTimes(int seconds) const;
 
 protected:
     void Awake() override;
@@ -165,28 +138,16 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Routine BoostTimer(int _left);
-    engine::Routine AutoTapTimer(int _left);
-    engine::Routine OfferCycle();
-    void RestartBoost(int seconds);
-    void RestartAutoTap(int seconds);
     void SelectPurchaseSize(int index);
-    void DrawBoostTime(int left);
-    void DrawAutoTime(int left);
-    void SetBonusBarHighlight(bool shown);
-    engine::GameObject* OpenView(std::string_view path);
-    void PlayCollectEffect(int type, std::function<void()> collected);
-    // The rewarded video; without a video service it fails at once.
-    void PlayRewardVideo(const std::string& label, std::function<void()> success, std::function<void()> failure);
-    GameDataManager* Production() const;
-    RewardVideo* Ads() const;
-    int ProductionTimes(int seconds);
+    // The production's money level, read once when it woke.
+    int MoneyLevel() const;
+
+    engine::Ref<GameDataManager> production_;
 
     // Features that land later; each answers "nothing to do" until it does.
     bool IsCheckInDue() const { return false; }
     void CheckOfflineMoneyEarning() {}
     int FreePrizeSeconds() const { return 1; }
     bool AchievementRewardReady() const { return false; }
-    int ObtainedSatelliteCount() const { return 0; }
     void ClearSatellitesAndAchievements() {}
 };

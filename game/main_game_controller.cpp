@@ -4,9 +4,7 @@
 
 #include "core/game_data.h"
 #include "core/game_data_manager.h"
-#include "core/production_display.h"
 #include "engine/scene/world.h"
-#include "game/planet_viewer.h"
 #include "game/shop_list_view.h"
 #include "orbits/celestial_orbit.h"
 
@@ -14,10 +12,9 @@ using CelestialMechanics::CelestialOrbit;
 
 void MainGameController::Awake() {
     gameDataManager = gameObject().GetComponent<GameDataManager>();
-    if (engine::GameObject* canvas = world().Find("Canvas")) {
-        mainCanvasController = canvas->GetComponent<ProductionDisplay>();
-        if (!shopListView) shopListView = canvas->GetComponentInChildren<ShopListView>(true);
-    }
+    mainCanvasController = Port<ProductionDisplay>::OnObject(world(), "Canvas");
+    engine::GameObject* canvas = world().Find("Canvas");
+    if (!shopListView && canvas) shopListView = canvas->GetComponentInChildren<ShopListView>(true);
 }
 
 void MainGameController::TakeBodiesFrom(engine::Transform& system) {
@@ -31,15 +28,13 @@ void MainGameController::TakeBodiesFrom(engine::Transform& system) {
         orbitObjects.push_back(orbitObject);
         orbits.push_back(orbitObject->gameObject().GetComponent<CelestialOrbit>());
     }
-    if (mainCameraScript) {
-        mainCameraScript->SetGalaxyBodies(orbitObjects, orbits);
-        mainCameraScript->SetOrbitTarget(system.GetChild(0));
-    }
+    mainCameraScript->SetGalaxyBodies(orbitObjects, orbits);
+    mainCameraScript->SetOrbitTarget(system.GetChild(0));
 }
 
 void MainGameController::InitGalaxy() {
     // Called from the production's Start, when every component of the scene is awake.
-    mainCameraScript = world().FindObjectOfType<PlanetViewer>();
+    mainCameraScript = Port<PlanetViewer>::InScene(world());
     const int g = GameData::GetCurrentGalaxyIndex();
     if (g <= 1) {
         if (engine::Transform* system = transform().Find("Planets")) TakeBodiesFrom(*system);
@@ -76,7 +71,7 @@ void MainGameController::InitPlanetModels(const std::vector<PlanetData>& planetL
         body->InitData(planetList[i].grade, planetList[i].Name);
         ShowBody(static_cast<int>(i));
     }
-    if (mainCameraScript) mainCameraScript->ShowPlanetView(static_cast<int>(planetList.size()) - 1, false);
+    mainCameraScript->ShowPlanetView(static_cast<int>(planetList.size()) - 1, false);
 }
 
 void MainGameController::AddNewPlane(int index) {
@@ -88,12 +83,12 @@ void MainGameController::AddNewPlane(int index) {
         }
     }
     ShowBody(index);
-    if (mainCameraScript) mainCameraScript->ShowPlanetView(index, true);
+    mainCameraScript->ShowPlanetView(index, true);
 }
 
 void MainGameController::AddPieceAtIndex(int _index, int _increaseNum) {
     if (BasePlanetScript* body = BodyAt(_index)) body->AddPieces(_increaseNum, false);
-    if (mainCanvasController && gameDataManager) mainCanvasController->ChangeProductSpeedText(gameDataManager->GetAllAtomProduct());
+    if (gameDataManager) mainCanvasController->ChangeProductSpeedText(gameDataManager->GetAllAtomProduct());
 }
 
 void MainGameController::RefreshListData() {

@@ -6,22 +6,22 @@
 
 #include "bodies/base_planet_script.h"
 #include "core/galaxy_assembly.h"
+#include "core/port.h"
+#include "core/production_display.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "game/planet_viewer.h"
 
 class GameDataManager;
-class PlanetViewer;
-class ProductionDisplay;
 class ShopListView;
 
 class MainGameController : public engine::Component, public GalaxyAssembly {
 public:
     engine::Ref<engine::Transform> planetsTrans;
     std::vector<engine::Ref<BasePlanetScript>> basePlanets;
-    int panelIncreaseNum = 1;
-    ProductionDisplay* mainCanvasController = nullptr;
+    Port<ProductionDisplay> mainCanvasController;
     GameDataManager* gameDataManager = nullptr;
-    PlanetViewer* mainCameraScript = nullptr;
+    Port<PlanetViewer> mainCameraScript;
     // The planet list in the HUD; found under "Canvas" when it wakes unset.
     engine::Ref<ShopListView> shopListView;
 
@@ -30,9 +30,7 @@ public:
     void AddNewPlane(int index) override;
     void AddPieceAtIndex(int _index, int _increaseNum) override;
     void RefreshListData() override;
-    int GetPanelIncreaseNum() const override { return panelIncreaseNum; }
     bool IsBodyWaitingLoad(int index) const override;
-    void SetPanelAddNum(int _num) { panelIncreaseNum = _num; }
 
 protected:
     void Awake() override;

@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "core/game_data.h"
 #include "game/hud_widgets.h"
 #include "game/main_canvas_controller.h"
 #include "game/shop_list_view.h"
@@ -23,7 +24,6 @@ using engine::GameObject;
 using engine::vec2;
 using engine::vec4;
 using Hud = MainCanvasController;
-using W = HudWidgets;
 
 namespace {
 
@@ -34,19 +34,18 @@ constexpr float kSideSlot = 150.0f;
 constexpr float kBottomHeight = 600.0f;
 constexpr float kListHeader = 120.0f;
 constexpr float kRowHeight = 140.0f;
-constexpr int kGalaxyCount = 6;
 const vec4 kLevelFill = Look::Positive();
 const vec4 kToggleTop = Look::Rgb(0x3A6BFF);
 const vec4 kToggleBottom = Look::Rgb(0x2446C8);
 const vec4 kGold = Look::Rgb(0xFFD45C);
 const vec4 kBlackHole = Look::Rgb(0x9B6BFF);
 
-std::string L(const char* term) { return MyLanguageHelper::GetI2Text(term); }
+std::string Localized(const char* term) { return MyLanguageHelper::GetI2Text(term); }
 
 engine::Image& IconIn(GameObject& parent, const char* name, std::string_view path, vec4 color, float size,
                       vec2 position = vec2(0.0f)) {
-    GameObject& icon = W::Child(parent, name, {0.5f, 0.5f}, position, vec2(size));
-    engine::Image& image = W::Picture(icon, path, color);
+    GameObject& icon = HudWidgets::Child(parent, name, {0.5f, 0.5f}, position, vec2(size));
+    engine::Image& image = HudWidgets::Picture(icon, path, color);
     image.raycastTarget = false;
     image.preserveAspect = true;
     return image;
@@ -55,21 +54,21 @@ engine::Image& IconIn(GameObject& parent, const char* name, std::string_view pat
 // ---- top edge: level, diamonds, shop ----------------------------------------------------
 
 void BuildLevel(GameObject& top, Hud& hud) {
-    GameObject& level = W::Child(top, "LevelView", {0.0f, 0.5f}, {0.0f, 0.0f}, {440.0f, kTopRow});
-    W::Panel(level, kTopRow * 0.5f);
-    hud.levelText = &W::Label(level, "LevelText", "Lv.1", Look::TextBody, Look::White(), {0.0f, 0.5f}, {28.0f, 0.0f},
-                              {130.0f, kTopRow}, engine::TextAnchor::MiddleLeft, true);
-    GameObject& bar = W::Child(level, "LevelBar", {1.0f, 0.5f}, {-28.0f, 0.0f}, {256.0f, 26.0f});
-    W::Gradient(bar, Look::Rgb(0x0B1230, 0.9f), Look::Rgb(0x0B1230, 0.9f), 13.0f).raycastTarget = false;
+    GameObject& level = HudWidgets::Child(top, "LevelView", {0.0f, 0.5f}, {0.0f, 0.0f}, {440.0f, kTopRow});
+    HudWidgets::Panel(level, kTopRow * 0.5f);
+    hud.levelText = &HudWidgets::Label(level, "LevelText", "Lv.1", Look::TextBody, Look::White(), {0.0f, 0.5f},
+                                       {28.0f, 0.0f}, {130.0f, kTopRow}, engine::TextAnchor::MiddleLeft, true);
+    GameObject& bar = HudWidgets::Child(level, "LevelBar", {1.0f, 0.5f}, {-28.0f, 0.0f}, {256.0f, 26.0f});
+    HudWidgets::Gradient(bar, Look::Rgb(0x0B1230, 0.9f), Look::Rgb(0x0B1230, 0.9f), 13.0f).raycastTarget = false;
     GameObject& fill = UiFactory::CreateStretched(bar, "LevelProgress", 3.0f);
-    engine::Image& progress = W::Gradient(fill, kLevelFill, W::Shade(kLevelFill, 0.7f), 10.0f);
+    engine::Image& progress = HudWidgets::Gradient(fill, kLevelFill, HudWidgets::Shade(kLevelFill, 0.7f), 10.0f);
     progress.raycastTarget = false;
     progress.fillMethod = engine::FillMethod::Horizontal;
     progress.fillAmount = 0.0f;
     hud.levelProgress = &progress;
-    engine::Button& levelUp = W::PillButton(level, "LevelUpBtn", {1.0f, 0.5f}, {-16.0f, 0.0f}, {280.0f, 72.0f},
-                                            kLevelFill, W::Shade(kLevelFill, 0.7f), L("Hud_LevelUp"), Look::TextBody,
-                                            Look::SpaceDeep());
+    engine::Button& levelUp = HudWidgets::PillButton(level, "LevelUpBtn", {1.0f, 0.5f}, {-16.0f, 0.0f}, {280.0f, 72.0f},
+                                                     kLevelFill, HudWidgets::Shade(kLevelFill, 0.7f),
+                                                     Localized("Hud_LevelUp"), Look::TextBody, Look::SpaceDeep());
     levelUp.gameObject().AddComponent<engine::Animator>()->SetIdle(engine::Animator::Pulse(1.06f, 0.9f));
     levelUp.gameObject().SetActive(false);
     BindClick(levelUp, &hud, &Hud::ClickLevelUpBtn);
@@ -77,22 +76,22 @@ void BuildLevel(GameObject& top, Hud& hud) {
 }
 
 void BuildDiamonds(GameObject& top, Hud& hud) {
-    GameObject& pill = W::Child(top, "DiamondView", {1.0f, 0.5f}, {0.0f, 0.0f}, {300.0f, kTopRow});
-    W::Panel(pill, kTopRow * 0.5f);
+    GameObject& pill = HudWidgets::Child(top, "DiamondView", {1.0f, 0.5f}, {0.0f, 0.0f}, {300.0f, kTopRow});
+    HudWidgets::Panel(pill, kTopRow * 0.5f);
     IconIn(pill, "DiamondIcon", "UI/Icons/Diamond", Look::Diamond(), 60.0f, {-98.0f, 0.0f});
-    hud.diamondText = &W::Label(pill, "DiamondText", "0", Look::TextBody, Look::White(), {0.0f, 0.5f}, {96.0f, 0.0f},
-                                {120.0f, kTopRow}, engine::TextAnchor::MiddleLeft, true);
-    engine::Button& add = W::PillButton(pill, "DiamondAddBtn", {1.0f, 0.5f}, {-12.0f, 0.0f}, vec2(72.0f),
-                                        Look::Diamond(), W::Shade(Look::Diamond(), 0.7f), "+", Look::TextTitle,
+    hud.diamondText = &HudWidgets::Label(pill, "DiamondText", "0", Look::TextBody, Look::White(), {0.0f, 0.5f},
+                                         {96.0f, 0.0f}, {120.0f, kTopRow}, engine::TextAnchor::MiddleLeft, true);
+    engine::Button& add = HudWidgets::PillButton(pill, "DiamondAddBtn", {1.0f, 0.5f}, {-12.0f, 0.0f}, vec2(72.0f),
+                                        Look::Diamond(), HudWidgets::Shade(Look::Diamond(), 0.7f), "+", Look::TextTitle,
                                         Look::White());
     BindClick(add, &hud, &Hud::ClickOpenShopCanvas);
     hud.diamondAddBtn = &add.gameObject();
 
-    engine::Button& shop = W::RoundButton(top, "ShopBtn", {1.0f, 0.5f}, {-324.0f, 0.0f}, kTopRow, "");
+    engine::Button& shop = HudWidgets::RoundButton(top, "ShopBtn", {1.0f, 0.5f}, {-324.0f, 0.0f}, kTopRow, "");
     // A shopping bag: a body and a handle.
     IconIn(shop.gameObject(), "Handle", "UI/Ring", Look::Diamond(), 40.0f, {0.0f, 14.0f});
-    GameObject& bag = W::Child(shop.gameObject(), "Bag", {0.5f, 0.5f}, {0.0f, -8.0f}, {50.0f, 40.0f});
-    W::Gradient(bag, Look::Diamond(), W::Shade(Look::Diamond(), 0.7f), 8.0f).raycastTarget = false;
+    GameObject& bag = HudWidgets::Child(shop.gameObject(), "Bag", {0.5f, 0.5f}, {0.0f, -8.0f}, {50.0f, 40.0f});
+    HudWidgets::Gradient(bag, Look::Diamond(), HudWidgets::Shade(Look::Diamond(), 0.7f), 8.0f).raycastTarget = false;
     BindClick(shop, &hud, &Hud::ClickOpenShopCanvas);
     hud.shopBtn = &shop.gameObject();
 }
@@ -100,75 +99,76 @@ void BuildDiamonds(GameObject& top, Hud& hud) {
 // ---- balance and the bonus bar ----------------------------------------------------------
 
 void BuildBalance(GameObject& view, Hud& hud) {
-    GameObject& balance = W::Child(view, "Balance", {0.5f, 1.0f}, {0.0f, -168.0f}, {900.0f, 240.0f});
-    GameObject& atom = W::Child(balance, "AtomIcon", {0.5f, 1.0f}, {0.0f, 0.0f}, vec2(60.0f));
-    W::Picture(atom, "UI/Icons/Atom", Look::Atom()).raycastTarget = false;
-    hud.atomText = &W::Label(balance, "AtomText", "100", Look::TextHuge, Look::White(), {0.5f, 1.0f}, {0.0f, -60.0f},
-                             {900.0f, 116.0f}, engine::TextAnchor::MiddleCenter, true);
-    hud.productSpeedText = &W::Label(balance, "ProductSpeedText", "0 /s", Look::TextTitle, Look::Atom(), {0.5f, 1.0f},
-                                     {0.0f, -176.0f}, {900.0f, 60.0f});
+    GameObject& balance = HudWidgets::Child(view, "Balance", {0.5f, 1.0f}, {0.0f, -168.0f}, {900.0f, 240.0f});
+    GameObject& atom = HudWidgets::Child(balance, "AtomIcon", {0.5f, 1.0f}, {0.0f, 0.0f}, vec2(60.0f));
+    HudWidgets::Picture(atom, "UI/Icons/Atom", Look::Atom()).raycastTarget = false;
+    hud.atomText = &HudWidgets::Label(balance, "AtomText", "100", Look::TextHuge, Look::White(), {0.5f, 1.0f},
+                                      {0.0f, -60.0f}, {900.0f, 116.0f}, engine::TextAnchor::MiddleCenter, true);
+    hud.productSpeedText = &HudWidgets::Label(balance, "ProductSpeedText", "0 /s", Look::TextTitle, Look::Atom(),
+                                              {0.5f, 1.0f}, {0.0f, -176.0f}, {900.0f, 60.0f});
 
-    engine::Button& bar = W::PillButton(view, "BonusBarBtn", {0.5f, 1.0f}, {0.0f, -420.0f}, {380.0f, 80.0f},
-                                        Look::Rgb(0x2A3A7A, 0.9f), Look::Rgb(0x1B2757, 0.9f), L("TimeMachine"),
+    engine::Button& bar = HudWidgets::PillButton(view, "BonusBarBtn", {0.5f, 1.0f}, {0.0f, -420.0f}, {380.0f, 80.0f},
+                                        Look::Rgb(0x2A3A7A, 0.9f), Look::Rgb(0x1B2757, 0.9f), Localized("TimeMachine"),
                                         Look::TextSmall, Look::White());
     GameObject& object = bar.gameObject();
     // The label leaves room for the clock on the left.
     object.transform().Find("Text")->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition.x = 30.0f;
     GameObject& shine = UiFactory::CreateStretched(object, "Shine", -14.0f);
-    W::Picture(shine, "UI/Glow", Look::Rgb(0xFFFFFF, 0.45f)).raycastTarget = false;
+    HudWidgets::Picture(shine, "UI/Glow", Look::Rgb(0xFFFFFF, 0.45f)).raycastTarget = false;
     shine.transform().SetSiblingIndex(0);
     shine.SetActive(false);
     // A clock face, a ring with one hand; it pulses while the bar is lit.
-    GameObject& clock = W::Child(object, "Image", {0.0f, 0.5f}, {20.0f, 0.0f}, vec2(56.0f));
-    W::Picture(clock, "UI/Ring", kGold).raycastTarget = false;
-    GameObject& hand = W::Child(clock, "Hand", {0.5f, 0.5f}, {0.0f, 8.0f}, {5.0f, 20.0f});
-    W::Picture(hand, "UI/Square", kGold).raycastTarget = false;
+    GameObject& clock = HudWidgets::Child(object, "Image", {0.0f, 0.5f}, {20.0f, 0.0f}, vec2(56.0f));
+    HudWidgets::Picture(clock, "UI/Ring", kGold).raycastTarget = false;
+    GameObject& hand = HudWidgets::Child(clock, "Hand", {0.5f, 0.5f}, {0.0f, 8.0f}, {5.0f, 20.0f});
+    HudWidgets::Picture(hand, "UI/Square", kGold).raycastTarget = false;
     auto* pulse = clock.AddComponent<engine::Animator>();
     pulse->SetIdle(engine::Animator::Pulse(1.2f, 0.5f));
     pulse->SetEnabled(false);
-    W::RedPoint(object, {4.0f, 4.0f});
+    HudWidgets::RedPoint(object, {4.0f, 4.0f});
     BindClick(bar, &hud, &Hud::ClickBonusBtn);
-    hud.bonusBarBtn = &bar;
-    hud.bonusBtn = &bar;
+    hud.offers.bonusBarBtn = &bar;
+    hud.offers.bonusBtn = &bar;
 }
 
 // ---- the side columns --------------------------------------------------------------------
 
 engine::Button& SideButton(GameObject& column, const char* name, int slot, const char* caption) {
-    return W::RoundButton(column, name, {0.5f, 1.0f}, {0.0f, -kSideSlot * static_cast<float>(slot)}, kSideButton,
-                          L(caption));
+    return HudWidgets::RoundButton(column, name, {0.5f, 1.0f}, {0.0f, -kSideSlot * static_cast<float>(slot)},
+                                   kSideButton, Localized(caption));
 }
 
 void BuildBoost(GameObject& column, Hud& hud) {
     engine::Button& boost = SideButton(column, "BoostBtn", 0, "Hud_Boost");
     GameObject& object = boost.gameObject();
     GameObject& circle = UiFactory::CreateStretched(object, "Circle");
-    W::Label(circle, "X3", "x3", Look::TextTitle, Look::Positive(), {0.5f, 0.5f}, {0.0f, 0.0f}, vec2(kSideButton),
-             engine::TextAnchor::MiddleCenter, true);
-    W::RedPoint(circle);
+    HudWidgets::Label(circle, "X3", "x3", Look::TextTitle, Look::Positive(), {0.5f, 0.5f}, {0.0f, 0.0f},
+                      vec2(kSideButton), engine::TextAnchor::MiddleCenter, true);
+    HudWidgets::RedPoint(circle);
     // While a boost runs its countdown and bonus show beside the button, towards the body.
-    engine::Text& time = W::PlatedLabel(object, "TimeText", "05:00", Look::TextSmall, Look::Positive(), {1.0f, 0.5f},
-                                        {10.0f, -22.0f}, {112.0f, 40.0f});
+    engine::Text& time = HudWidgets::PlatedLabel(object, "TimeText", "05:00", Look::TextSmall, Look::Positive(),
+                                                 {1.0f, 0.5f}, {10.0f, -22.0f}, {112.0f, 40.0f});
     time.bold = true;
     time.gameObject().GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f};
-    W::PlatedLabel(time.gameObject(), "Percent", "+300%", Look::TextSmall, Look::Positive(), {0.5f, 1.0f},
+    HudWidgets::PlatedLabel(time.gameObject(), "Percent", "+300%", Look::TextSmall, Look::Positive(), {0.5f, 1.0f},
                    {0.0f, 44.0f}, {112.0f, 40.0f})
         .bold = true;
     time.gameObject().SetActive(false);
     BindClick(boost, &hud, &Hud::ClickBoostBtn);
-    hud.boostBtn = &boost;
+    hud.buffs.boostBtn = &boost;
 }
 
 void BuildLeftColumn(GameObject& view, Hud& hud) {
-    GameObject& column = W::Child(view, "LeftColumn", {0.0f, 0.5f}, {kMargin, 450.0f}, {kSideButton + 40.0f, 800.0f});
+    GameObject& column =
+        HudWidgets::Child(view, "LeftColumn", {0.0f, 0.5f}, {kMargin, 450.0f}, {kSideButton + 40.0f, 800.0f});
     column.GetComponent<engine::RectTransform>()->pivot = {0.0f, 1.0f};
     BuildBoost(column, hud);
 
     engine::Button& fire = SideButton(column, "ClickFireBtn", 1, "Hud_AutoTap");
     IconIn(fire.gameObject(), "Hand", "UI/Icons/Hand", Look::White(), 64.0f);
-    W::RedPoint(fire.gameObject());
+    HudWidgets::RedPoint(fire.gameObject());
     BindClick(fire, &hud, &Hud::ClickFireTouch);
-    hud.clickFireBtn = &fire;
+    hud.buffs.clickFireBtn = &fire;
 
     engine::Button& convert = SideButton(column, "ConversionBtn", 2, "Hud_Convert");
     IconIn(convert.gameObject(), "Diamond", "UI/Icons/Diamond", Look::Diamond(), 40.0f, {-20.0f, 12.0f});
@@ -177,18 +177,19 @@ void BuildLeftColumn(GameObject& view, Hud& hud) {
 }
 
 void BuildRightColumn(GameObject& view, Hud& hud) {
-    GameObject& column = W::Child(view, "RightColumn", {1.0f, 0.5f}, {-kMargin, 450.0f}, {kSideButton + 40.0f, 800.0f});
+    GameObject& column =
+        HudWidgets::Child(view, "RightColumn", {1.0f, 0.5f}, {-kMargin, 450.0f}, {kSideButton + 40.0f, 800.0f});
     column.GetComponent<engine::RectTransform>()->pivot = {1.0f, 1.0f};
 
     engine::Button& wheel = SideButton(column, "WheelBtn", 0, "Hud_Wheel");
     IconIn(wheel.gameObject(), "Rim", "UI/Ring", kGold, 70.0f);
     IconIn(wheel.gameObject(), "Star", "UI/Icons/Star", kGold, 36.0f);
-    hud.wheelRedpoint = &W::RedPoint(wheel.gameObject());
+    hud.wheelRedpoint = &HudWidgets::RedPoint(wheel.gameObject());
     BindClick(wheel, &hud, &Hud::ClickGiftWheelBtn);
 
     engine::Button& achieve = SideButton(column, "AchieveBtn", 1, "Hud_Achieve");
     IconIn(achieve.gameObject(), "Star", "UI/Icons/Star", kGold, 64.0f);
-    hud.achieveRedpoint = &W::RedPoint(achieve.gameObject());
+    hud.achieveRedpoint = &HudWidgets::RedPoint(achieve.gameObject());
     BindClick(achieve, &hud, &Hud::ClickShowAchievementView);
 
     engine::Button& satellite = SideButton(column, "SatelliteBtn", 2, "Hud_Satellite");
@@ -196,14 +197,14 @@ void BuildRightColumn(GameObject& view, Hud& hud) {
     IconIn(satellite.gameObject(), "Planet", "UI/Circle", Look::Rgb(0x8FA6FF), 30.0f);
     IconIn(satellite.gameObject(), "Moon", "UI/Circle", Look::White(), 16.0f, {26.0f, 22.0f});
     BindClick(satellite, &hud, &Hud::ClickSatelliteBtn);
-    hud.satelliteBtn = &satellite.gameObject();
+    hud.popups.satelliteBtn = &satellite.gameObject();
 
     engine::Button& universe = SideButton(column, "UniverseBtn", 3, "Hud_Telescope");
     IconIn(universe.gameObject(), "Lens", "UI/Ring", Look::Atom(), 66.0f);
     IconIn(universe.gameObject(), "Glint", "UI/Circle", Look::Atom(), 18.0f, {-10.0f, 10.0f});
     BindClick(universe, &hud, &Hud::ClickUniverseBtn);
-    hud.universeBtn = &universe;
-    hud.telescopeBtn = &universe;
+    hud.telescope.universeBtn = &universe;
+    hud.telescope.telescopeBtn = &universe;
 
     engine::Button& hole = SideButton(column, "BlackholeBtn", 4, "Hud_BlackHole");
     IconIn(hole.gameObject(), "Disc", "UI/Ring", kBlackHole, 76.0f);
@@ -225,29 +226,31 @@ void BuildTapArea(GameObject& view, Hud& hud) {
 }
 
 void BuildTapMarker(GameObject& view, Hud& hud) {
-    GameObject& marker = W::Child(view, "ClickTouchTrans", {0.5f, 0.5f}, {0.0f, -40.0f}, vec2(120.0f));
-    W::Picture(marker, "UI/Icons/Hand", Look::Rgb(0xFFFFFF, 0.85f)).raycastTarget = false;
+    GameObject& marker = HudWidgets::Child(view, "ClickTouchTrans", {0.5f, 0.5f}, {0.0f, -40.0f}, vec2(120.0f));
+    HudWidgets::Picture(marker, "UI/Icons/Hand", Look::Rgb(0xFFFFFF, 0.85f)).raycastTarget = false;
     marker.AddComponent<engine::Animator>()->SetIdle(engine::Animator::Pulse(0.85f, 0.25f));
-    W::Label(marker, "TimeText", "00:00", Look::TextTitle, Look::White(), {0.5f, 0.0f}, {0.0f, -70.0f}, {300.0f, 64.0f},
-             engine::TextAnchor::MiddleCenter, true);
+    HudWidgets::Label(marker, "TimeText", "00:00", Look::TextTitle, Look::White(), {0.5f, 0.0f}, {0.0f, -70.0f},
+                      {300.0f, 64.0f}, engine::TextAnchor::MiddleCenter, true);
     marker.SetActive(false);
     hud.clickTouchTrans = marker.GetComponent<engine::RectTransform>();
 
-    GameObject& hint = W::Child(view, "AutoTouchBar", {0.5f, 0.0f}, {0.0f, kMargin + kBottomHeight + 24.0f}, {560.0f, 60.0f});
-    engine::Image& plate = W::Gradient(hint, Look::Rgb(0x070B1A, 0.7f), Look::Rgb(0x070B1A, 0.7f), 30.0f);
+    GameObject& hint =
+        HudWidgets::Child(view, "AutoTouchBar", {0.5f, 0.0f}, {0.0f, kMargin + kBottomHeight + 24.0f}, {560.0f, 60.0f});
+    engine::Image& plate = HudWidgets::Gradient(hint, Look::Rgb(0x070B1A, 0.7f), Look::Rgb(0x070B1A, 0.7f), 30.0f);
     plate.raycastTarget = false;
-    W::Label(hint, "Text", L("Hud_TapHint"), Look::TextSmall, Look::Rgb(0xFFFFFF, 0.8f), {0.5f, 0.5f}, {0.0f, 0.0f},
-             {560.0f, 60.0f});
-    hud.autoTouchBar = &plate;
+    HudWidgets::Label(hint, "Text", Localized("Hud_TapHint"), Look::TextSmall, Look::Rgb(0xFFFFFF, 0.8f), {0.5f, 0.5f},
+                      {0.0f, 0.0f}, {560.0f, 60.0f});
+    hud.buffs.autoTouchBar = &plate;
 
-    GameObject& tip = W::Child(view, "TouchHandTip", {0.5f, 0.5f}, {90.0f, -150.0f}, vec2(110.0f));
-    W::Picture(tip, "UI/Icons/Hand", Look::White()).raycastTarget = false;
+    GameObject& tip = HudWidgets::Child(view, "TouchHandTip", {0.5f, 0.5f}, {90.0f, -150.0f}, vec2(110.0f));
+    HudWidgets::Picture(tip, "UI/Icons/Hand", Look::White()).raycastTarget = false;
     tip.AddComponent<engine::Animator>()->SetIdle(engine::Animator::Pulse(0.8f, 0.6f));
     tip.SetActive(false);
     hud.touchHandTip = &tip;
 
-    engine::Text& done = W::Label(view, "DoneLayerText", "", Look::TextTitle, Look::LayerMessage(), {0.5f, 0.5f},
-                                  {0.0f, 300.0f}, {1000.0f, 80.0f}, engine::TextAnchor::MiddleCenter, true);
+    engine::Text& done =
+        HudWidgets::Label(view, "DoneLayerText", "", Look::TextTitle, Look::LayerMessage(), {0.5f, 0.5f},
+                          {0.0f, 300.0f}, {1000.0f, 80.0f}, engine::TextAnchor::MiddleCenter, true);
     done.gameObject().SetActive(false);
     hud.doneLayerText = &done;
 }
@@ -260,7 +263,7 @@ void BuildSizeButtons(GameObject& panel, Hud& hud) {
     engine::Ref<engine::Button>* fields[] = {&hud.x1Btn, &hud.x10Btn, &hud.xMaxBtn};
     for (int i = 0; i < 3; ++i) {
         const float x = -24.0f - 168.0f * static_cast<float>(2 - i);
-        *fields[i] = &W::PillButton(panel, names[i], {1.0f, 1.0f}, {x, -18.0f}, {152.0f, 84.0f}, kToggleTop,
+        *fields[i] = &HudWidgets::PillButton(panel, names[i], {1.0f, 1.0f}, {x, -18.0f}, {152.0f, 84.0f}, kToggleTop,
                                     kToggleBottom, labels[i], Look::TextBody, Look::White());
     }
 }
@@ -282,7 +285,8 @@ void BuildList(GameObject& panel, const ShopRowSprites& sprites) {
     adapter->padding = 6.0f;
     auto* list = viewport.AddComponent<ShopListView>();
     list->itemPrefab = [sprites](engine::World& world) -> GameObject& { return BuildShopRow(world, sprites); };
-    for (int g = 1; g <= kGalaxyCount; ++g) list->jsonTextAssets.push_back(fmt::format("ShopList/galaxy_{0}", g));
+    for (int g = 1; g <= GameData::GalaxyCount; ++g)
+        list->jsonTextAssets.push_back(fmt::format("ShopList/galaxy_{0}", g));
     // The next galaxy's entry sits below the rows; it is an empty slot until the galaxy map lands.
     GameObject& next = HudWidgets::Child(content, "NextGalaxyView", {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, kRowHeight});
     auto* nextRect = next.GetComponent<engine::RectTransform>();
@@ -301,9 +305,9 @@ void BuildBottom(GameObject& canvas, Hud& hud) {
     rect->pivot = {0.5f, 0.0f};
     rect->anchoredPosition = {0.0f, kMargin};
     rect->sizeDelta = {-48.0f, kBottomHeight};
-    GameObject& face = W::Panel(bottom, Look::PanelCornerRadius);
-    W::Label(face, "Title", L("PlanetList"), Look::TextTitle, Look::White(), {0.0f, 1.0f}, {32.0f, -18.0f},
-             {340.0f, 84.0f}, engine::TextAnchor::MiddleLeft, true);
+    GameObject& face = HudWidgets::Panel(bottom, Look::PanelCornerRadius);
+    HudWidgets::Label(face, "Title", Localized("PlanetList"), Look::TextTitle, Look::White(), {0.0f, 1.0f},
+                      {32.0f, -18.0f}, {340.0f, 84.0f}, engine::TextAnchor::MiddleLeft, true);
     BuildSizeButtons(face, hud);
     BuildList(face, ShopRowSprites::Make());
     hud.bottomContainer = &bottom;
@@ -313,19 +317,19 @@ void BuildBottom(GameObject& canvas, Hud& hud) {
 
 void BuildTelescope(GameObject& canvas, Hud& hud) {
     GameObject& view = UiFactory::CreateStretched(canvas, "TelescopeView");
-    W::Label(view, "Title", L("Hud_Telescope"), Look::TextLarge, Look::White(), {0.5f, 1.0f}, {0.0f, -96.0f},
-             {900.0f, 96.0f}, engine::TextAnchor::MiddleCenter, true);
-    engine::Button& back = W::PillButton(view, "BackTelescopeBtn", {0.0f, 0.0f}, {kMargin, kMargin + 24.0f},
+    HudWidgets::Label(view, "Title", Localized("Hud_Telescope"), Look::TextLarge, Look::White(), {0.5f, 1.0f},
+                      {0.0f, -96.0f}, {900.0f, 96.0f}, engine::TextAnchor::MiddleCenter, true);
+    engine::Button& back = HudWidgets::PillButton(view, "BackTelescopeBtn", {0.0f, 0.0f}, {kMargin, kMargin + 24.0f},
                                          {280.0f, Look::PrimaryButtonHeight}, Look::Rgb(0x2A3A7A), Look::Rgb(0x1B2757),
-                                         L("Hud_Back"), Look::TextTitle, Look::White());
+                                         Localized("Hud_Back"), Look::TextTitle, Look::White());
     BindClick(back, &hud, &Hud::ClickBackTelescopeBtn);
-    engine::Button& speed = W::PillButton(view, "TelescopeSpeedBtn", {1.0f, 0.0f}, {-kMargin, kMargin + 24.0f},
+    engine::Button& speed = HudWidgets::PillButton(view, "TelescopeSpeedBtn", {1.0f, 0.0f}, {-kMargin, kMargin + 24.0f},
                                           {280.0f, Look::PrimaryButtonHeight}, kToggleTop, kToggleBottom, "X3",
                                           Look::TextTitle, Look::White());
-    hud.telescopeSpeedText = speed.gameObject().GetComponentInChildren<engine::Text>(true);
+    hud.telescope.telescopeSpeedText = speed.gameObject().GetComponentInChildren<engine::Text>(true);
     BindClick(speed, &hud, &Hud::ClickTelescopeSpeedBtn);
     view.SetActive(false);
-    hud.telescopeView = &view;
+    hud.telescope.telescopeView = &view;
 }
 
 }  // namespace
@@ -336,7 +340,8 @@ GameObject& BuildMainHud(engine::World& world) {
     GameObject& view = UiFactory::CreateStretched(canvas, "MainView");
     hud->mainView = &view;
     BuildTapArea(view, *hud);
-    GameObject& top = W::Child(view, "TopBar", {0.5f, 1.0f}, {0.0f, -kMargin}, {1080.0f - 2.0f * kMargin, kTopRow});
+    GameObject& top =
+        HudWidgets::Child(view, "TopBar", {0.5f, 1.0f}, {0.0f, -kMargin}, {1080.0f - 2.0f * kMargin, kTopRow});
     auto* topRect = top.GetComponent<engine::RectTransform>();
     topRect->anchorMin = {0.0f, 1.0f};
     topRect->anchorMax = {1.0f, 1.0f};

@@ -1,8 +1,7 @@
 #pragma once
-// What the scene assembly and the HUD ask of the main camera: which bodies and orbits the
-// galaxy has, what the orbit camera circles, which body to show, and the telescope view's
-// speed. The main camera implements it; with no camera director in the scene the requests do
-// nothing.
+// Port: what the scene assembly, the HUD and the planet list ask of the main camera: which
+// bodies and orbits the galaxy has, what the orbit camera circles, which body to show, and the
+// telescope view's speed. The main camera implements it; without one the requests do nothing.
 #include <vector>
 
 namespace engine {
@@ -15,10 +14,10 @@ class CelestialOrbit;
 class PlanetViewer {
 public:
     virtual ~PlanetViewer() = default;
-    virtual void SetGalaxyBodies(const std::vector<engine::Transform*>& planetsTrans,
-                                 const std::vector<CelestialMechanics::CelestialOrbit*>& celestialOrbits) = 0;
-    virtual void SetOrbitTarget(engine::Transform* target) = 0;
-    virtual void ShowPlanetView(int _showIndex, bool wait) = 0;
+    virtual void SetGalaxyBodies(const std::vector<engine::Transform*>& /*planetsTrans*/,
+                                 const std::vector<CelestialMechanics::CelestialOrbit*>& /*celestialOrbits*/) {}
+    virtual void SetOrbitTarget(engine::Transform* /*target*/) {}
+    virtual void ShowPlanetView(int /*_showIndex*/, bool /*wait*/) {}
 
     // The body now looked at (0 is the star).
     virtual int GetShowIndex() const { return 0; }

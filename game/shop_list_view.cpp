@@ -18,14 +18,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
-#include "game/finish_view_state.h"
 #include "game/grey_out_effect.h"
-#include "game/hud_haptics.h"
+#include "game/hud_widgets.h"
 #include "services/my_audio_helper.h"
-#include "game/hud_ports.h"
 #include "game/main_game_controller.h"
-#include "game/planet_viewer.h"
-#include "game/shop_list_view_holder.h"
 
 namespace {
 
@@ -33,17 +29,12 @@ constexpr int kGlowHandMaxGrade = 100;
 constexpr int kScrollFromMaxCount = 2;
 constexpr float kScrollSeconds = 0.75f;
 
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 void ShopListView::Awake() {
+    mainCameraScript = Port<PlanetViewer>::InScene(world());
+    finishView_ = Port<FinishViewState>::InScene(world());
+    ads_ = Port<RewardVideo>::InScene(world());
     if (!contentPanel) contentPanel = gameObject().GetComponent<engine::RecyclingList>();
     if (!scrollRect) scrollRect = gameObject().GetComponent<engine::ScrollRect>();
     if (!contentTrans && scrollRect) contentTrans = scrollRect->content;
@@ -56,10 +47,7 @@ void ShopListView::Awake() {
     };
 }
 
-void ShopListView::OnEnable() {
-    if (!mainCameraScript) mainCameraScript = world().FindObjectOfType<PlanetViewer>();
-    if (mainCameraScript) selectedIndex = mainCameraScript->GetShowIndex();
-}
+void ShopListView::OnEnable() { selectedIndex = mainCameraScript->GetShowIndex(); }
 
 void ShopListView::Start() {
     galaxyIndex = GameData::GetCurrentGalaxyIndex();
@@ -67,15 +55,14 @@ void ShopListView::Start() {
         mainGameController = container->GetComponent<MainGameController>();
         gameDataManager = container->GetComponent<GameDataManager>();
     }
-    if (!mainCameraScript) mainCameraScript = world().FindObjectOfType<PlanetViewer>();
     spritesLoadDict.clear();
     RefreshData();
 
     if (nextGalaxyView && contentTrans) {
         nextGalaxyView->transform().SetParent(&contentTrans->transform(), false);
         nextGalaxyView->SetActive(true);
-        nextGalaxyItem = nextGalaxyView->GetComponent<NextGalaxyEntry>();
-        if (nextGalaxyItem) nextGalaxyItem->RefreshView(NotMaxCount(), galaxyIndex);
+        nextGalaxyItem = Port<NextGalaxyEntry>::On(nextGalaxyView.get());
+        nextGalaxyItem->RefreshView(NotMaxCount(), galaxyIndex);
     }
     if (!contentPanel) return;
     contentPanel->ScrollTo(0);
@@ -109,7 +96,7 @@ void ShopListView::FillModels() {
         row.grade = gameDataManager->GetGradeAtIndex(index);
         row.product = gameDataManager->GetProductAtIndex(index);
         row.upgradeMoney = gameDataManager->GetUpgradeMoneyAtIndex(index);
-        row.isMoneyEnough = gameDataManager->CheckAtomEnough(ScaledPrice(row.upgradeMoney));
+        row.isMoneyEnough = gameDataManager->CheckAtomEnough(gameDataManager->QuotePurchase(index).price);
         row.isMaxGrade = (*list)[i].isMaxGrade;
     }
 }
@@ -126,10 +113,8 @@ void ShopListView::RefreshData() {
         return;
     }
     contentPanel->RefreshVisible();
-    if (nextGalaxyItem) nextGalaxyItem->RefreshView(NotMaxCount(), galaxyIndex);
+    nextGalaxyItem->RefreshView(NotMaxCount(), galaxyIndex);
 }
-
-int ShopListView::ScaledPrice(int upgradeMoney) { return GameDataManager::ToMoneyLevelUnits(upgradeMoney); }
 
 ShopListView::StageProgress ShopListView::ProgressOf(std::span<const int> pieces, int grade) {
     StageProgress progress;
@@ -151,7 +136,8 @@ void ShopListView::SetIcon(ShopListViewHolder& holder, int i) {
     if (cached == spritesLoadDict.end()) {
         auto sprite = world().resources().Load<engine::Sprite>(row.cover);
         // Without its picture a body still shows a plain disc, never another body's icon.
-        if (!sprite) sprite = UiFactory::ShapeSprite(engine::SpriteShape::Circle, Look::Locked(), Look::Locked(), row.cover);
+        if (!sprite)
+            sprite = UiFactory::ShapeSprite(engine::SpriteShape::Circle, Look::Locked(), Look::Locked(), row.cover);
         cached = spritesLoadDict.emplace(i, std::move(sprite)).first;
     }
     if (holder.avatarImage) holder.avatarImage->sprite = cached->second;
@@ -161,7 +147,7 @@ void ShopListView::SetIcon(ShopListViewHolder& holder, int i) {
 
 void ShopListView::FillStage(ShopListViewHolder& holder, int i) {
     const ShopListEnity& row = Data[static_cast<size_t>(i)];
-    const auto pieces = GameData::GetPlanetPieces(i);
+    const auto pieces = GameData::PiecesOf(galaxyIndex, i);
     const StageProgress progress = ProgressOf(pieces, row.grade);
     const engine::vec4 priceColor = row.isMaxGrade || row.isMoneyEnough ? Look::White() : Look::Negative();
     if (holder.upgradeText) holder.upgradeText->color = priceColor;
@@ -169,7 +155,7 @@ void ShopListView::FillStage(ShopListViewHolder& holder, int i) {
     if (row.isMaxGrade) {
         SetText(holder.upgradeText, "MAX");
         if (holder.gradeProgress) holder.gradeProgress->SetFillAmount(1.0f);
-        if (!FinishSequenceRunning() && gameDataManager) gameDataManager->AddNewPlanetData(i + 1);
+        if (!finishView_->IsAutoRotating() && gameDataManager) gameDataManager->AddNewPlanetData(i + 1);
     } else if (holder.gradeProgress) {
         holder.gradeProgress->SetFillAmount(static_cast<float>(progress.done) / static_cast<float>(progress.stage));
     }
@@ -191,8 +177,8 @@ void ShopListView::UpdateViewsHolder(ShopListViewHolder& holder, int i) {
         return;
     }
     SetText(holder.gradeNumText, std::to_string(row.grade));
-    SetText(holder.productNumText, fmt::format("{0}/s", Constants::FormatBigMoneyListItem(row.product)));
-    SetText(holder.upgradeText, Constants::FormatBigMoneyListItem(row.upgradeMoney));
+    SetText(holder.productNumText, fmt::format("{0}/s", Constants::FormatBigMoneyListItem(row.product, galaxyIndex)));
+    SetText(holder.upgradeText, Constants::FormatBigMoneyListItem(row.upgradeMoney, galaxyIndex));
     FillStage(holder, i);
     if (holder.lockImg && holder.lockImg->activeSelf()) {
         holder.ShowUnlockedLook();
@@ -201,7 +187,8 @@ void ShopListView::UpdateViewsHolder(ShopListViewHolder& holder, int i) {
         if (holder.adsUnlockBtn) holder.adsUnlockBtn->gameObject().SetActive(false);
     }
     SetGlowHand(holder, isShowGlowHand && i == 0);
-    if (i == static_cast<int>(Data.size()) - 1 && !GameData::IsGalaxyLastPlanetUnlocked(galaxyIndex)) LockForVideo(holder);
+    if (i == static_cast<int>(Data.size()) - 1 && !GameData::IsGalaxyLastPlanetUnlocked(galaxyIndex))
+        LockForVideo(holder);
 }
 
 void ShopListView::LockForVideo(ShopListViewHolder& holder) const {
@@ -228,29 +215,21 @@ ShopListViewHolder* ShopListView::HolderOf(int index) const {
 }
 
 int ShopListView::NotMaxCount() const {
-    return static_cast<int>(std::count_if(Data.begin(), Data.end(), [](const ShopListEnity& row) { return !row.isMaxGrade; }));
-}
-
-bool ShopListView::FinishSequenceRunning() const {
-    const auto* state = world().FindObjectOfType<FinishViewState>();
-    return state && state->IsAutoRotating();
+    return static_cast<int>(
+        std::count_if(Data.begin(), Data.end(), [](const ShopListEnity& row) { return !row.isMaxGrade; }));
 }
 
 void ShopListView::ClickUpgradeItemAt(int index) {
     if (index < 0 || index >= static_cast<int>(Data.size())) return;
     // The selection follows the camera, also where it flew by itself (after an unlock).
-    if (mainCameraScript) selectedIndex = mainCameraScript->GetShowIndex();
-    if (mainCameraScript) mainCameraScript->ShowPlanetView(index, false);
+    selectedIndex = mainCameraScript->GetShowIndex();
+    mainCameraScript->ShowPlanetView(index, false);
     if (index != selectedIndex) {
         selectedIndex = index;
         return;
     }
     if (!gameDataManager) return;
-    const int price = ScaledPrice(Data[static_cast<size_t>(index)].upgradeMoney);
-    if (!gameDataManager->CheckAtomEnough(price)) return;
-    if (gameDataManager->UpdatePlanetGradeAt(index)) {
-        gameDataManager->ReduceAtomCount(price);
-        HudVibrate(HapticOfIncrease(mainGameController ? mainGameController->GetPanelIncreaseNum() : 1));
+    if (gameDataManager->Purchase(index)) {
         if (MyAudioHelper* audio = MyAudioHelper::instance.get()) audio->PlayBubbleAudio();
     }
     RefreshData();
@@ -262,14 +241,12 @@ void ShopListView::ClickUpgradeItemAt(int index) {
 
 void ShopListView::ClickUnlockByAdsAt(int index) {
     engine::Log::Info(fmt::format("ClickUnlockByAdsAt: {0}", index));
-    auto* ads = world().FindObjectOfType<RewardVideo>();
-    if (!ads) return;
-    if (!ads->IsAdsReady(2)) {
-        ads->FillRewardAd();
+    if (!ads_->IsAdsReady(2)) {
+        ads_->FillRewardAd();
         return;
     }
     engine::Ref<ShopListView> self(this);
-    ads->ShowRewardVideo("UnlockPlanet", [self] {
+    ads_->ShowRewardVideo("UnlockPlanet", [self] {
         if (self) self->UnlockAdsSucc();
     }, nullptr);
 }
@@ -279,5 +256,6 @@ void ShopListView::UnlockAdsSucc() {
     if (!contentPanel) return;
     const auto rows = contentPanel->liveRows();
     if (rows.empty()) return;
-    if (auto* holder = rows.back().row->GetComponent<ShopListViewHolder>()) UpdateViewsHolder(*holder, rows.back().index);
+    if (auto* holder = rows.back().row->GetComponent<ShopListViewHolder>())
+        UpdateViewsHolder(*holder, rows.back().index);
 }

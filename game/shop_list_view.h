@@ -11,11 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "core/port.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/sprite.h"
+#include "game/finish_view_state.h"
+#include "game/hud_ports.h"
+#include "game/planet_viewer.h"
 #include "game/shop_list_enity.h"
+#include "game/shop_list_view_holder.h"
 
 namespace engine {
 class GameObject;
@@ -24,11 +29,8 @@ class ScrollRect;
 }  // namespace engine
 class GameDataManager;
 class MainGameController;
-class NextGalaxyEntry;
-class PlanetViewer;
-class ShopListViewHolder;
 
-class ShopListView : public engine::Component {
+class ShopListView : public engine::Component, public ShopRowActions {
 public:
     // The row template.
     engine::RecyclingList::RowBuilder itemPrefab;
@@ -38,12 +40,12 @@ public:
     std::vector<std::string> jsonTextAssets;
     engine::Ref<MainGameController> mainGameController;
     engine::Ref<GameDataManager> gameDataManager;
-    PlanetViewer* mainCameraScript = nullptr;
+    Port<PlanetViewer> mainCameraScript;
     bool isShowGlowHand = false;
     int galaxyIndex = 1;
     engine::Ref<engine::RectTransform> contentTrans;
     engine::Ref<engine::GameObject> nextGalaxyView;
-    NextGalaxyEntry* nextGalaxyItem = nullptr;
+    Port<NextGalaxyEntry> nextGalaxyItem;
     engine::Ref<engine::ScrollRect> scrollRect;
     // The recycling list adapter.
     engine::Ref<engine::RecyclingList> contentPanel;
@@ -51,13 +53,11 @@ public:
     std::map<int, std::shared_ptr<engine::Sprite>> spritesLoadDict;
 
     void RefreshData();
-    void ClickUpgradeItemAt(int index);
-    void ClickUnlockByAdsAt(int index);
+    void ClickUpgradeItemAt(int index) override;
+    void ClickUnlockByAdsAt(int index) override;
     void UnlockAdsSucc();
     void UpdateViewsHolder(ShopListViewHolder& holder, int i);
 
-    // A price in the galaxy's unit, in the money level's unit (the production's own rule).
-    static int ScaledPrice(int upgradeMoney);
     // Where a grade stands in a piece table: `done` of `stage` grades of the current stage,
     // after `passed` whole stages.
     struct StageProgress {
@@ -82,5 +82,7 @@ private:
     void LockForVideo(ShopListViewHolder& holder) const;
     ShopListViewHolder* HolderOf(int index) const;
     int NotMaxCount() const;
-    bool FinishSequenceRunning() const;
+
+    Port<FinishViewState> finishView_;
+    Port<RewardVideo> ads_;
 };

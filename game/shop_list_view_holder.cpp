@@ -5,7 +5,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/grey_out_effect.h"
-#include "game/shop_list_view.h"
 
 namespace {
 
@@ -43,13 +42,15 @@ void ShopListViewHolder::Awake() {
     if (mainBtn) {
         mainBtn->AddListener([self] {
             if (!self) return;
-            if (auto* list = self->gameObject().GetComponentInParent<ShopListView>()) list->ClickUpgradeItemAt(self->index);
+            if (auto* list = self->gameObject().GetComponentInParent<ShopRowActions>())
+                list->ClickUpgradeItemAt(self->index);
         });
     }
     if (adsUnlockBtn) {
         adsUnlockBtn->AddListener([self] {
             if (!self) return;
-            if (auto* list = self->gameObject().GetComponentInParent<ShopListView>()) list->ClickUnlockByAdsAt(self->index);
+            if (auto* list = self->gameObject().GetComponentInParent<ShopRowActions>())
+                list->ClickUnlockByAdsAt(self->index);
         });
     }
 }

@@ -12,6 +12,14 @@ class Text;
 }  // namespace engine
 class GreyOutEffect;
 
+// What a row's two buttons ask of the list that holds the row, with the row it shows now.
+class ShopRowActions {
+public:
+    virtual ~ShopRowActions() = default;
+    virtual void ClickUpgradeItemAt(int index) = 0;
+    virtual void ClickUnlockByAdsAt(int index) = 0;
+};
+
 class ShopListViewHolder : public engine::Component {
 public:
     int index = -1;

@@ -38,7 +38,7 @@ engine::GameObject* TopView::FindPopup(const MainCanvasController& hud) {
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         engine::GameObject& child = (*it)->gameObject();
         const bool own = &child == hud.mainView.get() || &child == hud.bottomContainer.get() ||
-                         &child == hud.telescopeView.get();
+                         &child == hud.telescope.telescopeView.get();
         if (own || !child.activeSelf() || child.isPendingDestroy()) continue;
         if (TakesTouches(child)) return &child;
     }
@@ -54,7 +54,7 @@ bool TopView::CloseTop(MainCanvasController& hud) {
         }
         return true;
     }
-    if (hud.telescopeView && hud.telescopeView->activeSelf()) {
+    if (hud.telescope.telescopeView && hud.telescope.telescopeView->activeSelf()) {
         hud.ClickBackTelescopeBtn();
         return true;
     }

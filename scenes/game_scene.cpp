@@ -35,6 +35,10 @@ void BuildGameScene(engine::World& world) {
     BuildMainCamera(world);
     BuildFillLight(world);
     auto* vfxHelper = world.CreateObject("VfxHelper").AddComponent<VfxHelper>();
+    // Rewarded videos: the one manager (the first one stays across loads) and the countdowns,
+    // made before the screens that find them when they wake.
+    world.CreateObject("AdsManager").AddComponent<AdsManager>();
+    world.CreateObject("IdleAdsManager").AddComponent<IdleAdsManager>();
     engine::GameObject& container = world.CreateObject("MainContainer");
     BuildGalaxySystem(world, 1).transform().SetParent(&container.transform(), false);
     BuildGalaxyBackground(world, 1).transform().SetParent(&container.transform(), false);
@@ -49,11 +53,8 @@ void BuildGameScene(engine::World& world) {
     if (engine::GameObject* slot = world.FindIncludingInactive("Canvas/BottomContainer/Face/ShopList/Content/NextGalaxyView")) {
         BuildNextGalaxyEntry(*slot);
     }
-    // Rewarded videos: the one manager (the first one stays across loads) and the countdowns.
-    world.CreateObject("AdsManager").AddComponent<AdsManager>();
-    world.CreateObject("IdleAdsManager").AddComponent<IdleAdsManager>();
     hud->gameObject().AddComponent<DesktopKeys>();
     // In a landscape window the HUD keeps its portrait column and the 3D view fills the rest.
     hud->gameObject().GetComponent<engine::Canvas>()->maxAspect = engine::Canvas::kReference.x / engine::Canvas::kReference.y;
-    if (hud->autoTouchBar) touchControl.AddComponent<TapHintFader>()->hint = &hud->autoTouchBar->gameObject();
+    if (hud->buffs.autoTouchBar) touchControl.AddComponent<TapHintFader>()->hint = &hud->buffs.autoTouchBar->gameObject();
 }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/scene_singleton.h"
-#include "game/hud_ports.h"
+#include "services/ad_ports.h"
 #include "services/video_ad.h"
 
 class AdsManager : public SceneSingleton<AdsManager>, public RewardVideo {

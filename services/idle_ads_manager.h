@@ -3,7 +3,7 @@
 // may come and when the HUD's bonus bar lights up. Negative while counting down; a counter at
 // 0 or above waits until a caller sets it negative again.
 #include "engine/scene/component.h"
-#include "game/hud_ports.h"
+#include "services/ad_ports.h"
 
 class IdleAdsManager : public engine::Component, public BonusCountdown {
 public:

@@ -9,13 +9,14 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
+#include "services/ad_ports.h"
 #include "services/clip_requests.h"
 
 namespace engine {
 class World;
 }
 
-class MusicBgManager : public engine::Component {
+class MusicBgManager : public engine::Component, public BackgroundMusic {
 public:
     static constexpr std::string_view ObjectPath = "Helper/BgmHelper";
     static constexpr std::string_view MusicPath = "Audio/Music";
@@ -25,6 +26,9 @@ public:
 
     void pauseMusic();
     void resumeMusic();
+    // A rewarded video stops the music while it plays.
+    void PauseMusic() override { pauseMusic(); }
+    void ResumeMusic() override { resumeMusic(); }
     // The settings' switch changed: music off pauses at once, music on plays again.
     void ApplyAudioSwitch();
     // The music sounds (or will, as soon as its clip arrives).

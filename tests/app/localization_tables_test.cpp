@@ -59,8 +59,8 @@ struct UsedTerms {
 };
 
 void ScanSource(const fs::path& file, const std::string& where, UsedTerms& used) {
-    static const std::regex kLookup(R"re((?:GetI2Text|\bL)\(\s*"([^"\\]+)"\s*\))re");
-    static const std::regex kFormatted(R"re((?:GetI2Text|\bL)\(\s*fmt::format\(\s*"([^"\\]+)")re");
+    static const std::regex kLookup(R"re((?:GetI2Text|\bL|\bLocalized)\(\s*"([^"\\]+)"\s*\))re");
+    static const std::regex kFormatted(R"re((?:GetI2Text|\bL|\bLocalized)\(\s*fmt::format\(\s*"([^"\\]+)")re");
     // Terms of the game's families written anywhere as literals (kept in constants, handed to helpers).
     static const std::regex kFamily(R"re("((?:Hud|Setting|Planet|Layer|science)_[A-Za-z0-9]+)")re");
     const std::string text = Read(file);

@@ -9,10 +9,10 @@
 #include "bodies/normal_planet.h"
 #include "bodies/sun_script.h"
 #include "core/game_data.h"
-#include "engine/prefs/memory_prefs.h"
-#include "engine/prefs/player_prefs.h"
 #include "engine/scene/world.h"
 #include "game/galaxy_system.h"
+#include "tests/support/frames.h"
+#include "tests/support/fresh_store.h"
 
 namespace {
 
@@ -29,7 +29,6 @@ public:
 class NormalPlanetTest : public ::testing::Test {
 protected:
     NormalPlanetTest() {
-        engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryPrefs>());
         assets::RegisterBodyModels(world.resources(), [](int galaxy, int index) {
             const auto table = GameData::PiecesOf(galaxy, index);
             return std::vector<int>(table.begin(), table.end());
@@ -37,7 +36,6 @@ protected:
         reports = world.CreateObject("Reports").AddComponent<ReportLog>();
         world.InstantiateWith([](engine::World& w) -> engine::GameObject& { return BuildGalaxySystem(w, 1); });
     }
-    ~NormalPlanetTest() override { engine::PlayerPrefs::SetBackend(nullptr); }
 
     // Shows body `index` as the scene assembly does, after handing it a saved grade if any.
     NormalPlanet& Show(int index, int savedGrade = 0) {
@@ -50,9 +48,7 @@ protected:
         return *body;
     }
     // Lets every load arrive and every flight land.
-    void Settle(int frames = 60) {
-        for (int i = 0; i < frames; ++i) world.Step(1.0 / 60);
-    }
+    void Settle(int frames = 60) { test_support::StepFrames(world, frames); }
     static int ShownPieces(const NormalPlanet& body) {
         if (!body.planetSeperate) return 0;
         int shown = 0;
@@ -68,6 +64,7 @@ protected:
         return true;
     }
 
+    FreshStore store;
     engine::World world;
     ReportLog* reports = nullptr;
 };

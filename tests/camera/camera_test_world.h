@@ -9,26 +9,18 @@
 
 #include "app/ui_factory.h"
 #include "engine/platform/headless/headless_backend.h"
-#include "engine/prefs/memory_prefs.h"
-#include "engine/prefs/player_prefs.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "tests/support/frames.h"
+#include "tests/support/fresh_store.h"
 
 class CameraWorldTest : public ::testing::Test {
 protected:
-    static constexpr double kFrame = 1.0 / 60.0;
+    explicit CameraWorldTest(int width = 540, int height = 960) : backend(width, height) { backend.Open(world); }
 
-    explicit CameraWorldTest(int width = 540, int height = 960) : backend(width, height) {
-        engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryPrefs>());
-        backend.Open(world);
-    }
-    ~CameraWorldTest() override { engine::PlayerPrefs::SetBackend(nullptr); }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) world.Step(kFrame);
-    }
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5)); }
+    void Frames(int count) { test_support::StepFrames(world, count); }
+    void Seconds(double seconds) { test_support::StepSeconds(world, seconds); }
 
     // Builds one object in a build scope, so its components wake once the test has set them up.
     engine::GameObject& Build(const std::string& name, const std::function<void(engine::GameObject&)>& setUp) {
@@ -69,6 +61,7 @@ protected:
         Frames(1);
     }
 
+    FreshStore store;
     engine::World world;
     engine::HeadlessBackend backend;
 };

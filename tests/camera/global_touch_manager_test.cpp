@@ -53,7 +53,7 @@ class TapRhythmTest : public GlobalTouchManagerTest, public ::testing::WithParam
 
 TEST_P(TapRhythmTest, TheSecondTapIsADoubleOnlyInsideItsWindow) {
     const TapRhythm& rhythm = GetParam();
-    const int gapFrames = static_cast<int>(rhythm.gapSeconds / kFrame + 0.5);
+    const int gapFrames = static_cast<int>(rhythm.gapSeconds / test_support::kFrame + 0.5);
     for (size_t i = 0; i < rhythm.taps.size(); ++i) {
         world.input().PressTouch(0, OnView());
         Frames(1);

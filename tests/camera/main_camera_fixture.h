@@ -27,7 +27,7 @@ public:
     std::vector<bool> adsOffered;
 };
 
-class RecordingReports : public CameraReports {
+class RecordingReports : public engine::Component, public CameraReports {
 public:
     void FinishLayer(const std::string& levelID) override { calls.push_back("FinishLayer " + levelID); }
     void FinishLayer2(int galaxyIndex, int planetIndex, int layerIndex) override {
@@ -47,9 +47,9 @@ protected:
         engine::RegisterSpriteFactory(world.resources());
         engine::GameObject& canvas = UiFactory::CreateCanvas(world);
         hud = canvas.AddComponent<RecordingHud>();
+        reports = world.CreateObject("Reports").AddComponent<RecordingReports>();
         director = BuildMainCamera(world).GetComponent<MainCameraScript>();
         orbit = director->orbitCamera.get();
-        director->reports = reports;
     }
 
     // The system of a galaxy with every orbit running, handed to the camera as the scene
@@ -78,7 +78,7 @@ protected:
         return -1;
     }
 
-    std::shared_ptr<RecordingReports> reports = std::make_shared<RecordingReports>();
+    RecordingReports* reports = nullptr;
     RecordingHud* hud = nullptr;
     MainCameraScript* director = nullptr;
     UltimateOrbitCamera* orbit = nullptr;

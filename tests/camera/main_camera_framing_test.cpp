@@ -36,7 +36,7 @@ TEST_F(MainCameraFramingTest, EveryBodyFramesInAPortraitWindow) {
     engine::GameObject& object = BuildMainCamera(world);
     auto& camera = *object.GetComponent<engine::Camera>();
     for (int galaxy = 1; galaxy <= 6; ++galaxy) {
-        for (int index = 0; index < BodyCountOf(galaxy); ++index) {
+        for (int index = 0; index < GameData::BodyCountOf(galaxy); ++index) {
             const assets::BodyPart body{galaxy, index, 0, assets::PartCountOf(galaxy, index)};
             const float radius = assets::BodyRadius(body);
             SCOPED_TRACE(testing::Message() << "galaxy " << galaxy << " body " << index << " radius " << radius);
@@ -58,7 +58,7 @@ TEST_F(MainCameraFramingTest, TheGrownAchievementRingClearsEveryBodyAndStaysInVi
     for (const engine::vec3& p : mesh.positions) inner = std::min(inner, glm::length(p));
     constexpr float kGrown = 10.0f;
     for (int galaxy = 1; galaxy <= 6; ++galaxy) {
-        for (int index = 0; index < BodyCountOf(galaxy); ++index) {
+        for (int index = 0; index < GameData::BodyCountOf(galaxy); ++index) {
             EXPECT_GT(inner * kGrown, OuterRadius(galaxy, index)) << galaxy << " " << index;
         }
     }

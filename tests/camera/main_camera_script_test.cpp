@@ -197,7 +197,7 @@ TEST_F(MainCameraTest, EveryBodyOfEveryGalaxyHasItsTextsAndIcon) {
     engine::LogCapture log;
     for (int galaxy = 1; galaxy <= 6; ++galaxy) {
         UseGalaxy(galaxy);
-        for (int i = 0; i < BodyCountOf(galaxy); ++i) {
+        for (int i = 0; i < GameData::BodyCountOf(galaxy); ++i) {
             for (const std::string& key : {director->FinishNameKey(i), director->LayerNameKey(i)}) {
                 EXPECT_NE(MyLanguageHelper::GetI2Text(key), key) << galaxy << " " << i;
             }

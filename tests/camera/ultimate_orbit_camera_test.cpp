@@ -63,7 +63,7 @@ TEST_F(UltimateOrbitCameraTest, TheDragSetsADirectionNotASpeed) {
     world.input().MoveTouch(0, OnView() + vec2(1.0f, 0.0f));
     const float before = orbit->x;
     Frames(1);
-    const float push = 5.0f * static_cast<float>(kFrame);
+    const float push = 5.0f * static_cast<float>(test_support::kFrame);
     EXPECT_NEAR(orbit->x - before, push, 1e-5f);
     EXPECT_NEAR(orbit->xVelocity, push * 0.9f, 1e-6f);
     world.input().MoveTouch(0, OnView() + vec2(301.0f, 0.0f));

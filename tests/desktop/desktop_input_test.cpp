@@ -104,7 +104,7 @@ TEST_F(DesktopInputTest, WheelOverThePlanetListScrollsItAndLeavesTheZoom) {
 }
 
 TEST_F(DesktopInputTest, SpaceTapsTheCentreOfTheViewUnderTheSameRuleAsAClick) {
-    const int perTap = hud->TapAmount();
+    const int perTap = manager->TapAmount();
     int atoms = Atoms();
     Key(SDLK_SPACE, SDL_KEYDOWN);
     Frames(1);

@@ -48,7 +48,7 @@ TEST_F(DesktopKeysTest, OneTwoThreeChooseThePurchaseSizeButNotUnderAPopup) {
     for (const auto& c : cases) {
         Press(c.key);
         EXPECT_EQ(hud->lastXBtnIndex, c.index);
-        EXPECT_EQ(controller->GetPanelIncreaseNum(), c.increase);
+        EXPECT_EQ(manager->panelIncreaseNum, c.increase);
     }
     Press(Key::F1);
     Press(Key::Alpha1);

@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "core/game_data_manager.h"
-#include "engine/platform/haptics.h"
-#include "engine/prefs/memory_prefs.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -21,6 +19,9 @@
 #include "game/main_game_controller.h"
 #include "game/shop_list_view.h"
 #include "scenes/game_registry.h"
+#include "tests/support/frames.h"
+#include "tests/support/fresh_store.h"
+#include "tests/support/haptics_log.h"
 
 // A rewarded-video service that is ready at once and reports every video as watched.
 class FakeAds : public engine::Component, public RewardVideo {
@@ -54,14 +55,8 @@ public:
 class HudFixture : public ::testing::Test {
 protected:
     HudFixture() {
-        engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryPrefs>());
         engine::PlayerPrefs::SetInt("PREF_IS_FIRST_PLAY", 1);
-        engine::Haptics::SetDevice([this](engine::HapticKind kind) { haptics.push_back(kind); });
         RegisterGame(world);
-    }
-    ~HudFixture() override {
-        engine::Haptics::SetDevice(nullptr);
-        engine::PlayerPrefs::SetBackend(nullptr);
     }
 
     void Boot() {
@@ -95,10 +90,8 @@ protected:
         });
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) world.Step(1.0 / 60);
-    }
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+    void Frames(int count) { test_support::StepFrames(world, count); }
+    void Seconds(double seconds) { test_support::StepSeconds(world, seconds); }
 
     engine::GameObject* Object(const std::string& path) const { return world.FindIncludingInactive(path); }
     bool Shown(const std::string& path) const {
@@ -129,8 +122,10 @@ protected:
     static constexpr const char* kRows = "Canvas/BottomContainer/Face/ShopList/Content/";
     static std::string Row(int index) { return std::string(kRows) + "Item_" + std::to_string(index); }
 
+    FreshStore store;
     engine::World world;
-    std::vector<engine::HapticKind> haptics;
+    HapticsLog hapticsLog;
+    std::vector<engine::HapticKind>& haptics = hapticsLog.kinds;
     MainCanvasController* hud = nullptr;
     GameDataManager* manager = nullptr;
     MainGameController* controller = nullptr;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/buffs.h"
 #include "core/constants.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/animator.h"
@@ -58,7 +59,7 @@ TEST_F(MainCanvasTest, TheBalanceProductionLevelAndDiamondsShowFromTheStart) {
 }
 
 TEST_F(MainCanvasTest, BoostingTriplesTheProductionShownAndCountsDownToOneSecondPastZero) {
-    PlayerPrefs::SetInt(MainCanvasController::BUFF_BOOST_LEFT_TIME, 2);
+    PlayerPrefs::SetInt(Buffs::BUFF_BOOST_LEFT_TIME, 2);
     Boot();
     EXPECT_FLOAT_EQ(manager->moneyBonusMulti, 3.0f);
     EXPECT_EQ(TextAt("Canvas/MainView/Balance/ProductSpeedText"), "3  /s");
@@ -71,7 +72,7 @@ TEST_F(MainCanvasTest, BoostingTriplesTheProductionShownAndCountsDownToOneSecond
     EXPECT_FLOAT_EQ(manager->moneyBonusMulti, 1.0f);
     EXPECT_FALSE(Shown(kBoostTime));
     EXPECT_EQ(TextAt("Canvas/MainView/Balance/ProductSpeedText"), "1  /s");
-    EXPECT_LE(MainCanvasController::GetBoostLeftTime(), 0);
+    EXPECT_LE(Buffs::GetBoostLeftTime(), 0);
 }
 
 // A boost bought while one runs adds six minutes to what is left; with none running it runs five.
@@ -84,10 +85,10 @@ struct BoostCase {
 class BoostPurchaseTest : public HudFixture, public ::testing::WithParamInterface<BoostCase> {};
 
 TEST_P(BoostPurchaseTest, ABoughtBoostRestartsTheCountdown) {
-    PlayerPrefs::SetInt(MainCanvasController::BUFF_BOOST_LEFT_TIME, GetParam().leftBefore);
+    PlayerPrefs::SetInt(Buffs::BUFF_BOOST_LEFT_TIME, GetParam().leftBefore);
     Boot();
     hud->BoostAdsSucc();
-    EXPECT_EQ(MainCanvasController::GetBoostLeftTime(), GetParam().leftAfter);
+    EXPECT_EQ(Buffs::GetBoostLeftTime(), GetParam().leftAfter);
     EXPECT_EQ(TextAt(kBoostTime), GetParam().shown);
     EXPECT_FLOAT_EQ(manager->moneyBonusMulti, 3.0f);
 }
@@ -96,10 +97,10 @@ INSTANTIATE_TEST_SUITE_P(LeftBefore, BoostPurchaseTest,
                          ::testing::Values(BoostCase{0, 300, "05:00"}, BoostCase{40, 400, "06:40"}));
 
 TEST_F(MainCanvasTest, AutoTapWithTenSecondsLeftAndNinetyBoughtTaps400TimesInAHundredSeconds) {
-    PlayerPrefs::SetInt(MainCanvasController::BUFF_AUTO_LEFT_TIME, 10);
+    PlayerPrefs::SetInt(Buffs::BUFF_AUTO_LEFT_TIME, 10);
     Boot();
     StopProduction();
-    EXPECT_EQ(MainCanvasController::GetAutoTime(), 90);
+    EXPECT_EQ(Buffs::GetAutoTime(), 90);
     hud->StartAutoTap();
     EXPECT_EQ(TextAt(kAutoTime), "01:40");
     EXPECT_FALSE(Shown("Canvas/MainView/LeftColumn/ClickFireBtn"));
@@ -109,7 +110,7 @@ TEST_F(MainCanvasTest, AutoTapWithTenSecondsLeftAndNinetyBoughtTaps400TimesInAHu
     haptics.clear();
     Seconds(50.0);
     EXPECT_EQ(Atoms() - before, 200);
-    EXPECT_EQ(MainCanvasController::GetAutoLeftTime(), 50);
+    EXPECT_EQ(Buffs::GetAutoLeftTime(), 50);
     Seconds(50.0);
     EXPECT_EQ(Atoms() - before, 400);
     Seconds(5.0);
@@ -118,7 +119,7 @@ TEST_F(MainCanvasTest, AutoTapWithTenSecondsLeftAndNinetyBoughtTaps400TimesInAHu
     EXPECT_TRUE(Shown("Canvas/MainView/LeftColumn/ClickFireBtn"));
     EXPECT_FALSE(Shown("Canvas/MainView/ClickTouchTrans"));
     EXPECT_TRUE(Shown("Canvas/MainView/AutoTouchBar"));
-    EXPECT_EQ(MainCanvasController::GetAutoLeftTime(), 0);
+    EXPECT_EQ(Buffs::GetAutoLeftTime(), 0);
 }
 
 TEST_F(MainCanvasTest, BuffsResumeAfterASceneReloadWithTheSecondsThatWereLeft) {
@@ -127,7 +128,7 @@ TEST_F(MainCanvasTest, BuffsResumeAfterASceneReloadWithTheSecondsThatWereLeft) {
     hud->StartAutoTap();
     Seconds(10.0);
     Reload();
-    EXPECT_EQ(MainCanvasController::GetBoostLeftTime(), 290);
+    EXPECT_EQ(Buffs::GetBoostLeftTime(), 290);
     EXPECT_EQ(TextAt(kBoostTime), "04:50");
     EXPECT_FLOAT_EQ(manager->moneyBonusMulti, 3.0f);
     EXPECT_EQ(TextAt(kAutoTime), "01:20");
@@ -135,13 +136,13 @@ TEST_F(MainCanvasTest, BuffsResumeAfterASceneReloadWithTheSecondsThatWereLeft) {
     // Quitting mid-second keeps the seconds left, and a second run picks them up again.
     Seconds(20.5);
     world.scenes().LoadSceneImmediately("MyTrivia");
-    EXPECT_EQ(MainCanvasController::GetBoostLeftTime(), 270);
-    EXPECT_EQ(MainCanvasController::GetAutoLeftTime(), 60);
+    EXPECT_EQ(Buffs::GetBoostLeftTime(), 270);
+    EXPECT_EQ(Buffs::GetAutoLeftTime(), 60);
 }
 
 TEST_F(MainCanvasTest, PurchaseSizesSetTheIncreaseTheLookAndTheHaptic) {
     Boot();
-    EXPECT_EQ(controller->GetPanelIncreaseNum(), 1);
+    EXPECT_EQ(manager->panelIncreaseNum, 1);
     struct Case {
         const char* button;
         int increase;
@@ -152,7 +153,7 @@ TEST_F(MainCanvasTest, PurchaseSizesSetTheIncreaseTheLookAndTheHaptic) {
         haptics.clear();
         const std::string face = "Canvas/BottomContainer/Face/";
         Click(face + size.button);
-        EXPECT_EQ(controller->GetPanelIncreaseNum(), size.increase) << size.button;
+        EXPECT_EQ(manager->panelIncreaseNum, size.increase) << size.button;
         ASSERT_FALSE(haptics.empty());
         EXPECT_EQ(haptics.back(), size.kind) << size.button;
         for (const char* other : {"X1Btn", "X10Btn", "XMaxBtn"}) {
@@ -261,8 +262,8 @@ TEST_F(MainCanvasTest, WithoutAVideoServiceNoOfferIsGranted) {
     Boot();
     hud->ShowBoostAds();
     hud->ShowAutoTapAds();
-    EXPECT_EQ(MainCanvasController::GetBoostLeftTime(), 0);
-    EXPECT_EQ(MainCanvasController::GetAutoLeftTime(), 0);
+    EXPECT_EQ(Buffs::GetBoostLeftTime(), 0);
+    EXPECT_EQ(Buffs::GetAutoLeftTime(), 0);
     EXPECT_FLOAT_EQ(manager->moneyBonusMulti, 1.0f);
 }
 
@@ -282,7 +283,7 @@ TEST_F(MainCanvasTest, TheOfferCycleLightsTheBonusBarForFiveSecondsAndKeepsItsRe
     const std::string bar = "Canvas/MainView/BonusBarBtn";
     EXPECT_FALSE(Shown(bar + "/RedPoint"));
     Seconds(5.1);
-    EXPECT_TRUE(hud->isShowBonusBar);
+    EXPECT_TRUE(hud->offers.isShowBonusBar);
     EXPECT_TRUE(Shown(bar + "/Shine"));
     EXPECT_TRUE(Shown(bar + "/RedPoint"));
     EXPECT_TRUE(Object(bar + "/Image")->GetComponent<engine::Animator>()->enabled());
@@ -292,7 +293,7 @@ TEST_F(MainCanvasTest, TheOfferCycleLightsTheBonusBarForFiveSecondsAndKeepsItsRe
     EXPECT_FALSE(Object(bar + "/Image")->GetComponent<engine::Animator>()->enabled());
     hud->ResetBonusBarTime(-70);
     EXPECT_EQ(countdown->bonusTimeSec, -70);
-    EXPECT_FALSE(hud->isShowBonusBar);
+    EXPECT_FALSE(hud->offers.isShowBonusBar);
     EXPECT_FALSE(Shown(bar + "/RedPoint"));
 }
 

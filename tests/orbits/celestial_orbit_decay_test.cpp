@@ -13,7 +13,7 @@ namespace CelestialMechanics {
 namespace {
 
 using testing::BuildObject;
-using testing::StepFrames;
+using test_support::StepFrames;
 
 class CelestialOrbitDecayTest : public ::testing::Test {
 protected:

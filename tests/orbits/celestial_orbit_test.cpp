@@ -17,7 +17,7 @@ namespace CelestialMechanics {
 namespace {
 
 using testing::Build;
-using testing::StepFrames;
+using test_support::StepFrames;
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kTau = 2.0 * std::numbers::pi;

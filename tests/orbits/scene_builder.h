@@ -5,6 +5,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "tests/support/frames.h"
 
 namespace CelestialMechanics::testing {
 
@@ -25,11 +26,6 @@ T& Build(engine::World& world, const std::function<void(T&)>& setUp = [](T&) {})
         setUp(*component);
     });
     return *component;
-}
-
-// Steps whole frames of `seconds` each (at most a third of a second, the clock's cap).
-inline void StepFrames(engine::World& world, int frames, double seconds) {
-    for (int i = 0; i < frames; ++i) world.Step(seconds);
 }
 
 }  // namespace CelestialMechanics::testing
