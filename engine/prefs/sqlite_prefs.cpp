@@ -83,6 +83,9 @@ std::string ProblemWithStore(sqlite3* db) {
     std::string prefs;
     if (!QueryText(db, "SELECT count(*) FROM sqlite_schema WHERE name = 'prefs'", prefs)) return prefs;
     if (answer != "0" && prefs == "0") return "it is a database of something else (no prefs table)";
+    if (prefs == "0") return {};
+    if (!QueryText(db, "SELECT group_concat(name) FROM pragma_table_info('prefs')", answer)) return answer;
+    if (answer != "key,type,value") return "its prefs table has other columns (" + answer + ")";
     return {};
 }
 
