@@ -1,0 +1,144 @@
+// The player's progress against what happens to real processes: kill -9 at any moment,
+// quit signals, a second game on the same folder, stores that cannot be used, a full disk.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "tests/engine/prefs/temp_dir.h"
+#include "tests/main/orrery_process.h"
+#include "tests/main/store_on_disk.h"
+
+namespace {
+
+using orrery_test::OrreryProcess;
+
+// Buys the Sun's second and third grade, says so once the screen shows each, then plays on.
+constexpr const char* kBuyThenPlay = R"(set-pref PREF_IS_FIRST_PLAY int 1
+boot
+wait 1.5
+expect-scene MyGame
+alias row0 Canvas/BottomContainer/Face/ShopList/Content/Item_0
+click row0
+expect-text row0/ProgressBg/GradeText 2
+print bought 2
+click row0
+expect-text row0/ProgressBg/GradeText 3
+print bought 3
+wait 3600
+wait 3600
+wait 3600
+)";
+
+class SaveSafetyTest : public testing::Test {
+protected:
+    SaveSafetyTest() { std::ofstream(script_) << kBuyThenPlay; }
+
+    std::vector<std::string> Play() const { return {"--headless", "--data-dir", data_.string(), "--script", script_.string()}; }
+    int SunGrade() const {
+        const auto record = orrery_test::StoredRecord(store_);
+        return record && !record->planetList1.empty() ? record->planetList1[0].grade : -1;
+    }
+
+    engine::testing::TempDir folder_;
+    std::filesystem::path data_ = folder_.path() / "data";
+    std::filesystem::path store_ = data_ / "prefs.sqlite3";
+    std::filesystem::path script_ = folder_.path() / "buy_then_play.scn";
+};
+
+TEST_F(SaveSafetyTest, AKillRightAfterAPurchaseShowedKeepsIt) {
+    for (const char* mark : {"bought 2", "bought 3"}) {
+        std::filesystem::remove_all(data_);
+        OrreryProcess game(Play());
+        ASSERT_TRUE(game.WaitForLine(mark)) << game.Errors();
+        game.Signal(SIGKILL);
+        EXPECT_EQ(game.Wait(), 128 + SIGKILL);
+        EXPECT_EQ(orrery_test::IntegrityCheck(store_), "ok");
+        EXPECT_EQ(SunGrade(), mark[7] - '0') << mark;
+    }
+}
+
+TEST_F(SaveSafetyTest, AKillInTheMiddleOfProductionKeepsThePurchasesAndTheAtomsMadeBeforeIt) {
+    // Killed at several points of a long stretch of production (and so of commits).
+    for (int delay : {0, 3, 20, 80, 250}) {
+        std::filesystem::remove_all(data_);
+        OrreryProcess game(Play());
+        ASSERT_TRUE(game.WaitForLine("bought 3")) << game.Errors();
+        usleep(static_cast<useconds_t>(delay) * 1000);
+        game.Signal(SIGKILL);
+        game.Wait();
+        ASSERT_EQ(orrery_test::IntegrityCheck(store_), "ok") << delay;
+        EXPECT_EQ(SunGrade(), 3) << delay;
+        if (delay >= 80) {
+            // Far into production (seconds of play go by in milliseconds here): its atoms were
+            // saved as they came, beyond the 97 the purchases left.
+            const auto record = orrery_test::StoredRecord(store_);
+            ASSERT_TRUE(record);
+            EXPECT_GT(record->atomNum, 97) << delay;
+        }
+    }
+}
+
+class QuitSignalTest : public SaveSafetyTest, public testing::WithParamInterface<int> {};
+
+TEST_P(QuitSignalTest, EndsTheGameThroughTheNormalQuitWithTheStoreSaved) {
+    OrreryProcess game(Play());
+    ASSERT_TRUE(game.WaitForLine("bought 3")) << game.Errors();
+    game.Signal(GetParam());
+    EXPECT_EQ(game.Wait(), 0) << game.Errors();
+    EXPECT_NE(game.Output().find("passed"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(store_.string() + "-wal"));  // closed cleanly
+    EXPECT_EQ(SunGrade(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, QuitSignalTest, testing::Values(SIGTERM, SIGINT, SIGHUP, SIGQUIT),
+                         [](const testing::TestParamInfo<int>& signal) { return std::string(sigabbrev_np(signal.param)); });
+
+TEST_F(SaveSafetyTest, ASecondGameOnAFolderInUseSaysSoAndLeavesTheStoreAlone) {
+    OrreryProcess first(Play());
+    ASSERT_TRUE(first.WaitForLine("bought 3")) << first.Errors();
+    const std::string inUse = "orrery: the data directory " + data_.string() + " is in use by another orrery\n";
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--headless", "--data-dir", data_.string(), "--seconds", "1"},
+             {"--data-dir", data_.string(), "--restore-backup", "every-minute"},
+             {"--data-dir", data_.string(), "--import", script_.string()},
+             {"--data-dir", data_.string(), "--dump-prefs"}}) {
+        std::string errors;
+        EXPECT_EQ(orrery_test::RunOrrery(args, &errors), 1) << args[2];
+        EXPECT_EQ(errors, inUse) << args[2];
+    }
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.Wait(), 0);
+    EXPECT_EQ(SunGrade(), 3);
+}
+
+TEST_F(SaveSafetyTest, AStoreThatCannotBeUsedStopsTheGameAndStaysAsItWas) {
+    std::filesystem::create_directories(data_);
+    const std::string junk = "this is no database, whatever its name says";
+    std::ofstream(store_) << junk;
+    std::string errors;
+    EXPECT_EQ(orrery_test::RunOrrery({"--headless", "--data-dir", data_.string(), "--seconds", "1"}, &errors), 1);
+    EXPECT_EQ(errors, "orrery: cannot open the store " + store_.string() + ": file is not a database\n");
+    std::ifstream in(store_);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), junk);
+
+    std::filesystem::remove(store_);
+    std::filesystem::create_directory(store_);
+    EXPECT_EQ(orrery_test::RunOrrery({"--headless", "--data-dir", data_.string(), "--seconds", "1"}, &errors), 1);
+    EXPECT_EQ(errors, "orrery: cannot open the store " + store_.string() + ": it is a folder\n");
+}
+
+TEST_F(SaveSafetyTest, ADiskThatFillsWhilePlayingIsReportedAtQuit) {
+    // Files may grow to 40 KB: room for the store and its shared index, soon too little for
+    // the log of the commits.
+    OrreryProcess game({"--headless", "--data-dir", data_.string(), "--script", script_.string()}, 40 * 1024);
+    ASSERT_TRUE(game.WaitForLine("bought 3")) << game.Errors();
+    usleep(300 * 1000);
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 1);
+    const std::string errors = game.Errors();
+    EXPECT_NE(errors.find("cannot save " + store_.string()), std::string::npos) << errors;
+    EXPECT_NE(errors.find("the last progress is lost"), std::string::npos) << errors;
+    EXPECT_EQ(orrery_test::IntegrityCheck(store_), "ok");
+}
+
+}  // namespace
