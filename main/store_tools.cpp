@@ -11,6 +11,7 @@
 #include "engine/prefs/backup_store.h"
 #include "engine/prefs/prefs_export.h"
 #include "engine/prefs/sqlite_prefs.h"
+#include "engine/prefs/store_lock.h"
 
 namespace {
 
@@ -55,8 +56,13 @@ int ListBackups(const std::filesystem::path& dataDir) {
 }
 
 int ExportStore(const std::filesystem::path& dataDir, const std::filesystem::path& file) {
+    // With no game running, the store is opened as the game opens it, which first recovers a
+    // log a killed game left behind; beside a running game it is only read.
+    if (!std::filesystem::exists(StorePathIn(dataDir))) return Refuse("there is no store in " + dataDir.string());
     std::string error;
-    const auto prefs = engine::SqlitePrefs::Open(StorePathIn(dataDir), &error, engine::SqlitePrefs::Mode::ReadOnly);
+    const auto lock = engine::StoreLock::Acquire(dataDir, error);
+    const auto mode = lock ? engine::SqlitePrefs::Mode::ReadWrite : engine::SqlitePrefs::Mode::ReadOnly;
+    const auto prefs = engine::SqlitePrefs::Open(StorePathIn(dataDir), &error, mode);
     if (!prefs) return Refuse(error);
     const engine::PrefEntries entries = prefs->All();
     // Written beside and renamed, so a failed export never leaves half a file.
