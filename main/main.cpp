@@ -6,6 +6,7 @@
 
 #include "engine/app/application.h"
 #include "engine/app/quit_signals.h"
+#include "engine/app/save_warning.h"
 #include "engine/core/log.h"
 #include "engine/platform/headless/headless_backend.h"
 #include "engine/platform/headless/scenario_runner.h"
@@ -135,6 +136,7 @@ int RunGame(const CommandLine& line, OpenStore& store) {
     engine::PlayerPrefs::SetBackend(store.prefs);
     engine::World world;
     RegisterGame(world);
+    engine::SaveWarning::Create(world);
 #ifdef ORRERY_HAS_SDL
     if (line.demo) engine::RegisterDemoScene(world);
     if (WantsWindow(line)) return RunWindow(world, line, store);
