@@ -53,7 +53,8 @@ TEST_F(SaveSafetyTest, AKillRightAfterAPurchaseShowedKeepsIt) {
         game.Signal(SIGKILL);
         EXPECT_EQ(game.Wait(), 128 + SIGKILL);
         EXPECT_EQ(orrery_test::IntegrityCheck(store_), "ok");
-        EXPECT_EQ(SunGrade(), mark[7] - '0') << mark;
+        // The game may have played on a little before the kill arrived: at least what it showed.
+        EXPECT_GE(SunGrade(), mark[7] - '0') << mark << "\n" << game.Errors();
     }
 }
 
