@@ -32,7 +32,9 @@ struct TypedWriter {
 // One {"type": value} object; empty when it is anything else.
 std::optional<PrefValue> ReadTyped(const nlohmann::json& typed) {
     if (!typed.is_object() || typed.size() != 1) return std::nullopt;
-    const auto& [type, value] = *typed.items().begin();
+    const auto member = typed.begin();
+    const std::string& type = member.key();
+    const nlohmann::json& value = member.value();
     if (type == "int" && value.is_number_integer()) {
         const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= std::numeric_limits<int>::max()
                                                      : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
