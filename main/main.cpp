@@ -139,13 +139,15 @@ int RunGame(const CommandLine& line, OpenStore& store) {
     engine::SaveWarning::Create(world);
 #ifdef ORRERY_HAS_SDL
     if (line.demo) engine::RegisterDemoScene(world);
-    if (WantsWindow(line)) return RunWindow(world, line, store);
+    const int status = WantsWindow(line) ? RunWindow(world, line, store) : RunHeadless(world, line, store);
 #else
     if (!line.headless && !line.script) {
         std::printf("orrery: built without the desktop window; running a headless session\n");
     }
+    const int status = RunHeadless(world, line, store);
 #endif
-    return RunHeadless(world, line, store);
+    engine::PlayerPrefs::SetBackend(nullptr);  // the store closes with the game, not at exit
+    return status;
 }
 
 int RunStoreTool(const CommandLine& line, OpenStore& store) {

@@ -142,4 +142,39 @@ TEST_F(SaveSafetyTest, ADiskThatFillsWhilePlayingIsReportedAtQuit) {
     EXPECT_EQ(orrery_test::IntegrityCheck(store_), "ok");
 }
 
+TEST_F(SaveSafetyTest, PlayTakesBackupsAndTheToolsExportImportAndRestore) {
+    // Over a minute of play fills the every-minute slot.
+    ASSERT_EQ(orrery_test::RunOrrery({"--headless", "--data-dir", data_.string(), "--seconds", "61"}), 0);
+    std::string output;
+    ASSERT_EQ(orrery_test::RunOrrery({"--data-dir", data_.string(), "--list-backups"}, nullptr, &output), 0);
+    EXPECT_EQ(output.rfind("every-minute ", 0), 0u) << output;
+
+    OrreryProcess game(Play());
+    ASSERT_TRUE(game.WaitForLine("bought 3"));
+    game.Signal(SIGTERM);
+    ASSERT_EQ(game.Wait(), 0);
+    const auto exported = folder_.path() / "save.json";
+    ASSERT_EQ(orrery_test::RunOrrery({"--data-dir", data_.string(), "--export", exported.string()}), 0);
+
+    // Into a new folder: the same game, the old store kept as a backup of the import.
+    const auto other = folder_.path() / "other";
+    ASSERT_EQ(orrery_test::RunOrrery({"--headless", "--data-dir", other.string(), "--seconds", "1"}), 0);
+    ASSERT_EQ(orrery_test::RunOrrery({"--data-dir", other.string(), "--import", exported.string()}, nullptr, &output), 0);
+    EXPECT_NE(output.find("before-import"), std::string::npos) << output;
+    const auto record = orrery_test::StoredRecord(other / "prefs.sqlite3");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->planetList1.at(0).grade, SunGrade());
+
+    // A damaged export changes nothing and says why.
+    std::ofstream(exported, std::ios::app) << "trailing junk";
+    std::string errors;
+    EXPECT_EQ(orrery_test::RunOrrery({"--data-dir", other.string(), "--import", exported.string()}, &errors), 1);
+    EXPECT_NE(errors.find("nothing changed"), std::string::npos) << errors;
+
+    ASSERT_EQ(orrery_test::RunOrrery({"--data-dir", other.string(), "--restore-backup", "before-import"}), 0);
+    // Back to before the import: a store that never reached the galaxy, with no record yet.
+    EXPECT_FALSE(orrery_test::StoredValue(other / "prefs.sqlite3", "ALL_GAME_DATA"));
+    EXPECT_TRUE(orrery_test::StoredValue(other / "prefs.sqlite3", "LOCALIZATION_CURRENT_LANGUAGE"));
+}
+
 }  // namespace
