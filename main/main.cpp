@@ -14,7 +14,6 @@
 #include "engine/prefs/backup_store.h"
 #include "engine/prefs/default_prefs_path.h"
 #include "engine/prefs/player_prefs.h"
-#include "engine/prefs/prefs_json.h"
 #include "engine/prefs/sqlite_prefs.h"
 #include "engine/prefs/store_lock.h"
 #include "engine/scene/scene_manager.h"
@@ -151,10 +150,6 @@ int RunGame(const CommandLine& line, OpenStore& store) {
 }
 
 int RunStoreTool(const CommandLine& line, OpenStore& store) {
-    if (line.dumpPrefs) {
-        std::printf("%s\n", engine::PrefsToJson(*store.prefs).c_str());
-        return 0;
-    }
     if (!store.backups) return 1;  // said why when it was opened
     if (line.importFile) return ImportStore(*store.prefs, *store.backups, *line.importFile);
     return RestoreBackup(*store.prefs, *store.backups, *line.restoreBackup);
@@ -176,6 +171,7 @@ int main(int argc, char** argv) {
     const engine::QuitSignals signals;
     const auto dataDir = line->dataDir.value_or(engine::DefaultPrefsPath().parent_path());
     if (line->listBackups) return ListBackups(dataDir);
+    if (line->dumpPrefs) return DumpStore(dataDir);
     if (line->exportFile) return ExportStore(dataDir, *line->exportFile);
 
     auto store = Open(dataDir, error);

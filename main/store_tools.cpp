@@ -10,6 +10,7 @@
 #include "engine/prefs/auto_backups.h"
 #include "engine/prefs/backup_store.h"
 #include "engine/prefs/prefs_export.h"
+#include "engine/prefs/prefs_json.h"
 #include "engine/prefs/sqlite_prefs.h"
 #include "engine/prefs/store_lock.h"
 
@@ -55,14 +56,29 @@ int ListBackups(const std::filesystem::path& dataDir) {
     return 0;
 }
 
-int ExportStore(const std::filesystem::path& dataDir, const std::filesystem::path& file) {
-    // With no game running, the store is opened as the game opens it, which first recovers a
-    // log a killed game left behind; beside a running game it is only read.
-    if (!std::filesystem::exists(StorePathIn(dataDir))) return Refuse("there is no store in " + dataDir.string());
-    std::string error;
+// With no game running, the store is opened as the game opens it, which first recovers a log a
+// killed game left behind; beside a running game it is only read.
+std::unique_ptr<engine::SqlitePrefs> OpenForReading(const std::filesystem::path& dataDir, std::string& error) {
+    if (!std::filesystem::exists(StorePathIn(dataDir))) {
+        error = "there is no store in " + dataDir.string();
+        return nullptr;
+    }
     const auto lock = engine::StoreLock::Acquire(dataDir, error);
     const auto mode = lock ? engine::SqlitePrefs::Mode::ReadWrite : engine::SqlitePrefs::Mode::ReadOnly;
-    const auto prefs = engine::SqlitePrefs::Open(StorePathIn(dataDir), &error, mode);
+    return engine::SqlitePrefs::Open(StorePathIn(dataDir), &error, mode);
+}
+
+int DumpStore(const std::filesystem::path& dataDir) {
+    std::string error;
+    const auto prefs = OpenForReading(dataDir, error);
+    if (!prefs) return Refuse(error);
+    std::printf("%s\n", engine::PrefsToJson(*prefs).c_str());
+    return 0;
+}
+
+int ExportStore(const std::filesystem::path& dataDir, const std::filesystem::path& file) {
+    std::string error;
+    const auto prefs = OpenForReading(dataDir, error);
     if (!prefs) return Refuse(error);
     const engine::PrefEntries entries = prefs->All();
     // Written beside and renamed, so a failed export never leaves half a file.

@@ -13,7 +13,8 @@ class PrefsBackend;
 std::filesystem::path StorePathIn(const std::filesystem::path& dataDir);
 
 int ListBackups(const std::filesystem::path& dataDir);
-// Reads the store without taking it from a running game.
+// These two read the store without taking it from a running game.
+int DumpStore(const std::filesystem::path& dataDir);
 int ExportStore(const std::filesystem::path& dataDir, const std::filesystem::path& file);
 // Both replace the whole store, after a snapshot of it ("before-import", "before-restore").
 // A file or backup that fails its checks changes nothing.

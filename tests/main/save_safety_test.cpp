@@ -101,12 +101,15 @@ TEST_F(SaveSafetyTest, ASecondGameOnAFolderInUseSaysSoAndLeavesTheStoreAlone) {
     for (const auto& args : std::vector<std::vector<std::string>>{
              {"--headless", "--data-dir", data_.string(), "--seconds", "1"},
              {"--data-dir", data_.string(), "--restore-backup", "every-minute"},
-             {"--data-dir", data_.string(), "--import", script_.string()},
-             {"--data-dir", data_.string(), "--dump-prefs"}}) {
+             {"--data-dir", data_.string(), "--import", script_.string()}}) {
         std::string errors;
         EXPECT_EQ(orrery_test::RunOrrery(args, &errors), 1) << args[2];
         EXPECT_EQ(errors, inUse) << args[2];
     }
+    // Reading goes on beside it.
+    std::string dump;
+    EXPECT_EQ(orrery_test::RunOrrery({"--data-dir", data_.string(), "--dump-prefs"}, nullptr, &dump), 0);
+    EXPECT_NE(dump.find(R"("grade\":3)"), std::string::npos) << dump;
     first.Signal(SIGTERM);
     EXPECT_EQ(first.Wait(), 0);
     EXPECT_EQ(SunGrade(), 3);
@@ -128,12 +131,22 @@ TEST_F(SaveSafetyTest, AStoreThatCannotBeUsedStopsTheGameAndStaysAsItWas) {
     EXPECT_EQ(errors, "orrery: cannot open the store " + store_.string() + ": it is a folder\n");
 }
 
-TEST_F(SaveSafetyTest, ADiskThatFillsWhilePlayingIsReportedAtQuit) {
+TEST_F(SaveSafetyTest, ADiskThatFillsWhilePlayingIsShownAndReportedAtQuit) {
+    std::ofstream(script_) << R"(set-pref PREF_IS_FIRST_PLAY int 1
+boot
+wait 1.5
+expect-active SaveWarning/Label false
+click Canvas/BottomContainer/Face/ShopList/Content/Item_0
+wait 30
+expect-active SaveWarning/Label true
+expect-text Canvas/BottomContainer/Face/ShopList/Content/Item_0/ProgressBg/GradeText 2
+print warned
+wait 3600
+)";
     // Files may grow to 40 KB: room for the store and its shared index, soon too little for
     // the log of the commits.
     OrreryProcess game({"--headless", "--data-dir", data_.string(), "--script", script_.string()}, 40 * 1024);
-    ASSERT_TRUE(game.WaitForLine("bought 3")) << game.Errors();
-    usleep(300 * 1000);
+    ASSERT_TRUE(game.WaitForLine("warned")) << game.Errors();
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 1);
     const std::string errors = game.Errors();
