@@ -106,6 +106,7 @@ void BuildTopBar(GameObject& view, GalaxyView& galaxy, engine::Resources& resour
     engine::Button& back = W::PillButton(top, "BackBtn", {0.0f, 0.5f}, {0.0f, 0.0f}, {200.0f, kTopRow}, kButtonTop,
                                          kButtonBottom, L("Galaxy_Back"), Look::TextBody, Look::White());
     BindClick(back, &galaxy, &GalaxyView::ClickBackBtn);
+    galaxy.backText = back.gameObject().GetComponentInChildren<engine::Text>();
     engine::Image* icon = nullptr;
     galaxy.diamondText = &BalancePill(top, "DiamondView", "UI/Icons/Diamond", Look::Diamond(), {-70.0f, 0.0f}, icon);
     galaxy.diamondImage = icon;

@@ -85,6 +85,14 @@ GameObject& SwitchRow(SettingView& view, GameObject& panel, const char* name, co
     return cover;
 }
 
+// "CloseBtn" at the foot of a panel; Escape on the desktop finds it by that name.
+void CloseButton(SettingView& view, GameObject& panel, void (SettingView::*handler)()) {
+    GameObject& close = UiFactory::CreateAnchored(panel, "CloseBtn", {0.5f, 0.0f}, {0.0f, 130.0f}, {360.0f, 110.0f});
+    Rounded(close, Look::Rgb(0x3A6BFF), Look::Rgb(0x2446C8), 55.0f, "CloseButton");
+    ButtonOn(close, view, handler);
+    LocalLabel(view, close, "Text", "Setting_Close", {0.5f, 0.5f}, {0.0f, 0.0f}, {360.0f, 110.0f});
+}
+
 void BuildMainPanel(SettingView& view, GameObject& root) {
     GameObject& panel = Panel(root, "SettingPanel", kPanelSize);
     view.settingViewObj = &panel;
@@ -103,10 +111,7 @@ void BuildMainPanel(SettingView& view, GameObject& root) {
     view.languageText = &Label(language, "ValueText", "", Look::TextBody, {1.0f, 0.5f}, {-kInset, 0.0f},
                                {kRowSize.x * 0.45f, kRowSize.y}, engine::TextAnchor::MiddleRight);
     view.languageText->color = Look::Atom();
-    GameObject& close = UiFactory::CreateAnchored(panel, "CloseBtn", {0.5f, 0.0f}, {0.0f, 130.0f}, {360.0f, 110.0f});
-    Rounded(close, Look::Rgb(0x3A6BFF), Look::Rgb(0x2446C8), 55.0f, "CloseButton");
-    ButtonOn(close, view, &SettingView::CloseSettingView);
-    LocalLabel(view, close, "Text", "Setting_Close", {0.5f, 0.5f}, {0.0f, 0.0f}, {360.0f, 110.0f});
+    CloseButton(view, panel, &SettingView::CloseSettingView);
 }
 
 void BuildLanguagePanel(SettingView& view, GameObject& root) {
@@ -116,7 +121,7 @@ void BuildLanguagePanel(SettingView& view, GameObject& root) {
     for (int type = 1; type <= SettingView::LanguageCount; ++type) {
         const int column = (type - 1) % 2;
         const int line = (type - 1) / 2;
-        const vec2 place{(column == 0 ? -1.0f : 1.0f) * (kLanguageButtonSize.x * 0.5f + 20.0f), 330.0f - 170.0f * line};
+        const vec2 place{(column == 0 ? -1.0f : 1.0f) * (kLanguageButtonSize.x * 0.5f + 20.0f), 370.0f - 170.0f * line};
         GameObject& button =
             UiFactory::CreateAnchored(panel, "Language_" + std::to_string(type), {0.5f, 0.5f}, place, kLanguageButtonSize);
         Rounded(button, Look::SpaceHigh(), Look::SpaceHigh(), 30.0f, "LanguageButton");
@@ -128,6 +133,8 @@ void BuildLanguagePanel(SettingView& view, GameObject& root) {
         view.languageNameTexts.emplace_back(&Label(button, "NameText", SettingView::LanguageEndonym(type), Look::TextBody,
                                                    {0.5f, 0.5f}, {0.0f, 0.0f}, kLanguageButtonSize));
     }
+    // Back to the main panel with the language unchanged.
+    CloseButton(view, panel, &SettingView::CloseLanguageBtnClick);
     GameObject& box = UiFactory::CreateStretched(view.languageBtns[0]->gameObject(), "SelectBox", -6.0f);
     auto ring = UiFactory::ShapeSprite(engine::SpriteShape::RoundedRectangle, Look::Atom(), Look::Atom(), "LanguageFrame");
     ring->cornerRadius = 34.0f;
@@ -144,8 +151,8 @@ GameObject& BuildSettingView(engine::World& world) {
     auto* view = root.AddComponent<SettingView>();
     auto* animator = root.AddComponent<engine::Animator>();
     animator->AddTrigger("OnEnter", engine::Animator::PopIn(0.25f, 0.3f));
-    animator->AddTrigger("OnExit", engine::Animator::ScaleTo(0.0f, 0.2f));
-    view->animator = animator;
+    animator->AddTrigger("OnExit", engine::Animator::ScaleTo(0.0f, SettingView::ExitSeconds));
+    view->_animator = animator;
     BuildMainPanel(*view, root);
     BuildLanguagePanel(*view, root);
     return root;

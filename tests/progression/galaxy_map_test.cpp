@@ -217,6 +217,50 @@ TEST_F(GalaxyMapTest, TheMapPlaysItsTriggersAsTheStackMoves) {
     EXPECT_EQ(animator->currentState(), "OnEnter") << "resumed";
 }
 
+TEST_F(GalaxyMapTest, TheSettingsGearPushesTheScreenItsCloseButtonPopsItAndALanguageRedrawsTheMap) {
+    PlayerPrefs::DeleteKey("PREF_IS_FIRST_PLAY");  // the first run, with its title
+    Boot();
+    ContextManager& stack = *ViewStackRoot::Find(world)->contextManager();
+    auto* mapAnimator = world.Find("Canvas/GalaxyView")->GetComponent<engine::Animator>();
+    auto click = [this](const std::string& path) {
+        engine::GameObject* object = world.Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        object->GetComponent<engine::Button>()->Click();
+        Seconds(0.05);
+    };
+    auto text = [this](const std::string& path) {
+        engine::GameObject* object = world.FindIncludingInactive(path);
+        return object ? object->GetComponent<engine::Text>()->text : "<none>";
+    };
+    click("Canvas/GalaxyView/SystemBox/SettingBtn");
+    ASSERT_EQ(stack.size(), 2u);
+    engine::GameObject* screen = world.Find("Canvas/SettingView");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(mapAnimator->currentState(), "OnEnter") << "the map runs on beneath";
+
+    click("Canvas/SettingView/SettingPanel/MusicBtn");
+    click("Canvas/SettingView/SettingPanel/LanguageBtn");
+    click("Canvas/SettingView/LanguagePanel/Language_3");
+    EXPECT_EQ(PlayerPrefs::GetInt("PREF_USE_AUDIO", -1), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("PREF_LANGUAGE_INDEX", -1), 3);
+    // The map beneath speaks German at once, not from the next visit.
+    EXPECT_EQ(text("Canvas/GalaxyView/BottomPanel/Face/YourGalaxyText"), "Deine Galaxien");
+    EXPECT_EQ(text("Canvas/GalaxyView/BottomPanel/SystemList/Content/Galaxy_1/SystemNameText"), "Milchstraße");
+    EXPECT_EQ(text("Canvas/GalaxyView/TitleText"), "Die Milchstraße");
+    EXPECT_EQ(text("Canvas/GalaxyView/TopView/BackBtn/Text"), "Zurück");
+
+    click("Canvas/SettingView/SettingPanel/CloseBtn");
+    EXPECT_EQ(stack.size(), 1u);
+    EXPECT_EQ(mapAnimator->currentState(), "OnEnter") << "resumed";
+    Seconds(0.3);
+    EXPECT_FALSE(screen->activeSelf()) << "hidden once its exit has played";
+
+    click("Canvas/GalaxyView/SystemBox/SettingBtn");
+    EXPECT_EQ(stack.size(), 2u);
+    EXPECT_EQ(world.Find("Canvas/SettingView"), screen) << "the cached screen comes back";
+    EXPECT_EQ(text("Canvas/SettingView/SettingPanel/TitleText"), "Einstellungen");
+}
+
 TEST_F(GalaxyMapTest, AFinishedFourthGalaxyPointsAtTheBlackHoleForThreeSeconds) {
     world.resources().RegisterTemplate("Views/Home/HoleAdsView", [](engine::World& w) -> engine::GameObject& {
         return w.CreateObject("HoleAdsView");
