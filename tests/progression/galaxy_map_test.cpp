@@ -13,7 +13,9 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/input/input.h"
 #include "engine/ui/text.h"
+#include "game/quit_view.h"
 #include "progression/galaxy_system_control.h"
 #include "progression/galaxy_view.h"
 #include "progression/next_galaxy.h"
@@ -259,6 +261,48 @@ TEST_F(GalaxyMapTest, TheSettingsGearPushesTheScreenItsCloseButtonPopsItAndALang
     EXPECT_EQ(stack.size(), 2u);
     EXPECT_EQ(world.Find("Canvas/SettingView"), screen) << "the cached screen comes back";
     EXPECT_EQ(text("Canvas/SettingView/SettingPanel/TitleText"), "Einstellungen");
+}
+
+TEST_F(GalaxyMapTest, EscapeStepsBackThroughTheSettingsThenAsksToQuit) {
+    Boot();
+    ContextManager& stack = *ViewStackRoot::Find(world)->contextManager();
+    auto press = [this](engine::Key key) {
+        world.input().PressKey(key);
+        world.Step(1.0 / 60);
+        world.input().ReleaseKey(key);
+        world.Step(1.0 / 60);
+    };
+    auto shown = [this](const std::string& path) { return world.Find(path) != nullptr; };
+    auto openSettings = [this] {
+        world.Find("Canvas/GalaxyView/SystemBox/SettingBtn")->GetComponent<engine::Button>()->Click();
+        Seconds(0.05);
+    };
+    openSettings();
+    world.Find("Canvas/SettingView/SettingPanel/LanguageBtn")->GetComponent<engine::Button>()->Click();
+    press(engine::Key::Escape);  // first the language panel, its language unchanged
+    EXPECT_TRUE(shown("Canvas/SettingView/SettingPanel"));
+    EXPECT_FALSE(shown("Canvas/SettingView/LanguagePanel"));
+    EXPECT_EQ(stack.size(), 2u);
+    press(engine::Key::Escape);  // then the screen, by its own close
+    EXPECT_EQ(stack.size(), 1u);
+    EXPECT_EQ(PlayerPrefs::GetInt("PREF_LANGUAGE_INDEX", -1), 1);
+    Seconds(0.3);
+    EXPECT_FALSE(shown("Canvas/SettingView"));
+
+    const std::string quit = std::string("Canvas/") + QuitView::kName;
+    press(engine::Key::Escape);  // the bare map asks, as the game screen does
+    EXPECT_TRUE(shown(quit));
+    EXPECT_EQ(stack.size(), 1u) << "the map itself never leaves the stack";
+    press(engine::Key::Escape);
+    EXPECT_FALSE(shown(quit));
+    EXPECT_FALSE(world.quitRequested());
+
+    // A screen pushed without a close button of its own is popped.
+    openSettings();
+    world.Find("Canvas/SettingView/SettingPanel/CloseBtn")->SetActive(false);
+    press(engine::Key::Escape);
+    EXPECT_EQ(stack.size(), 1u);
+    EXPECT_FALSE(shown(quit));
 }
 
 TEST_F(GalaxyMapTest, AFinishedFourthGalaxyPointsAtTheBlackHoleForThreeSeconds) {
