@@ -193,7 +193,6 @@ void GalaxyView::OpenTitle() {
 
 void GalaxyView::RefreshLocalText() {
     if (yourGalaxyText) yourGalaxyText->text = MyLanguageHelper::GetI2Text("YourGalaxy");
-    if (backText) backText->text = MyLanguageHelper::GetI2Text("Galaxy_Back");
     if (titleTextGo && titleTextGo->activeSelf()) ShowTitleText();
     if (uICircularScrollView) uICircularScrollView->RefreshVisible();
 }

@@ -48,7 +48,6 @@ public:
     int atomTextNum = 100;
     AllPlanetData allGameData;
     engine::Ref<engine::Text> yourGalaxyText;
-    engine::Ref<engine::Text> backText;
     engine::Ref<engine::Text> lockTipText;
     engine::RoutineHandle showTutorHandCoro;
     engine::RoutineHandle showLockTipCoro;

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "app/language_listener.h"
 #include "app/my_language_helper.h"
 #include "app/view_stack_root.h"
 #include "core/constants.h"
@@ -87,7 +88,10 @@ void SettingView::SelectedLanguage(engine::Transform* parent, int type) {
         selectLanguageBox->SetAsFirstSibling();
     }
     if (type >= 1 && type <= LanguageCount) {
+        // Every screen of the scene speaks the new language at once.
+        const std::string before = MyLanguageHelper::CurrentLanguage();
         MyLanguageHelper::SetLanguage(MyLanguageHelper::LanguageName(type));
+        if (MyLanguageHelper::CurrentLanguage() != before) LanguageListener::NotifyAll(world());
         if (languageText) languageText->text = LanguageEndonym(type);
     }
     RefreshTexts();
@@ -96,9 +100,6 @@ void SettingView::SelectedLanguage(engine::Transform* parent, int type) {
 
 void SettingView::RefreshTexts() {
     if (tilteText) tilteText->text = MyLanguageHelper::GetI2Text("Settings");
-    for (const auto& [text, term] : localTexts) {
-        if (text) text->text = MyLanguageHelper::GetI2Text(term);
-    }
     for (size_t i = 0; i < languageNameTexts.size(); ++i) {
         if (languageNameTexts[i]) languageNameTexts[i]->text = LanguageEndonym(static_cast<int>(i) + 1);
     }

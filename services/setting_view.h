@@ -34,8 +34,6 @@ public:
     int languageType = -1;
     Port<GalaxyMapTexts> galaxyView;
     engine::Ref<engine::Text> tilteText;
-    // The screen's other texts, redrawn in the new language when it changes.
-    std::vector<std::pair<engine::Ref<engine::Text>, std::string>> localTexts;
     // The names of the languages on their buttons (entry i is language i + 1).
     std::vector<engine::Ref<engine::Text>> languageNameTexts;
     // The chosen language's name on the main panel's language row.

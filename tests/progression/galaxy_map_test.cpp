@@ -249,6 +249,8 @@ TEST_F(GalaxyMapTest, TheSettingsGearPushesTheScreenItsCloseButtonPopsItAndALang
     EXPECT_EQ(text("Canvas/GalaxyView/BottomPanel/Face/YourGalaxyText"), "Deine Galaxien");
     EXPECT_EQ(text("Canvas/GalaxyView/BottomPanel/SystemList/Content/Galaxy_1/SystemNameText"), "Milchstraße");
     EXPECT_EQ(text("Canvas/GalaxyView/TitleText"), "Die Milchstraße");
+    // The top bar, hidden on the first run, speaks German once it shows.
+    world.FindIncludingInactive("Canvas/GalaxyView/TopView")->SetActive(true);
     EXPECT_EQ(text("Canvas/GalaxyView/TopView/BackBtn/Text"), "Zurück");
 
     click("Canvas/SettingView/SettingPanel/CloseBtn");
