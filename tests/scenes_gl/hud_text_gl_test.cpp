@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/base_context.h"
 #include "app/my_language_helper.h"
 #include "engine/app/application.h"
 #include "engine/platform/sdl/frame_capture.h"
@@ -108,7 +109,8 @@ TEST_P(HudTextGlTest, TheSettingsScreenShowsItsTextsAndEveryLanguageByItsOwnName
     engine::GameObject* object = world.Instantiate(SettingView::TemplatePath, &world.Find("Canvas")->transform());
     ASSERT_NE(object, nullptr);
     SettingView& view = *object->GetComponent<SettingView>();
-    view.OnEnter();
+    SettingViewContext context;
+    view.OnEnter(context);
     world.clock().SetTimeScale(1.0f);
     Frames(30);
     world.clock().SetTimeScale(0.0f);
