@@ -1,5 +1,6 @@
-// Long headless runs of the game scene on a real SQLite store: a fresh store (the first
-// body) and a store with galaxy 1 complete.
+// Headless runs of the game on a real SQLite store: long runs of the game scene on a fresh
+// store (the first body) and on a store with galaxy 1 complete, and the launch from the logo
+// into the game, timed frame by frame.
 // bench/scenes/headless_instructions runs the 60 s case under callgrind for a figure that
 // does not move from run to run.
 #include <benchmark/benchmark.h>
@@ -7,11 +8,13 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "core/constants.h"
 #include "core/game_data.h"
 #include "engine/prefs/memory_prefs.h"
 #include "engine/prefs/player_prefs.h"
@@ -93,6 +96,45 @@ void BM_HeadlessHourFresh(benchmark::State& state) { Run(state, false, 3600.0); 
 void BM_HeadlessHourGalaxyOneComplete(benchmark::State& state) { Run(state, true, 3600.0); }
 void BM_HeadlessMinuteFresh(benchmark::State& state) { Run(state, false, 60.0); }
 void BM_HeadlessMinuteGalaxyOneComplete(benchmark::State& state) { Run(state, true, 60.0); }
+
+// The longest frame from launch until two seconds into "MyGame" (the logo, its fade, the
+// switch), with loads on loader threads as in the window; the first frame is reported apart.
+void LaunchIntoGame(benchmark::State& state, bool complete) {
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        TemporaryStore store;
+        if (complete) WriteGalaxyOneComplete();
+        Constants::NoFirstPlay();
+        double longest = 0.0;
+        double first = -1.0;
+        int gameFrames = 0;
+        {
+            const auto launch = Clock::now();
+            engine::World world;
+            RegisterGame(world);
+            world.resources().SetBackgroundLoading(true);
+            world.scenes().LoadSceneImmediately(world.scenes().firstScene());
+            for (int i = 0; i < 60 * 30 && gameFrames < 120; ++i) {
+                const auto start = Clock::now();
+                world.Step(kFrame);
+                const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+                if (first < 0.0) {
+                    first = std::chrono::duration<double>(Clock::now() - launch).count();
+                } else {
+                    longest = std::max(longest, seconds);
+                }
+                if (world.scenes().activeScene() == "MyGame") ++gameFrames;
+            }
+        }
+        if (gameFrames < 120) state.SkipWithError("the game scene did not load");
+        state.SetIterationTime(longest);
+        state.counters["first_frame_ms"] = first * 1e3;
+    }
+}
+void BM_LaunchLongestFrameFirstBody(benchmark::State& state) { LaunchIntoGame(state, false); }
+void BM_LaunchLongestFrameGalaxyOneComplete(benchmark::State& state) { LaunchIntoGame(state, true); }
+BENCHMARK(BM_LaunchLongestFrameFirstBody)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LaunchLongestFrameGalaxyOneComplete)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK(BM_HeadlessHourFresh)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_HeadlessHourGalaxyOneComplete)->Unit(benchmark::kMillisecond)->Iterations(1);
