@@ -136,12 +136,13 @@ const Glyph* GlyphAtlas::Find(char32_t codePoint, int pixelSize, bool bold) {
     return &glyphs_.emplace(key, glyph).first->second;
 }
 
-void GlyphAtlas::Upload() {
-    if (!dirty_ || !texture_) return;
+bool GlyphAtlas::Upload() {
+    if (!dirty_ || !texture_) return false;
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSize, kSize, GL_RED, GL_UNSIGNED_BYTE, pixels_.data());
     dirty_ = false;
+    return true;
 }
 
 }  // namespace engine

@@ -44,8 +44,8 @@ public:
     const Glyph* Find(char32_t codePoint, int pixelSize, bool bold);
     FontMetrics Metrics(int pixelSize, bool bold);
     GLuint texture() const { return texture_; }
-    // Uploads glyphs added since the last call.
-    void Upload();
+    // Uploads glyphs added since the last call; whether there were any.
+    bool Upload();
     const std::string& fontFile() const { return files_[0]; }
 
 private:

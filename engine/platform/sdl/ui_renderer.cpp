@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 #include "engine/platform/sdl/text_layout.h"
@@ -148,7 +149,7 @@ GlProgram* UiRenderer::ProgramFor(int kind, int fill) {
 
 bool UiRenderer::Init() {
     // The plain rectangle must build; the other variants are built when first needed.
-    if (!ProgramFor(kRectangle, 0)) return false;
+    if (!ProgramFor(kRectangle, 0) || !layer_.Init()) return false;
     fonts_ = atlas_.Init();
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
@@ -181,7 +182,7 @@ GLuint UiRenderer::TextureFor(const std::shared_ptr<Sprite>& sprite) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    texture_ = 0;  // the binding changed under the batch
+    texturesChanged_ = true;
     return entry.texture;
 }
 
@@ -197,28 +198,100 @@ void UiRenderer::CollectTextures() {
 }
 
 void UiRenderer::Flush() {
-    if (vertices_.empty()) return;
-    if (clip_) {
-        const auto x = static_cast<GLint>(std::floor(clip_->min.x));
-        const auto y = static_cast<GLint>(std::floor(clip_->min.y));
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(x, y, static_cast<GLsizei>(std::ceil(clip_->max.x)) - x, static_cast<GLsizei>(std::ceil(clip_->max.y)) - y);
-    } else {
-        glDisable(GL_SCISSOR_TEST);
+    if (vertices_.size() > batchStart_) {
+        batches_.push_back({kind_, fill_, texture_, clip_, batchStart_, vertices_.size() - batchStart_});
     }
-    GlProgram* program = ProgramFor(kind_, fill_);
-    if (!program) {
-        vertices_.clear();
-        return;
+    batchStart_ = vertices_.size();
+}
+
+void UiRenderer::Note(size_t first, GLuint texture, const std::optional<UiRect>& clip) {
+    if (vertices_.size() == first) return;
+    UiRect bounds{vertices_[first].position, vertices_[first].position};
+    for (size_t i = first; i < vertices_.size(); ++i) {
+        bounds.min = glm::min(bounds.min, vertices_[i].position);
+        bounds.max = glm::max(bounds.max, vertices_[i].position);
     }
-    program->Use();
-    program->Set("uTarget", target_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
+    if (clip) {
+        bounds.min = glm::max(bounds.min, clip->min);
+        bounds.max = glm::max(bounds.min, glm::min(bounds.max, clip->max));
+    }
+    drawn_.push_back({first, vertices_.size() - first, texture, clip, bounds});
+}
+
+std::optional<UiRect> UiRenderer::Changes() const {
+    const UiRect everything{vec2(0.0f), target_};
+    if (texturesChanged_ || drawn_.size() != lastDrawn_.size()) return everything;
+    std::optional<UiRect> region;
+    const auto grow = [&region](const UiRect& rect) {
+        region = region ? UiRect{glm::min(region->min, rect.min), glm::max(region->max, rect.max)} : rect;
+    };
+    for (size_t i = 0; i < drawn_.size(); ++i) {
+        const Drawn& now = drawn_[i];
+        const Drawn& before = lastDrawn_[i];
+        const bool sameClip = now.clip.has_value() == before.clip.has_value() &&
+                              (!now.clip || (now.clip->min == before.clip->min && now.clip->max == before.clip->max));
+        const bool same = now.count == before.count && now.texture == before.texture && sameClip &&
+                          std::memcmp(&vertices_[now.first], &lastVertices_[before.first], now.count * sizeof(Vertex)) == 0;
+        if (same) continue;
+        grow(now.bounds);
+        grow(before.bounds);
+    }
+    return region;
+}
+
+void UiRenderer::Redraw(const UiRect& region) {
+    layer_.BeginRedraw(region);
     buffer_.Upload(vertices_.data(), vertices_.size() * sizeof(Vertex));
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-    stats_->triangles += vertices_.size() / 3;
-    ++stats_->drawCalls;
-    vertices_.clear();
+    for (const Batch& batch : batches_) {
+        UiRect scissor = region;
+        if (batch.clip) {
+            const UiRect clip = PixelRegion(*batch.clip, target_);
+            scissor = {glm::max(region.min, clip.min), glm::min(region.max, clip.max)};
+            if (Empty(scissor)) continue;
+        }
+        GlProgram* program = ProgramFor(batch.kind, batch.fill);
+        if (!program) continue;
+        Scissor(scissor);
+        program->Use();
+        program->Set("uTarget", target_);
+        glBindTexture(GL_TEXTURE_2D, batch.texture);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+        stats_->triangles += batch.count / 3;
+        ++stats_->drawCalls;
+    }
+    layer_.EndRedraw();
+}
+
+std::vector<UiRect> UiRenderer::CoveredAreas() const {
+    // Rows of 64-pixel tiles; a row's covered tiles that touch are one rect.
+    constexpr float kTile = 64.0f;
+    const int columns = static_cast<int>(std::ceil(target_.x / kTile));
+    const int rows = static_cast<int>(std::ceil(target_.y / kTile));
+    std::vector<char> covered(static_cast<size_t>(columns * rows), 0);
+    for (const Drawn& drawn : drawn_) {
+        if (Empty(drawn.bounds)) continue;
+        const UiRect pixels = PixelRegion(drawn.bounds, target_);
+        const int x0 = static_cast<int>(pixels.min.x / kTile), x1 = std::min(columns - 1, static_cast<int>(pixels.max.x / kTile));
+        const int y0 = static_cast<int>(pixels.min.y / kTile), y1 = std::min(rows - 1, static_cast<int>(pixels.max.y / kTile));
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) covered[static_cast<size_t>(y * columns + x)] = 1;
+        }
+    }
+    std::vector<UiRect> areas;
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns;) {
+            if (!covered[static_cast<size_t>(y * columns + x)]) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < columns && covered[static_cast<size_t>(y * columns + x)]) ++x;
+            const vec2 low(static_cast<float>(start) * kTile, static_cast<float>(y) * kTile);
+            const vec2 high(static_cast<float>(x) * kTile, static_cast<float>(y + 1) * kTile);
+            areas.push_back({low, glm::min(high, target_)});
+        }
+    }
+    return areas;
 }
 
 void UiRenderer::Use(GLuint texture, const std::optional<UiRect>& clip) {
@@ -304,7 +377,7 @@ void UiRenderer::AddText(const Text& text, const UiRect& screen, vec4 look) {
     std::vector<TextRun> runs = text.Runs();
     for (TextRun& run : runs) run.color *= look;
     const std::vector<GlyphQuad> glyphs = LayoutText(atlas_, runs, style, unscaled);
-    atlas_.Upload();
+    if (atlas_.Upload()) texturesChanged_ = true;
     Use(atlas_.texture(), clip_);
     for (const GlyphQuad& glyph : glyphs) {
         Quad quad;
@@ -322,7 +395,6 @@ void UiRenderer::Draw(World& world, vec2 targetSize, RenderStats& stats) {
     target_ = targetSize;
     CollectTextures();
     const std::vector<Graphic*> graphics = world.ui().GraphicsInDrawOrder();
-    if (graphics.empty()) return;
     glViewport(0, 0, static_cast<GLsizei>(targetSize.x), static_cast<GLsizei>(targetSize.y));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -330,6 +402,12 @@ void UiRenderer::Draw(World& world, vec2 targetSize, RenderStats& stats) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
+    std::swap(vertices_, lastVertices_);
+    std::swap(drawn_, lastDrawn_);
+    vertices_.clear();
+    drawn_.clear();
+    batches_.clear();
+    batchStart_ = 0;
     texture_ = 0;
     clip_.reset();
     for (const Graphic* graphic : graphics) {
@@ -342,13 +420,19 @@ void UiRenderer::Draw(World& world, vec2 targetSize, RenderStats& stats) {
         // Invisible graphics (touch areas) cost a whole pass of pixels for nothing.
         if (graphic->color.a * look.a <= 0.0f) continue;
         Use(0, clip);
+        const size_t first = vertices_.size();
         if (const auto* image = dynamic_cast<const Image*>(graphic)) {
             AddImage(*image, screen, graphic->color * look);
         } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
             AddText(*text, screen, look);
         }
+        Note(first, texture_, clip);
     }
     Flush();
+    if (!layer_.Fit(static_cast<int>(targetSize.x), static_cast<int>(targetSize.y))) texturesChanged_ = true;
+    if (const std::optional<UiRect> changed = Changes()) Redraw(PixelRegion(*changed, target_));
+    texturesChanged_ = false;
+    layer_.Composite(CoveredAreas(), stats);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
 }

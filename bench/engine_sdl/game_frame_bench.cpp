@@ -1,0 +1,123 @@
+// Frame time of the real game ("MyGame" built from a record) through the desktop backend, in
+// the views a player sees: the start, galaxy 1 complete, and Saturn with its last layer in
+// flight. Each view is timed with the HUD and again with the HUD hidden, so its share shows.
+// Run it through bench/engine_sdl/game_frames, which runs each case in a process of its own
+// under Xvfb on 2 llvmpipe threads. ORRERY_BENCH_WINDOW=1080x1920 measures the large window.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "core/game_data.h"
+#include "engine/app/application.h"
+#include "engine/platform/sdl/sdl_backend.h"
+#include "engine/prefs/memory_prefs.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/scene/world.h"
+#include "game/main_game_controller.h"
+#include "game/planet_viewer.h"
+#include "scenes/game_registry.h"
+
+namespace {
+
+constexpr int kSaturn = 6;
+
+enum class View { Start, GalaxyOneComplete, SaturnLastLayerInFlight };
+
+// Every galaxy-1 body at `grade` (clamped to its last), or a fresh record for the start.
+void WriteRecord(View view) {
+    engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryPrefs>());
+    if (view == View::Start) return;
+    AllPlanetData record = GameData::GetAllGameData();
+    record.planetList1.clear();
+    for (int i = 0; i < 9; ++i) {
+        const int max = GameData::GetPlanetGradeMax(i);
+        int grade = max;
+        if (view == View::SaturnLastLayerInFlight && i == kSaturn) {
+            grade = max - GameData::GetPlanetPieces(i).back() / 2;  // half the last layer placed
+        }
+        record.planetList1.push_back({i, std::string(GameData::PLANETS_NAME[static_cast<size_t>(i)]), grade, grade == max});
+    }
+    GameData::SaveDataWhenLeave(record);
+}
+
+void WindowSize(int& width, int& height) {
+    width = 540;
+    height = 960;
+    if (const char* size = std::getenv("ORRERY_BENCH_WINDOW")) std::sscanf(size, "%dx%d", &width, &height);
+}
+
+// The driver does not take a second window in one process well: run one benchmark per
+// process (bench/engine_sdl/game_frames does).
+struct Game {
+    engine::World world;
+    std::unique_ptr<engine::SdlBackend> backend;
+    std::unique_ptr<engine::Application> application;
+    bool open = false;
+
+    explicit Game(View view) {
+        WriteRecord(view);
+        int width = 0, height = 0;
+        WindowSize(width, height);
+        backend = std::make_unique<engine::SdlBackend>(width, height);
+        backend->SetFrameCap(0);
+        backend->SetVsync(false);
+        backend->SetAudio(false);
+        open = backend->Open(world);
+        if (!open) return;
+        RegisterGame(world);
+        world.scenes().LoadSceneImmediately("MyGame");
+        application = std::make_unique<engine::Application>(world, *backend);
+        Frames(120);
+        if (view == View::SaturnLastLayerInFlight) {
+            if (auto* viewer = world.FindObjectOfType<PlanetViewer>()) viewer->ShowPlanetView(kSaturn, false);
+            Frames(240);  // the flight to Saturn
+        }
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) application->Frame(1.0 / 60.0);
+    }
+    // Keeps pieces flying to Saturn, a few a frame, as a player tapping does.
+    void KeepPiecesFlying() {
+        if (auto* controller = world.Find("MainContainer")->GetComponent<MainGameController>()) {
+            controller->AddPieceAtIndex(kSaturn, 2);
+        }
+    }
+};
+
+void Run(benchmark::State& state, View view) {
+    Game game(view);
+    if (!game.open) {
+        state.SkipWithError("no display: run under xvfb-run");
+        return;
+    }
+    const bool hud = state.range(0) != 0;
+    if (engine::GameObject* canvas = game.world.Find("Canvas")) canvas->SetActive(hud);
+    const bool flying = view == View::SaturnLastLayerInFlight;
+    for (int warm = 0; warm < 30; ++warm) {
+        if (flying) game.KeepPiecesFlying();
+        game.application->Frame(1.0 / 60.0);
+    }
+    game.backend->WaitForGpu();
+    for (auto _ : state) {
+        if (flying) game.KeepPiecesFlying();
+        game.application->Frame(1.0 / 60.0);
+    }
+    game.backend->WaitForGpu();
+    const engine::RenderStats& stats = game.backend->lastStats();
+    state.counters["triangles"] = static_cast<double>(stats.triangles);
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.SetLabel(game.backend->glRenderer());
+}
+
+void BM_GameFrameStart(benchmark::State& state) { Run(state, View::Start); }
+void BM_GameFrameGalaxyOneComplete(benchmark::State& state) { Run(state, View::GalaxyOneComplete); }
+void BM_GameFrameSaturnLastLayerInFlight(benchmark::State& state) { Run(state, View::SaturnLastLayerInFlight); }
+
+BENCHMARK(BM_GameFrameStart)->ArgName("hud")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GameFrameGalaxyOneComplete)->ArgName("hud")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GameFrameSaturnLastLayerInFlight)->ArgName("hud")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
