@@ -49,8 +49,8 @@ void WindowSize(int& width, int& height) {
     if (const char* size = std::getenv("ORRERY_BENCH_WINDOW")) std::sscanf(size, "%dx%d", &width, &height);
 }
 
-// The driver does not take a second window in one process well: run one benchmark per
-// process (bench/engine_sdl/game_frames does).
+// The driver does not take a second window in one process well: one game per process, kept
+// for the repetitions, and one benchmark per process (bench/engine_sdl/game_frames does).
 struct Game {
     engine::World world;
     std::unique_ptr<engine::SdlBackend> backend;
@@ -87,8 +87,16 @@ struct Game {
     }
 };
 
+Game& GameFor(View view) {
+    static std::unique_ptr<Game> game;
+    static View shown = view;
+    if (!game) game = std::make_unique<Game>(view);
+    if (shown != view) std::abort();  // a second view needs a process of its own
+    return *game;
+}
+
 void Run(benchmark::State& state, View view) {
-    Game game(view);
+    Game& game = GameFor(view);
     if (!game.open) {
         state.SkipWithError("no display: run under xvfb-run");
         return;
@@ -110,6 +118,8 @@ void Run(benchmark::State& state, View view) {
     state.counters["triangles"] = static_cast<double>(stats.triangles);
     state.counters["draw_calls"] = stats.drawCalls;
     state.SetLabel(game.backend->glRenderer());
+    // To see what was measured: ORRERY_BENCH_SCREENSHOT=file.png.
+    if (const char* shot = std::getenv("ORRERY_BENCH_SCREENSHOT")) game.backend->CaptureScreenshot(shot);
 }
 
 void BM_GameFrameStart(benchmark::State& state) { Run(state, View::Start); }

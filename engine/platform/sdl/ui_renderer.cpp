@@ -204,7 +204,7 @@ void UiRenderer::Flush() {
     batchStart_ = vertices_.size();
 }
 
-void UiRenderer::Note(size_t first, GLuint texture, const std::optional<UiRect>& clip) {
+void UiRenderer::Note(const Graphic& graphic, size_t first, GLuint texture, const std::optional<UiRect>& clip) {
     if (vertices_.size() == first) return;
     UiRect bounds{vertices_[first].position, vertices_[first].position};
     for (size_t i = first; i < vertices_.size(); ++i) {
@@ -215,26 +215,45 @@ void UiRenderer::Note(size_t first, GLuint texture, const std::optional<UiRect>&
         bounds.min = glm::max(bounds.min, clip->min);
         bounds.max = glm::max(bounds.min, glm::min(bounds.max, clip->max));
     }
-    drawn_.push_back({first, vertices_.size() - first, texture, clip, bounds});
+    drawn_.push_back({&graphic, first, vertices_.size() - first, texture, clip, bounds});
+}
+
+bool UiRenderer::SameAsBefore(const Drawn& now, const Drawn& before) const {
+    const bool sameClip = now.clip.has_value() == before.clip.has_value() &&
+                          (!now.clip || (now.clip->min == before.clip->min && now.clip->max == before.clip->max));
+    return now.count == before.count && now.texture == before.texture && sameClip &&
+           std::memcmp(&vertices_[now.first], &lastVertices_[before.first], now.count * sizeof(Vertex)) == 0;
 }
 
 std::optional<UiRect> UiRenderer::Changes() const {
     const UiRect everything{vec2(0.0f), target_};
-    if (texturesChanged_ || drawn_.size() != lastDrawn_.size()) return everything;
+    if (texturesChanged_) return everything;
     std::optional<UiRect> region;
     const auto grow = [&region](const UiRect& rect) {
         region = region ? UiRect{glm::min(region->min, rect.min), glm::max(region->max, rect.max)} : rect;
     };
-    for (size_t i = 0; i < drawn_.size(); ++i) {
-        const Drawn& now = drawn_[i];
-        const Drawn& before = lastDrawn_[i];
-        const bool sameClip = now.clip.has_value() == before.clip.has_value() &&
-                              (!now.clip || (now.clip->min == before.clip->min && now.clip->max == before.clip->max));
-        const bool same = now.count == before.count && now.texture == before.texture && sameClip &&
-                          std::memcmp(&vertices_[now.first], &lastVertices_[before.first], now.count * sizeof(Vertex)) == 0;
-        if (same) continue;
+    // Graphics are matched by identity: one that came, went or changed dirties where it was
+    // and where it is. Graphics that swapped places in the drawing order redraw everything.
+    std::vector<char> matched(lastDrawn_.size(), 0);
+    size_t previous = 0;
+    bool inOrder = true;
+    for (const Drawn& now : drawn_) {
+        const auto found = lastIndex_.find(now.graphic);
+        if (found == lastIndex_.end()) {
+            grow(now.bounds);
+            continue;
+        }
+        const Drawn& before = lastDrawn_[found->second];
+        matched[found->second] = 1;
+        if (found->second < previous) inOrder = false;
+        previous = found->second;
+        if (SameAsBefore(now, before)) continue;
         grow(now.bounds);
         grow(before.bounds);
+    }
+    if (!inOrder) return everything;
+    for (size_t i = 0; i < lastDrawn_.size(); ++i) {
+        if (!matched[i]) grow(lastDrawn_[i].bounds);
     }
     return region;
 }
@@ -426,12 +445,14 @@ void UiRenderer::Draw(World& world, vec2 targetSize, RenderStats& stats) {
         } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
             AddText(*text, screen, look);
         }
-        Note(first, texture_, clip);
+        Note(*graphic, first, texture_, clip);
     }
     Flush();
     if (!layer_.Fit(static_cast<int>(targetSize.x), static_cast<int>(targetSize.y))) texturesChanged_ = true;
     if (const std::optional<UiRect> changed = Changes()) Redraw(PixelRegion(*changed, target_));
     texturesChanged_ = false;
+    lastIndex_.clear();
+    for (size_t i = 0; i < drawn_.size(); ++i) lastIndex_[drawn_[i].graphic] = i;
     layer_.Composite(CoveredAreas(), stats);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);

@@ -76,6 +76,7 @@ private:
     };
     // What one graphic put into the frame, to tell next frame whether it changed.
     struct Drawn {
+        const Graphic* graphic;
         size_t first;
         size_t count;
         GLuint texture;
@@ -90,7 +91,8 @@ private:
     void UseProgram(int kind, int fill);
     // Closes the open batch.
     void Flush();
-    void Note(size_t first, GLuint texture, const std::optional<UiRect>& clip);
+    void Note(const Graphic& graphic, size_t first, GLuint texture, const std::optional<UiRect>& clip);
+    bool SameAsBefore(const Drawn& now, const Drawn& before) const;
     // The pixels where this frame differs from the last (none when nothing changed).
     std::optional<UiRect> Changes() const;
     void Redraw(const UiRect& region);
@@ -114,6 +116,7 @@ private:
     std::vector<Batch> batches_;
     std::vector<Drawn> drawn_;
     std::vector<Drawn> lastDrawn_;
+    std::unordered_map<const Graphic*, size_t> lastIndex_;  // into lastDrawn_
     size_t batchStart_ = 0;
     bool texturesChanged_ = true;
     UiLayer layer_;
