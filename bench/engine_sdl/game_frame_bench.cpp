@@ -23,6 +23,8 @@
 namespace {
 
 constexpr int kSaturn = 6;
+// Frames per repetition: with five repetitions Saturn's last layer stays short of complete.
+constexpr int kFrames = 100;
 
 enum class View { Start, GalaxyOneComplete, SaturnLastLayerInFlight };
 
@@ -36,7 +38,7 @@ void WriteRecord(View view) {
         const int max = GameData::GetPlanetGradeMax(i);
         int grade = max;
         if (view == View::SaturnLastLayerInFlight && i == kSaturn) {
-            grade = max - GameData::GetPlanetPieces(i).back() / 2;  // half the last layer placed
+            grade = max - GameData::GetPlanetPieces(i).back() + 20;  // the last layer just begun
         }
         record.planetList1.push_back({i, std::string(GameData::PLANETS_NAME[static_cast<size_t>(i)]), grade, grade == max});
     }
@@ -79,10 +81,11 @@ struct Game {
     void Frames(int count) {
         for (int i = 0; i < count; ++i) application->Frame(1.0 / 60.0);
     }
-    // Keeps pieces flying to Saturn, a few a frame, as a player tapping does.
+    // Keeps pieces flying to Saturn, one a frame, as a player buying fast does. A run of
+    // frames is fixed (see kFrames), so every run ends with the same pieces placed.
     void KeepPiecesFlying() {
         if (auto* controller = world.Find("MainContainer")->GetComponent<MainGameController>()) {
-            controller->AddPieceAtIndex(kSaturn, 2);
+            controller->AddPieceAtIndex(kSaturn, 1);
         }
     }
 };
@@ -126,8 +129,8 @@ void BM_GameFrameStart(benchmark::State& state) { Run(state, View::Start); }
 void BM_GameFrameGalaxyOneComplete(benchmark::State& state) { Run(state, View::GalaxyOneComplete); }
 void BM_GameFrameSaturnLastLayerInFlight(benchmark::State& state) { Run(state, View::SaturnLastLayerInFlight); }
 
-BENCHMARK(BM_GameFrameStart)->ArgName("hud")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_GameFrameGalaxyOneComplete)->ArgName("hud")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_GameFrameSaturnLastLayerInFlight)->ArgName("hud")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GameFrameStart)->ArgName("hud")->Arg(1)->Arg(0)->Iterations(kFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GameFrameGalaxyOneComplete)->ArgName("hud")->Arg(1)->Arg(0)->Iterations(kFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GameFrameSaturnLastLayerInFlight)->ArgName("hud")->Arg(1)->Arg(0)->Iterations(kFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

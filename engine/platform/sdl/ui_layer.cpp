@@ -74,8 +74,9 @@ bool UiLayer::Fit(int width, int height) {
     return false;
 }
 
-void UiLayer::BeginRedraw(const UiRect& region) {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+void UiLayer::BeginRedraw() { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_); }
+
+void UiLayer::Clear(const UiRect& region) {
     Scissor(region);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);

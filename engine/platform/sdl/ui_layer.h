@@ -26,8 +26,10 @@ public:
     // Makes the texture the size of the target; false when it had to be made again (its
     // pixels are then lost and the whole HUD must be redrawn).
     bool Fit(int width, int height);
-    // Draws into the texture from here to EndRedraw, cleared inside `region` (pixels).
-    void BeginRedraw(const UiRect& region);
+    // Draws go into the texture from here to EndRedraw.
+    void BeginRedraw();
+    // Clears the texture inside a pixel rect and keeps the draws inside it.
+    void Clear(const UiRect& region);
     void EndRedraw();
     // Lays the texture over the bound target, inside the given rects (pixels).
     void Composite(const std::vector<UiRect>& areas, RenderStats& stats);

@@ -197,20 +197,26 @@ void UiRenderer::CollectTextures() {
     }
 }
 
+// The pixels the vertices from `first` on cover.
+UiRect UiRenderer::BoundsFrom(size_t first) const {
+    UiRect bounds{vertices_[first].position, vertices_[first].position};
+    for (size_t i = first; i < vertices_.size(); ++i) {
+        bounds.min = glm::min(bounds.min, vertices_[i].position);
+        bounds.max = glm::max(bounds.max, vertices_[i].position);
+    }
+    return bounds;
+}
+
 void UiRenderer::Flush() {
     if (vertices_.size() > batchStart_) {
-        batches_.push_back({kind_, fill_, texture_, clip_, batchStart_, vertices_.size() - batchStart_});
+        batches_.push_back({kind_, fill_, texture_, clip_, batchStart_, vertices_.size() - batchStart_, BoundsFrom(batchStart_)});
     }
     batchStart_ = vertices_.size();
 }
 
 void UiRenderer::Note(const Graphic& graphic, size_t first, GLuint texture, const std::optional<UiRect>& clip) {
     if (vertices_.size() == first) return;
-    UiRect bounds{vertices_[first].position, vertices_[first].position};
-    for (size_t i = first; i < vertices_.size(); ++i) {
-        bounds.min = glm::min(bounds.min, vertices_[i].position);
-        bounds.max = glm::max(bounds.max, vertices_[i].position);
-    }
+    UiRect bounds = BoundsFrom(first);
     if (clip) {
         bounds.min = glm::max(bounds.min, clip->min);
         bounds.max = glm::max(bounds.min, glm::min(bounds.max, clip->max));
@@ -225,18 +231,33 @@ bool UiRenderer::SameAsBefore(const Drawn& now, const Drawn& before) const {
            std::memcmp(&vertices_[now.first], &lastVertices_[before.first], now.count * sizeof(Vertex)) == 0;
 }
 
-std::optional<UiRect> UiRenderer::Changes() const {
+std::vector<UiRect> UiRenderer::Changes() const {
     const UiRect everything{vec2(0.0f), target_};
-    if (texturesChanged_) return everything;
-    std::optional<UiRect> region;
-    const auto grow = [&region](const UiRect& rect) {
-        region = region ? UiRect{glm::min(region->min, rect.min), glm::max(region->max, rect.max)} : rect;
+    if (texturesChanged_) return {everything};
+    std::vector<UiRect> regions;
+    // Each change joins a region it overlaps (then that region may overlap another, so the
+    // joined region is taken out and added again) or starts one of its own.
+    const auto grow = [&regions, this](const UiRect& rect) {
+        UiRect region = PixelRegion(rect, target_);
+        for (size_t i = 0; i < regions.size();) {
+            const UiRect& other = regions[i];
+            const bool overlaps = region.min.x <= other.max.x && other.min.x <= region.max.x &&
+                                  region.min.y <= other.max.y && other.min.y <= region.max.y;
+            if (!overlaps) {
+                ++i;
+                continue;
+            }
+            region = {glm::min(region.min, other.min), glm::max(region.max, other.max)};
+            regions[i] = regions.back();
+            regions.pop_back();
+            i = 0;
+        }
+        regions.push_back(region);
     };
     // Graphics are matched by identity: one that came, went or changed dirties where it was
     // and where it is. Graphics that swapped places in the drawing order redraw everything.
     std::vector<char> matched(lastDrawn_.size(), 0);
     size_t previous = 0;
-    bool inOrder = true;
     for (const Drawn& now : drawn_) {
         const auto found = lastIndex_.find(now.graphic);
         if (found == lastIndex_.end()) {
@@ -245,38 +266,40 @@ std::optional<UiRect> UiRenderer::Changes() const {
         }
         const Drawn& before = lastDrawn_[found->second];
         matched[found->second] = 1;
-        if (found->second < previous) inOrder = false;
+        if (found->second < previous) return {everything};
         previous = found->second;
         if (SameAsBefore(now, before)) continue;
         grow(now.bounds);
         grow(before.bounds);
     }
-    if (!inOrder) return everything;
     for (size_t i = 0; i < lastDrawn_.size(); ++i) {
         if (!matched[i]) grow(lastDrawn_[i].bounds);
     }
-    return region;
+    return regions;
 }
 
-void UiRenderer::Redraw(const UiRect& region) {
-    layer_.BeginRedraw(region);
+void UiRenderer::Redraw(const std::vector<UiRect>& regions) {
+    layer_.BeginRedraw();
     buffer_.Upload(vertices_.data(), vertices_.size() * sizeof(Vertex));
-    for (const Batch& batch : batches_) {
-        UiRect scissor = region;
-        if (batch.clip) {
-            const UiRect clip = PixelRegion(*batch.clip, target_);
-            scissor = {glm::max(region.min, clip.min), glm::min(region.max, clip.max)};
+    for (const UiRect& region : regions) {
+        layer_.Clear(region);
+        for (const Batch& batch : batches_) {
+            UiRect scissor{glm::max(region.min, batch.bounds.min), glm::min(region.max, batch.bounds.max)};
+            if (batch.clip) {
+                const UiRect clip = PixelRegion(*batch.clip, target_);
+                scissor = {glm::max(scissor.min, clip.min), glm::min(scissor.max, clip.max)};
+            }
             if (Empty(scissor)) continue;
+            GlProgram* program = ProgramFor(batch.kind, batch.fill);
+            if (!program) continue;
+            Scissor(PixelRegion(scissor, target_));
+            program->Use();
+            program->Set("uTarget", target_);
+            glBindTexture(GL_TEXTURE_2D, batch.texture);
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+            stats_->triangles += batch.count / 3;
+            ++stats_->drawCalls;
         }
-        GlProgram* program = ProgramFor(batch.kind, batch.fill);
-        if (!program) continue;
-        Scissor(scissor);
-        program->Use();
-        program->Set("uTarget", target_);
-        glBindTexture(GL_TEXTURE_2D, batch.texture);
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
-        stats_->triangles += batch.count / 3;
-        ++stats_->drawCalls;
     }
     layer_.EndRedraw();
 }
@@ -449,7 +472,7 @@ void UiRenderer::Draw(World& world, vec2 targetSize, RenderStats& stats) {
     }
     Flush();
     if (!layer_.Fit(static_cast<int>(targetSize.x), static_cast<int>(targetSize.y))) texturesChanged_ = true;
-    if (const std::optional<UiRect> changed = Changes()) Redraw(PixelRegion(*changed, target_));
+    if (const std::vector<UiRect> changed = Changes(); !changed.empty()) Redraw(changed);
     texturesChanged_ = false;
     lastIndex_.clear();
     for (size_t i = 0; i < drawn_.size(); ++i) lastIndex_[drawn_[i].graphic] = i;

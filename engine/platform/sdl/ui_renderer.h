@@ -73,6 +73,7 @@ private:
         std::optional<UiRect> clip;
         size_t first;
         size_t count;
+        UiRect bounds;  // its quads' pixels
     };
     // What one graphic put into the frame, to tell next frame whether it changed.
     struct Drawn {
@@ -91,11 +92,13 @@ private:
     void UseProgram(int kind, int fill);
     // Closes the open batch.
     void Flush();
+    UiRect BoundsFrom(size_t first) const;
     void Note(const Graphic& graphic, size_t first, GLuint texture, const std::optional<UiRect>& clip);
     bool SameAsBefore(const Drawn& now, const Drawn& before) const;
-    // The pixels where this frame differs from the last (none when nothing changed).
-    std::optional<UiRect> Changes() const;
-    void Redraw(const UiRect& region);
+    // The pixel rects where this frame differs from the last (none when nothing changed);
+    // changes far apart (a pulsing row, a progress bar at the top) stay separate rects.
+    std::vector<UiRect> Changes() const;
+    void Redraw(const std::vector<UiRect>& regions);
     // Where the layer has anything: the drawn bounds, gathered into a coarse grid of tiles.
     std::vector<UiRect> CoveredAreas() const;
     GlProgram* ProgramFor(int kind, int fill);
