@@ -5,11 +5,14 @@
 // under Xvfb on 2 llvmpipe threads. ORRERY_BENCH_WINDOW=1080x1920 measures the large window.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "core/constants.h"
 #include "core/game_data.h"
 #include "engine/app/application.h"
 #include "engine/platform/sdl/sdl_backend.h"
@@ -132,5 +135,48 @@ void BM_GameFrameSaturnLastLayerInFlight(benchmark::State& state) { Run(state, V
 BENCHMARK(BM_GameFrameStart)->ArgName("hud")->Arg(1)->Arg(0)->Iterations(kFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GameFrameGalaxyOneComplete)->ArgName("hud")->Arg(1)->Arg(0)->Iterations(kFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GameFrameSaturnLastLayerInFlight)->ArgName("hud")->Arg(1)->Arg(0)->Iterations(kFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The launch in the window: from the first frame of the logo to two seconds into "MyGame"
+// on a store that has played before (the first frame is reported apart, as a counter). Loads
+// run on loader threads, as in the game. Its own process, like every case here.
+void BM_LaunchLongestFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        WriteRecord(View::GalaxyOneComplete);
+        Constants::NoFirstPlay();
+        const auto launch = Clock::now();
+        engine::World world;
+        int width = 0, height = 0;
+        WindowSize(width, height);
+        engine::SdlBackend backend(width, height);
+        backend.SetFrameCap(0);
+        backend.SetVsync(false);
+        backend.SetAudio(false);
+        if (!backend.Open(world)) {
+            state.SkipWithError("no display: run under xvfb-run");
+            return;
+        }
+        RegisterGame(world);
+        world.resources().SetBackgroundLoading(true);
+        world.scenes().LoadSceneImmediately(world.scenes().firstScene());
+        engine::Application application(world, backend);
+        double longest = 0.0;
+        double first = -1.0;
+        for (int frame = 0, inGame = 0; frame < 60 * 30 && inGame < 120; ++frame) {
+            const auto start = Clock::now();
+            application.Frame(1.0 / 60.0);
+            const auto end = Clock::now();
+            if (first < 0.0) {
+                first = std::chrono::duration<double>(end - launch).count();
+            } else {
+                longest = std::max(longest, std::chrono::duration<double>(end - start).count());
+            }
+            if (world.scenes().activeScene() == "MyGame") ++inGame;
+        }
+        state.SetIterationTime(longest);
+        state.counters["first_frame_ms"] = first * 1e3;
+    }
+}
+BENCHMARK(BM_LaunchLongestFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

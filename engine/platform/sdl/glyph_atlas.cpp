@@ -88,7 +88,15 @@ void GlyphAtlas::Reset() {
     glyphs_.clear();
     std::fill(pixels_.begin(), pixels_.end(), 0);
     shelfX_ = shelfY_ = shelfHeight_ = 0;
-    dirty_ = true;
+    ++generation_;
+    MarkRows(0, kSize);
+}
+
+void GlyphAtlas::MarkRows(int top, int bottom) {
+    if (bottom <= top) return;
+    const bool clean = dirtyBottom_ <= dirtyTop_;
+    dirtyTop_ = clean ? top : std::min(dirtyTop_, top);
+    dirtyBottom_ = clean ? bottom : std::max(dirtyBottom_, bottom);
 }
 
 bool GlyphAtlas::Place(int width, int height, int& x, int& y) {
@@ -126,7 +134,7 @@ const Glyph* GlyphAtlas::Find(char32_t codePoint, int pixelSize, bool bold) {
         const std::uint8_t* source = bitmap.buffer + row * bitmap.pitch;
         std::memcpy(&pixels_[static_cast<size_t>((y + row) * kSize + x)], source, static_cast<size_t>(width));
     }
-    dirty_ = dirty_ || width > 0;
+    if (width > 0) MarkRows(y, y + height);
     Glyph glyph;
     glyph.size = vec2(static_cast<float>(width), static_cast<float>(height));
     glyph.bearing = vec2(static_cast<float>(slot->bitmap_left), static_cast<float>(slot->bitmap_top));
@@ -136,13 +144,13 @@ const Glyph* GlyphAtlas::Find(char32_t codePoint, int pixelSize, bool bold) {
     return &glyphs_.emplace(key, glyph).first->second;
 }
 
-bool GlyphAtlas::Upload() {
-    if (!dirty_ || !texture_) return false;
+void GlyphAtlas::Upload() {
+    if (dirtyBottom_ <= dirtyTop_ || !texture_) return;
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSize, kSize, GL_RED, GL_UNSIGNED_BYTE, pixels_.data());
-    dirty_ = false;
-    return true;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirtyTop_, kSize, dirtyBottom_ - dirtyTop_, GL_RED, GL_UNSIGNED_BYTE,
+                    &pixels_[static_cast<size_t>(dirtyTop_) * kSize]);
+    dirtyTop_ = dirtyBottom_ = 0;
 }
 
 }  // namespace engine

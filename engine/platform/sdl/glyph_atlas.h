@@ -44,8 +44,10 @@ public:
     const Glyph* Find(char32_t codePoint, int pixelSize, bool bold);
     FontMetrics Metrics(int pixelSize, bool bold);
     GLuint texture() const { return texture_; }
-    // Uploads glyphs added since the last call; whether there were any.
-    bool Upload();
+    // Uploads glyphs added since the last call.
+    void Upload();
+    // Counts the times the atlas was full and started again (every glyph moved).
+    int generation() const { return generation_; }
     const std::string& fontFile() const { return files_[0]; }
 
 private:
@@ -59,7 +61,11 @@ private:
     std::string files_[2];
     GLuint texture_ = 0;
     std::vector<std::uint8_t> pixels_;
-    bool dirty_ = false;
+    // Rows written since the last upload: only those go to the texture again.
+    int dirtyTop_ = 0;
+    int dirtyBottom_ = 0;
+    int generation_ = 0;
+    void MarkRows(int top, int bottom);
     int shelfX_ = 0;
     int shelfY_ = 0;
     int shelfHeight_ = 0;

@@ -8,18 +8,14 @@ namespace {
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 uniform vec2 uTarget;
-out vec2 vUv;
-void main() {
-    vUv = aPosition / uTarget;
-    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
-}
+void main() { gl_Position = vec4(aPosition / uTarget * 2.0 - 1.0, 0.0, 1.0); }
 )";
 
+// Texel for pixel, fetched without filtering.
 const char* kFragment = R"(#version 330 core
-in vec2 vUv;
 uniform sampler2D uLayer;
 out vec4 fragColor;
-void main() { fragColor = texture(uLayer, vUv); }
+void main() { fragColor = texelFetch(uLayer, ivec2(gl_FragCoord.xy), 0); }
 )";
 
 }  // namespace

@@ -305,8 +305,10 @@ void UiRenderer::Redraw(const std::vector<UiRect>& regions) {
 }
 
 std::vector<UiRect> UiRenderer::CoveredAreas() const {
-    // Rows of 64-pixel tiles; a row's covered tiles that touch are one rect.
-    constexpr float kTile = 64.0f;
+    // A grid of 16-pixel tiles: the layer is laid only where some graphic drew (a software
+    // rasteriser pays for every pixel of the pass). A row's covered tiles that touch are one
+    // rect, and a rect that the next row repeats grows down into it.
+    constexpr float kTile = 16.0f;
     const int columns = static_cast<int>(std::ceil(target_.x / kTile));
     const int rows = static_cast<int>(std::ceil(target_.y / kTile));
     std::vector<char> covered(static_cast<size_t>(columns * rows), 0);
@@ -320,7 +322,9 @@ std::vector<UiRect> UiRenderer::CoveredAreas() const {
         }
     }
     std::vector<UiRect> areas;
+    std::vector<size_t> above;  // the rects that end at the row before
     for (int y = 0; y < rows; ++y) {
+        std::vector<size_t> here;
         for (int x = 0; x < columns;) {
             if (!covered[static_cast<size_t>(y * columns + x)]) {
                 ++x;
@@ -328,10 +332,21 @@ std::vector<UiRect> UiRenderer::CoveredAreas() const {
             }
             const int start = x;
             while (x < columns && covered[static_cast<size_t>(y * columns + x)]) ++x;
-            const vec2 low(static_cast<float>(start) * kTile, static_cast<float>(y) * kTile);
-            const vec2 high(static_cast<float>(x) * kTile, static_cast<float>(y + 1) * kTile);
-            areas.push_back({low, glm::min(high, target_)});
+            const float left = static_cast<float>(start) * kTile;
+            const float right = std::min(static_cast<float>(x) * kTile, target_.x);
+            const float top = std::min(static_cast<float>(y + 1) * kTile, target_.y);
+            const auto same = std::find_if(above.begin(), above.end(), [&](size_t i) {
+                return areas[i].min.x == left && areas[i].max.x == right;
+            });
+            if (same != above.end()) {
+                areas[*same].max.y = top;
+                here.push_back(*same);
+            } else {
+                areas.push_back({{left, static_cast<float>(y) * kTile}, {right, top}});
+                here.push_back(areas.size() - 1);
+            }
         }
+        above = std::move(here);
     }
     return areas;
 }
@@ -419,7 +434,12 @@ void UiRenderer::AddText(const Text& text, const UiRect& screen, vec4 look) {
     std::vector<TextRun> runs = text.Runs();
     for (TextRun& run : runs) run.color *= look;
     const std::vector<GlyphQuad> glyphs = LayoutText(atlas_, runs, style, unscaled);
-    if (atlas_.Upload()) texturesChanged_ = true;
+    atlas_.Upload();
+    // New glyphs go where no glyph was, so only a restarted atlas changes texts already drawn.
+    if (atlas_.generation() != atlasGeneration_) {
+        atlasGeneration_ = atlas_.generation();
+        texturesChanged_ = true;
+    }
     Use(atlas_.texture(), clip_);
     for (const GlyphQuad& glyph : glyphs) {
         Quad quad;

@@ -122,6 +122,7 @@ private:
     std::unordered_map<const Graphic*, size_t> lastIndex_;  // into lastDrawn_
     size_t batchStart_ = 0;
     bool texturesChanged_ = true;
+    int atlasGeneration_ = 0;
     UiLayer layer_;
     GLuint texture_ = 0;
     std::optional<UiRect> clip_;
