@@ -149,6 +149,27 @@ TEST_F(AchievementScreenTest, AClaimIsOnDiskTheMomentItIsPaid) {
     std::filesystem::remove(file);
 }
 
+TEST_F(AchievementScreenTest, TheProductionSavesTheRecordsAtPauseResumeAndSceneEndAndTheNextSceneLoadsThem) {
+    Boot();
+    AchievementData& data = AchievementData::GetInstance();
+    EXPECT_EQ(PlayerPrefs::GetString("GALAXY1"), "");  // a first run writes nothing yet
+    data.SetProgress("Sun", 1);
+    world.ApplicationPause(true);
+    AchDictionary stored;
+    ASSERT_TRUE(AchDictionary::FromText(PlayerPrefs::GetString("GALAXY1"), stored));
+    EXPECT_EQ(stored.Find("Sun")->progressNumber, 1);
+    data.SetProgress("Sun", 1);
+    world.ApplicationPause(false);
+    ASSERT_TRUE(AchDictionary::FromText(PlayerPrefs::GetString("GALAXY1"), stored));
+    EXPECT_EQ(stored.Find("Sun")->progressNumber, 2);
+    data.SetProgress("Mars", 1);
+    Reload();
+    ASSERT_NE(data.allAchDic.Find("Mars"), nullptr);
+    EXPECT_EQ(data.allAchDic.Find("Mars")->progressNumber, 1);
+    EXPECT_TRUE(Shown(kRedPoint));
+    EXPECT_EQ(data.loadedId(), 0);
+}
+
 struct PictureCase {
     int galaxy;
     const char* key;
