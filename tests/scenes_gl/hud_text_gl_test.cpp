@@ -24,6 +24,7 @@
 #include "engine/ui/text.h"
 #include "game/main_canvas_controller.h"
 #include "rewards/achievement_data.h"
+#include "rewards/gift_meteor_view.h"
 #include "scenes/game_registry.h"
 #include "services/setting_view.h"
 
@@ -156,6 +157,21 @@ TEST_P(HudTextGlTest, TheAchievementScreenShowsEachCellsPictureTextsAndClaim) {
     engine::Image& picture = *world.Find(cells + "Item_Earth/Icon")->GetComponent<engine::Image>();
     EXPECT_GT(TextPixels(picture), 400) << "the Earth's picture is blank";
     const std::string file = std::string(ORRERY_SCREENSHOT_DIR) + "/achievements_" + GetParam().name + ".png";
+    EXPECT_TRUE(engine::WritePng(file, kWidth, kHeight, Draw())) << file;
+}
+
+TEST_P(HudTextGlTest, TheMeteorGiftShowsItsAmountAndButtons) {
+    engine::GameObject* gift = world.Instantiate(GiftMeteorView::TemplatePath, &world.Find("Canvas")->transform());
+    ASSERT_NE(gift, nullptr);
+    gift->GetComponent<GiftMeteorView>()->SetType(0);
+    world.clock().SetTimeScale(1.0f);
+    Frames(45);
+    world.clock().SetTimeScale(0.0f);
+    for (const char* path : {"Title", "BonusNumText", "AdsBtn/MultiText", "CloseBtn/Text"}) {
+        engine::Text& text = TextAt(std::string("Canvas/GiftMeteorView/Panel/Face/") + path);
+        EXPECT_GT(TextPixels(text), 40) << path << " \"" << text.text << "\" is blank";
+    }
+    const std::string file = std::string(ORRERY_SCREENSHOT_DIR) + "/meteor_gift_" + GetParam().name + ".png";
     EXPECT_TRUE(engine::WritePng(file, kWidth, kHeight, Draw())) << file;
 }
 
