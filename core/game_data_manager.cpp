@@ -24,6 +24,7 @@ std::int32_t Wrap(std::uint32_t value) { return static_cast<std::int32_t>(value)
 
 void GameDataManager::FindPartners() {
     mainGameController = Port<GalaxyAssembly>::On(&gameObject());
+    achievementStore = Port<AchievementStore>::On(&gameObject());
     mainCanvasController = Port<ProductionDisplay>::OnObject(world(), "Canvas");
 }
 
@@ -39,6 +40,7 @@ void GameDataManager::Awake() {
     }
     mainCanvasController->ChangeProductSpeedText(GetAllAtomProduct());
     moneyBonusMulti = 1.0f;
+    achievementStore->InitData(AchievementSlot());
 }
 
 void GameDataManager::Start() {
@@ -236,10 +238,17 @@ void GameDataManager::SaveUnlessReset() {
     if (!engine::PlayerPrefs::GetString(GameData::ALL_GAME_DATA).empty()) SaveDataOnce();
 }
 
-void GameDataManager::OnDisable() { SaveUnlessReset(); }
+void GameDataManager::OnDisable() {
+    SaveUnlessReset();
+    achievementStore->SaveAchData(AchievementSlot());
+}
 
-void GameDataManager::OnApplicationQuit() { SaveUnlessReset(); }
+void GameDataManager::OnApplicationQuit() {
+    SaveUnlessReset();
+    achievementStore->SaveAchData(AchievementSlot());
+}
 
 void GameDataManager::OnApplicationPause(bool paused) {
     if (paused) SaveDataOnce();
+    achievementStore->SaveAchData(AchievementSlot());
 }

@@ -77,10 +77,14 @@ void ScanSource(const fs::path& file, const std::string& where, UsedTerms& used)
 }
 
 // Names in the data files (planet lists and the like) are terms too.
+// The first galaxy's achievements name their bodies, whose titles are "Planet_" + name.
 void ScanData(const fs::path& file, const std::string& where, UsedTerms& used) {
     static const std::regex kName(R"re("name"\s*:\s*"([^" /]+)")re");
+    const std::string prefix = file.filename() == "achieve_galaxy_1.json" ? "Planet_" : "";
     const std::string text = Read(file);
-    for (std::sregex_iterator it(text.begin(), text.end(), kName), end; it != end; ++it) used.terms.emplace((*it)[1], where);
+    for (std::sregex_iterator it(text.begin(), text.end(), kName), end; it != end; ++it) {
+        used.terms.emplace(prefix + (*it)[1].str(), where);
+    }
 }
 
 UsedTerms ScanGame() {
