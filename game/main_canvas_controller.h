@@ -139,6 +139,8 @@ protected:
 
 private:
     void SelectPurchaseSize(int index);
+    // Welcome back: opens the offline-earnings dialog when the absence pays.
+    void CheckOfflineMoneyEarning();
     // The production's money level, read once when it woke.
     int MoneyLevel() const;
 
@@ -146,7 +148,6 @@ private:
 
     // Features that land later; each answers "nothing to do" until it does.
     bool IsCheckInDue() const { return false; }
-    void CheckOfflineMoneyEarning() {}
     int FreePrizeSeconds() const { return 1; }
     bool AchievementRewardReady() const { return false; }
     void ClearSatellitesAndAchievements() {}

@@ -9,6 +9,7 @@
 #include "assets/register_body_models.h"
 #include "camera/camera_templates.h"
 #include "core/game_data.h"
+#include "game/dialog_templates.h"
 #include "game/galaxy_system.h"
 #include "progression/galaxy_map_layout.h"
 #include "scenes/galaxy_scene.h"
@@ -41,4 +42,5 @@ void RegisterGame(engine::World& world) {
     RegisterProgressionTemplates(world.resources());
     assets::RegisterGameSounds(world.resources());
     RegisterSettingViewTemplate(world.resources());
+    RegisterDialogTemplates(world.resources());
 }

@@ -102,6 +102,7 @@ std::string ScenarioRunner::Execute(const std::vector<std::string>& words, const
     auto needs = [&](size_t count) { return args < count ? command + " needs " + std::to_string(count) + " argument(s)" : ""; };
     if (command == "set-pref") return SetPref(words);
     if (command == "boot") return Boot(words);
+    if (const auto own = commands_.find(command); own != commands_.end()) return own->second(words);
     if (command == "quit") {
         app_.Quit();
         quit_ = true;

@@ -17,7 +17,10 @@
 //   instantiate TEMPLATE [PARENT]          (a template by resource path, under PARENT or at the root)
 //   expect-sound CLIP playing|silent      (whether the last frame's mix had the clip audible)
 //   quit
+// The program may add commands of its own (AddCommand), such as setting the game's clock.
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -42,6 +45,9 @@ public:
     ScenarioResult RunFile(const std::filesystem::path& file);
     ScenarioResult Run(std::istream& script, const std::string& name = "script");
     bool booted() const { return booted_; }
+    // A command of the program's own: given the line's words, it returns why it failed or "".
+    using Command = std::function<std::string(const std::vector<std::string>& words)>;
+    void AddCommand(std::string name, Command command) { commands_[std::move(name)] = std::move(command); }
 
 private:
     // Returns an empty string when the command passed, else why it failed.
@@ -63,6 +69,7 @@ private:
     double frameSeconds_;
     bool booted_ = false;
     bool quit_ = false;
+    std::map<std::string, Command> commands_;
     // Each frame's sound is mixed as a device would, so scripts hear what the player would.
     static constexpr int kMixRate = 44100;
     AudioMixer mixer_{kMixRate};
