@@ -12,6 +12,7 @@
 #include "game/dialog_templates.h"
 #include "game/galaxy_system.h"
 #include "progression/galaxy_map_layout.h"
+#include "rewards/offer_templates.h"
 #include "scenes/galaxy_scene.h"
 #include "scenes/game_scene.h"
 #include "scenes/logo_scene.h"
@@ -43,4 +44,5 @@ void RegisterGame(engine::World& world) {
     assets::RegisterGameSounds(world.resources());
     RegisterSettingViewTemplate(world.resources());
     RegisterDialogTemplates(world.resources());
+    RegisterOfferTemplates(world.resources());
 }
