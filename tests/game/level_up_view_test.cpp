@@ -46,9 +46,14 @@ TEST_F(LevelUpViewTest, TheDialogPopsInOverTheHudShowsTheRewardAndBlocksTapsUnde
     EXPECT_LT(Object("Canvas/LevelUpView/Panel")->transform().localScale().x, 1.0f);
     Seconds(0.35);
     EXPECT_FLOAT_EQ(Object("Canvas/LevelUpView/Panel")->transform().localScale().x, 1.0f);
+    // Neither the view behind nor the planet list takes a tap while the dialog is open.
+    manager->nowAllPlanetData.atomNum = 100000;
     const int atoms = Atoms();
+    const int grade = Sun().grade;
     TapAt({50.0f, 900.0f});
+    Click(Row(0));
     EXPECT_EQ(Atoms(), atoms);
+    EXPECT_EQ(Sun().grade, grade);
 }
 
 TEST_F(LevelUpViewTest, CollectPays180SecondsAndTheVideoFiveTimesThatAndEachRaisesTheLevelOnce) {
