@@ -83,10 +83,15 @@ int GameDataManager::GetProductAtIndex(int index) {
 
 int GameDataManager::GetAllAtomProduct() {
     auto* list = CurrentPlanetList();
-    if (!list) return 0;
+    return list ? AllAtomProductOf(*list, galaxyIndex, moneyNumLevel) : 0;
+}
+
+int GameDataManager::AllAtomProductOf(const std::vector<PlanetData>& list, int galaxy, int moneyLevel) {
     std::uint32_t sum = 0;  // wraps like the 32-bit sum it stands for
-    for (int i = 0; i < static_cast<int>(list->size()); ++i) sum += static_cast<std::uint32_t>(GetProductAtIndex(i));
-    return ToMoneyLevelUnits(Wrap(sum), moneyNumLevel, galaxyIndex);
+    for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+        sum += static_cast<std::uint32_t>(GameData::GetPlanetProduct(i, list[static_cast<size_t>(i)].grade, galaxy));
+    }
+    return ToMoneyLevelUnits(Wrap(sum), moneyLevel, galaxy);
 }
 
 int GameDataManager::ToMoneyLevelUnits(int amount, int m, int g) {

@@ -43,6 +43,8 @@ public:
     std::vector<PlanetData>* CurrentPlanetList();
     int GetProductAtIndex(int index);
     int GetAllAtomProduct();
+    // The same sum for any list of the galaxy's bodies (a stored record, say), in the money level's unit.
+    static int AllAtomProductOf(const std::vector<PlanetData>& list, int galaxy, int moneyLevel);
     int GetGradeAtIndex(int index);
     // The price of the next purchase of body `index`, in the galaxy's own unit.
     int GetUpgradeMoneyAtIndex(int index);

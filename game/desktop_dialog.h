@@ -1,6 +1,6 @@
 #pragma once
-// The frame of the desktop's small dialogs (the key list, the quit question), in the pop-up
-// look: a dim over the screen that takes the touches behind it, a panel that pops in, a
+// The desktop's small dialogs (the key list, the quit question) opened in the pop-up frame of
+// PopupDialog: a dim over the screen that takes the touches behind it, a panel that pops in, a
 // title, and an X at the top right ("CloseBtn") that closes the dialog.
 #include <string>
 

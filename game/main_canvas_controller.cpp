@@ -19,7 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "core/haptic_manager.h"
+#include "core/offline_money_util.h"
 #include "services/my_audio_helper.h"
 #include "game/hud_widgets.h"
 #include "game/main_game_controller.h"
@@ -76,6 +76,15 @@ void MainCanvasController::Start() {
 }
 
 void MainCanvasController::OnDestroy() { buffs.SaveOnLeaving(); }
+
+void MainCanvasController::CheckOfflineMoneyEarning() {
+    GameDataManager* production = Production();
+    engine::Ref<MainCanvasController> self(this);
+    OfflineMoneyUtil::CheckOfflineMoneyEarning(production ? production->GetAllAtomProduct() : 0,
+                                               [self](int moneyCount, int minuteCount) {
+                                                   if (self) self->ShowMoneyDialog(moneyCount, minuteCount);
+                                               });
+}
 
 int MainCanvasController::ProductionTimes(int seconds) const {
     GameDataManager* production = Production();

@@ -141,6 +141,8 @@ protected:
 
 private:
     void SelectPurchaseSize(int index);
+    // Welcome back: opens the offline-earnings dialog when the absence pays.
+    void CheckOfflineMoneyEarning();
     // The production's money level, read once when it woke.
     int MoneyLevel() const;
 
@@ -148,7 +150,6 @@ private:
 
     // Features that land later; each answers "nothing to do" until it does.
     bool IsCheckInDue() const { return false; }
-    void CheckOfflineMoneyEarning() {}
     int FreePrizeSeconds() const { return 1; }
     // The satellites' part lands with them.
     void ClearSatellitesAndAchievements() { achievements->ClearAllData(); }

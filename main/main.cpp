@@ -18,6 +18,7 @@
 #include "engine/prefs/store_lock.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
+#include "core/date_tools.h"
 #include "main/command_line.h"
 #include "main/fatal_message.h"
 #include "main/store_tools.h"
@@ -78,6 +79,17 @@ void KeepBackups(engine::Application& app, OpenStore& store, std::unique_ptr<eng
 
 int RunScript(engine::Application& app, double frameSeconds, const std::filesystem::path& script) {
     engine::ScenarioRunner runner(app, frameSeconds);
+    // `set-clock SECONDS`: the device's clock stands at that Unix time, for absences played out.
+    runner.AddCommand("set-clock", [](const std::vector<std::string>& words) -> std::string {
+        try {
+            if (words.size() == 2) {
+                DateTools::SetFixedClock(std::stoll(words[1]));
+                return {};
+            }
+        } catch (const std::exception&) {
+        }
+        return "set-clock needs a number of seconds";
+    });
     const auto result = runner.RunFile(script);
     if (!result.passed) {
         std::fprintf(stderr, "FAILED %s\n", result.message.c_str());

@@ -9,10 +9,12 @@
 #include "assets/register_body_models.h"
 #include "camera/camera_templates.h"
 #include "core/game_data.h"
+#include "game/dialog_templates.h"
 #include "game/galaxy_system.h"
 #include "progression/galaxy_map_layout.h"
 #include "rewards/achievement_view_template.h"
 #include "rewards/meteor_templates.h"
+#include "rewards/offer_templates.h"
 #include "scenes/galaxy_scene.h"
 #include "scenes/game_scene.h"
 #include "scenes/logo_scene.h"
@@ -45,4 +47,6 @@ void RegisterGame(engine::World& world) {
     RegisterSettingViewTemplate(world.resources());
     RegisterAchievementTemplates(world.resources());
     RegisterMeteorTemplates(world.resources());
+    RegisterDialogTemplates(world.resources());
+    RegisterOfferTemplates(world.resources());
 }

@@ -38,4 +38,6 @@ public:
     virtual ~BonusCountdown() = default;
     virtual bool ShouldShowBonusBar() { return false; }
     virtual void RestBonusBarTime(int /*t*/) {}
+    // Seconds until the bar lights up.
+    virtual int GetBonusTime() { return 0; }
 };

@@ -13,7 +13,7 @@ void IdleAdsManager::Awake() {
 
 void IdleAdsManager::EndMeteorAds() { meteorTimeSec = -10 * engine::Random::Range(2, 5); }
 
-int IdleAdsManager::GetBonusTime() const { return bonusTimeSec == INT_MIN ? INT_MAX : std::abs(bonusTimeSec); }
+int IdleAdsManager::GetBonusTime() { return bonusTimeSec == INT_MIN ? INT_MAX : std::abs(bonusTimeSec); }
 
 engine::Routine IdleAdsManager::CountDown() {
     for (;;) {

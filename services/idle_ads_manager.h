@@ -15,7 +15,7 @@ public:
     void EndMeteorAds();
     bool ShouldShowBonusBar() override { return bonusTimeSec >= 0; }
     void RestBonusBarTime(int t) override { bonusTimeSec = t; }
-    int GetBonusTime() const;
+    int GetBonusTime() override;
 
 protected:
     void Awake() override;

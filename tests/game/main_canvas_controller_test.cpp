@@ -236,8 +236,12 @@ TEST_F(MainCanvasTest, TheBonusPaysThreeHundredSecondsOfBoostedProductionAndRest
     EXPECT_EQ(Atoms() - before, 9000);
 }
 
-TEST_F(MainCanvasTest, WithoutTheCollectEffectTemplateNothingIsPaid) {
+TEST_F(MainCanvasTest, WithoutACollectEffectNothingIsPaid) {
     AddAds();
+    // The template opens, but nothing on it plays the effect.
+    world.resources().RegisterTemplate("Views/Main/CollectEffectView", [](engine::World& w) -> engine::GameObject& {
+        return w.CreateObject("CollectEffectView");
+    });
     Boot();
     StopProduction();
     const int before = Atoms();

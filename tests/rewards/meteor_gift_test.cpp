@@ -66,7 +66,7 @@ TEST_F(MeteorGiftTest, TheFirstFlyerIsAMeteorWithItsHintThatCrossesAndIsTappedFo
     TapAt(At(std::string(kView) + "Meteor"));
     ASSERT_TRUE(Shown(kGift));
     EXPECT_FALSE(Shown(std::string(kView) + "Meteor"));
-    EXPECT_EQ(TextAt(std::string(kGift) + "/Panel/Face/AdsBtn/MultiText"), "x3");
+    EXPECT_EQ(TextAt(std::string(kGift) + "/Panel/Face/AdsBtn/MultiText"), "Collect x3");
     Seconds(1.0);
     Click(std::string(kGift) + "/Panel/Face/CloseBtn");
     Frames(2);

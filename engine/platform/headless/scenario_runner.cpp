@@ -131,6 +131,7 @@ std::string ScenarioRunner::Execute(const Command& command) {
         if (command.words.size() - 1 < verb.arguments) return std::string("usage: ") + verb.usage;
         return (this->*verb.handler)(command);
     }
+    if (const auto own = commands_.find(name); own != commands_.end()) return own->second(command.words);
     return "unknown command " + name;
 }
 

@@ -21,7 +21,9 @@
 //   print TEXT                            (the rest of the line on stdout, at once: a mark for
 //                                          tools watching the run)
 //   quit
+// The program may add commands of its own (AddCommand), such as setting the game's clock.
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <string>
@@ -50,6 +52,9 @@ public:
     ScenarioResult RunFile(const std::filesystem::path& file);
     ScenarioResult Run(std::istream& script, const std::string& name = "script");
     bool booted() const { return booted_; }
+    // A command of the program's own: given the line's words, it returns why it failed or "".
+    using ExtraCommand = std::function<std::string(const std::vector<std::string>& words)>;
+    void AddCommand(std::string name, ExtraCommand command) { commands_[std::move(name)] = std::move(command); }
 
 private:
     // One line split into words; rest(i) is the line from word i on, blanks at its end cut.
@@ -97,6 +102,7 @@ private:
     bool booted_ = false;
     bool quit_ = false;
     std::map<std::string, std::string> aliases_;
+    std::map<std::string, ExtraCommand> commands_;
     // Each frame's sound is mixed as a device would, so scripts hear what the player would.
     static constexpr int kMixRate = 44100;
     AudioMixer mixer_{kMixRate};

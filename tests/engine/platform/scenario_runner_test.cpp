@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <vector>
 
 #include "engine/app/application.h"
 #include "engine/platform/headless/headless_backend.h"
@@ -85,6 +86,21 @@ TEST_F(ScenarioRunnerTest, FailingCheckStopsWithItsLineAndMessage) {
     EXPECT_FALSE(result.passed);
     EXPECT_EQ(result.line, 3);
     EXPECT_EQ(result.message, "t.scn:3: expected text \"5\" at Canvas/Label, found \"1\"");
+}
+
+TEST_F(ScenarioRunnerTest, TheProgramsOwnCommandsRunBeforeBootAndReportTheirFailures) {
+    std::vector<std::string> seen;
+    runner.AddCommand("set-thing", [&](const std::vector<std::string>& words) -> std::string {
+        if (words.size() != 2) return "set-thing needs a value";
+        seen.push_back(words[1]);
+        return {};
+    });
+    EXPECT_TRUE(Run("set-thing 42\nboot Counter\nset-thing 7\n").passed);
+    EXPECT_EQ(seen, (std::vector<std::string>{"42", "7"}));
+    const auto result = Run("set-thing\n");
+    EXPECT_FALSE(result.passed);
+    EXPECT_EQ(result.line, 1);
+    EXPECT_NE(result.message.find("set-thing needs a value"), std::string::npos);
 }
 
 TEST_F(ScenarioRunnerTest, BadCommandsAreReported) {

@@ -1,0 +1,14 @@
+#include "game/dialog_templates.h"
+
+#include "engine/resources/resources.h"
+#include "game/collect_effect_script.h"
+#include "game/conversion_view.h"
+#include "game/level_up_view.h"
+#include "game/offline_money_view.h"
+
+void RegisterDialogTemplates(engine::Resources& resources) {
+    resources.RegisterTemplate(CollectEffectScript::TemplatePath, BuildCollectEffectView);
+    resources.RegisterTemplate(LevelUpView::TemplatePath, LevelUpView::Build);
+    resources.RegisterTemplate(ConversionView::TemplatePath, ConversionView::Build);
+    resources.RegisterTemplate(OfflineMoneyView::TemplatePath, OfflineMoneyView::Build);
+}

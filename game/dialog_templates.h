@@ -1,0 +1,8 @@
+#pragma once
+// The templates of the game screen's own dialogs: level-up, conversion, the welcome back of
+// offline earnings and the collect effect.
+namespace engine {
+class Resources;
+}
+
+void RegisterDialogTemplates(engine::Resources& resources);

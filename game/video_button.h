@@ -1,0 +1,54 @@
+#pragma once
+// The video button every reward screen shares. While free rewards are left today it grants the
+// reward at once and spends one ("Free(3/10)"); otherwise it waits for a rewarded video to be
+// ready (asking for one, then looking again every 0.3 s), drawn disabled meanwhile, and plays it.
+// Either way the screen then closes. With no free reward left, the text says so.
+#include <functional>
+#include <string>
+
+#include "core/port.h"
+#include "engine/core/ref.h"
+#include "engine/routine/routine.h"
+#include "engine/scene/component.h"
+#include "engine/scene/math.h"
+#include "services/ad_ports.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
+
+class VideoButton : public engine::Component {
+public:
+    static constexpr int FreeRewardsPerDay = 10;
+    static constexpr double PollSeconds = 0.3;
+
+    engine::Ref<engine::Button> adsBtn;
+    engine::Ref<engine::Text> adsFreeNumText;
+    // The small shop pays only for videos.
+    bool offersFree = true;
+    // Plays the video (its success pays); gives what a watched video gives; closes the screen.
+    std::function<void()> showVideo;
+    std::function<void()> freeGrant;
+    std::function<void()> closeView;
+
+    // The button ("AdsBtn", its label in "Text") and the free count over it ("AdsFreeNumText") on
+    // the panel's face, run by a VideoButton on `root`.
+    static VideoButton& Build(engine::GameObject& root, engine::GameObject& face, engine::vec2 position,
+                              const std::string& label);
+
+    bool isFree() const { return free_; }
+    void ClickAdsBtn();
+
+protected:
+    void Start() override;
+
+private:
+    engine::Routine CheckAdsEnable();
+    void ShowFreeText(int left);
+
+    Port<RewardVideo> ads_;
+    engine::RoutineHandle check_;
+    bool free_ = false;
+};
