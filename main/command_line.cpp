@@ -28,7 +28,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 const char* Usage() {
     return "usage: orrery [--headless] [--seconds N] [--script FILE] [--data-dir DIR] [--dump-prefs]\n"
            "              [--window WxH] [--demo] [--screenshot FILE --frames N]\n"
-           "              [--demo-videos [on|late-complete|fail-load|fail-show]]\n";
+           "              [--demo-videos [on|late-complete|fail-load|fail-show]] [--no-analytics]\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -44,6 +44,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         };
         if (arg == "--headless") {
             line.headless = true;
+        } else if (arg == "--no-analytics") {
+            line.noAnalytics = true;
         } else if (arg == "--dump-prefs") {
             line.dumpPrefs = true;
         } else if (arg == "--demo") {

@@ -9,6 +9,8 @@ struct CommandLine {
     bool headless = false;
     bool dumpPrefs = false;
     bool demo = false;
+    // Analytics events are written to the data folder unless this (or the setting) says no.
+    bool noAnalytics = false;
     std::optional<double> seconds;
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> dataDir;

@@ -16,6 +16,7 @@
 #include "engine/scene/world.h"
 #include "main/command_line.h"
 #include "scenes/game_registry.h"
+#include "services/analytics_file.h"
 #include "services/demo_video_mode.h"
 
 #ifdef ORRERY_HAS_SDL
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
         UseDemoVideos(*mode);
     }
     OpenPreferences(*line);
+    if (!line->noAnalytics) UseAnalyticsFile(line->dataDir.value_or(engine::DefaultPrefsPath().parent_path()));
     if (line->dumpPrefs) {
         std::printf("%s\n", engine::PrefsToJson(*engine::PlayerPrefs::Backend()).c_str());
         return 0;

@@ -1,6 +1,7 @@
 #include "scenes/game_scene.h"
 
 #include "bodies/vfx_helper.h"
+#include "camera/analytics_reports.h"
 #include "camera/main_camera_rig.h"
 #include "camera/my_control_script.h"
 #include "camera/tap_hint_fader.h"
@@ -16,6 +17,7 @@
 #include "game/main_hud.h"
 #include "progression/galaxy_map_layout.h"
 #include "services/ads_manager.h"
+#include "services/data_log_script.h"
 #include "services/idle_ads_manager.h"
 
 namespace {
@@ -39,6 +41,9 @@ void BuildGameScene(engine::World& world) {
     // made before the screens that find them when they wake.
     world.CreateObject("AdsManager").AddComponent<AdsManager>();
     world.CreateObject("IdleAdsManager").AddComponent<IdleAdsManager>();
+    world.CreateObject("AnalyticsReports").AddComponent<AnalyticsReports>();
+    // The analytics session, when the game starts here rather than at the logo.
+    world.CreateObject("DataLogScript").AddComponent<DataLogScript>();
     engine::GameObject& container = world.CreateObject("MainContainer");
     BuildGalaxySystem(world, 1).transform().SetParent(&container.transform(), false);
     BuildGalaxyBackground(world, 1).transform().SetParent(&container.transform(), false);
