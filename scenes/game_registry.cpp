@@ -11,6 +11,7 @@
 #include "core/game_data.h"
 #include "game/galaxy_system.h"
 #include "progression/galaxy_map_layout.h"
+#include "rewards/shop_canvas_template.h"
 #include "scenes/galaxy_scene.h"
 #include "scenes/game_scene.h"
 #include "scenes/logo_scene.h"
@@ -41,4 +42,5 @@ void RegisterGame(engine::World& world) {
     RegisterProgressionTemplates(world.resources());
     assets::RegisterGameSounds(world.resources());
     RegisterSettingViewTemplate(world.resources());
+    RegisterShopCanvasTemplate(world.resources());
 }
