@@ -18,6 +18,7 @@
 #include "scenes/game_registry.h"
 #include "services/analytics_file.h"
 #include "services/demo_video_mode.h"
+#include "services/native_share_helper.h"
 
 #ifdef ORRERY_HAS_SDL
 #include "engine/platform/sdl/demo_scene.h"
@@ -118,7 +119,9 @@ int main(int argc, char** argv) {
         UseDemoVideos(*mode);
     }
     OpenPreferences(*line);
-    if (!line->noAnalytics) UseAnalyticsFile(line->dataDir.value_or(engine::DefaultPrefsPath().parent_path()));
+    const auto dataFolder = line->dataDir.value_or(engine::DefaultPrefsPath().parent_path());
+    if (!line->noAnalytics) UseAnalyticsFile(dataFolder);
+    NativeShareHelper::DataFolder = dataFolder;
     if (line->dumpPrefs) {
         std::printf("%s\n", engine::PrefsToJson(*engine::PlayerPrefs::Backend()).c_str());
         return 0;

@@ -19,6 +19,7 @@
 #include "services/ads_manager.h"
 #include "services/data_log_script.h"
 #include "services/idle_ads_manager.h"
+#include "services/native_share_helper.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ void BuildGameScene(engine::World& world) {
     world.CreateObject("AnalyticsReports").AddComponent<AnalyticsReports>();
     // The analytics session, when the game starts here rather than at the logo.
     world.CreateObject("DataLogScript").AddComponent<DataLogScript>();
+    world.CreateObject("NativeShareHelper").AddComponent<NativeShareHelper>();
     engine::GameObject& container = world.CreateObject("MainContainer");
     BuildGalaxySystem(world, 1).transform().SetParent(&container.transform(), false);
     BuildGalaxyBackground(world, 1).transform().SetParent(&container.transform(), false);
