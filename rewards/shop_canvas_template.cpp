@@ -80,8 +80,8 @@ GameObject& BuildGrid(GameObject& panel, const char* name, const char* file,
                       std::function<GameObject&(engine::World&)> row) {
     GameObject& viewport = UiFactory::CreateStretched(panel, name);
     auto* rect = viewport.GetComponent<engine::RectTransform>();
-    rect->sizeDelta = {-60.0f, -560.0f};
-    rect->anchoredPosition = {0.0f, -70.0f};
+    rect->sizeDelta = {-60.0f, -600.0f};
+    rect->anchoredPosition = {0.0f, -90.0f};
     UiFactory::AddImage(viewport, vec4(0.0f));
     viewport.AddComponent<engine::RectMask2D>();
     GameObject& content = viewport.world().CreateObject("Content", &viewport.transform());
