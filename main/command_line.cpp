@@ -84,6 +84,8 @@ const std::array kOptions{
                if (!ParseSize(v, l.windowWidth, l.windowHeight)) return std::string("--window needs WIDTHxHEIGHT, like 540x960");
                return std::string();
            }},
+    Option{"--no-analytics", nullptr, "write no analytics events to the data folder for this run",
+           [](CommandLine& l, const std::string&) { return (l.noAnalytics = true, std::string()); }},
     Option{"--demo", nullptr, "open the engine's demo scene in the window",
            [](CommandLine& l, const std::string&) { return (l.demo = true, std::string()); }},
     Option{"--screenshot", "FILE", "save the last frame as PNG (window only; with --frames)",

@@ -11,6 +11,8 @@ struct CommandLine {
     bool dumpPrefs = false;
     bool demo = false;
     bool listBackups = false;
+    // Analytics events are written to the data folder unless this (or the setting) says no.
+    bool noAnalytics = false;
     std::optional<double> seconds;
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> dataDir;

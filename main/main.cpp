@@ -23,7 +23,9 @@
 #include "main/fatal_message.h"
 #include "main/store_tools.h"
 #include "scenes/game_registry.h"
+#include "services/analytics_file.h"
 #include "services/demo_video_mode.h"
+#include "services/native_share_helper.h"
 
 #ifdef ORRERY_HAS_SDL
 #include "engine/platform/sdl/demo_scene.h"
@@ -204,5 +206,7 @@ int main(int argc, char** argv) {
         ShowFatalMessage(error, WantsWindow(*line));
         return 1;
     }
+    if (!line->noAnalytics) UseAnalyticsFile(dataDir);
+    NativeShareHelper::DataFolder = dataDir;
     return line->storeTool() ? RunStoreTool(*line, *store) : RunGame(*line, *store);
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "progression/galaxy_completion.h"
 #include "progression/galaxy_system_control.h"
+#include "services/data_log.h"
 
 namespace {
 
@@ -58,5 +59,6 @@ void SystemBtnItem::ClickItemBtn() {
         Constants::NoFirstPlay();
     }
     galaxySystemControl->LoadScene(target, systemIndex);
+    DataLog::LogGalaxyItemClick(std::to_string(systemIndex));
     if (button) button->interactable = false;
 }

@@ -14,6 +14,7 @@
 #include "progression/galaxy_completion.h"
 #include "progression/galaxy_model.h"
 #include "progression/galaxy_system_control.h"
+#include "services/data_log_script.h"
 
 using engine::GameObject;
 using engine::vec3;
@@ -94,6 +95,8 @@ void BuildGalaxyScene(engine::World& world) {
     GameObject& camera = BuildCamera(world, galaxy.transform());
     GameObject& wormhole = BuildWormhole(camera);
 
+    // The analytics session, when the game starts here rather than at the logo.
+    world.CreateObject("DataLogScript").AddComponent<DataLogScript>();
     GameObject& container = world.CreateObject("MainContainer");
     auto* control = container.AddComponent<GalaxySystemControl>();
     control->cameraTrn = &camera.transform();

@@ -15,6 +15,7 @@
 #include "rewards/achievement_view_template.h"
 #include "rewards/meteor_templates.h"
 #include "rewards/offer_templates.h"
+#include "rewards/shop_canvas_template.h"
 #include "scenes/galaxy_scene.h"
 #include "scenes/game_scene.h"
 #include "scenes/logo_scene.h"
@@ -49,4 +50,5 @@ void RegisterGame(engine::World& world) {
     RegisterMeteorTemplates(world.resources());
     RegisterDialogTemplates(world.resources());
     RegisterOfferTemplates(world.resources());
+    RegisterShopCanvasTemplate(world.resources());
 }

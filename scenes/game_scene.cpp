@@ -1,6 +1,7 @@
 #include "scenes/game_scene.h"
 
 #include "bodies/vfx_helper.h"
+#include "camera/analytics_reports.h"
 #include "camera/main_camera_rig.h"
 #include "camera/my_control_script.h"
 #include "camera/tap_hint_fader.h"
@@ -18,7 +19,9 @@
 #include "rewards/achievement_keeper.h"
 #include "rewards/show_meteor_time_script.h"
 #include "services/ads_manager.h"
+#include "services/data_log_script.h"
 #include "services/idle_ads_manager.h"
+#include "services/native_share_helper.h"
 
 namespace {
 
@@ -41,6 +44,10 @@ void BuildGameScene(engine::World& world) {
     // made before the screens that find them when they wake.
     world.CreateObject("AdsManager").AddComponent<AdsManager>();
     world.CreateObject("IdleAdsManager").AddComponent<IdleAdsManager>();
+    world.CreateObject("AnalyticsReports").AddComponent<AnalyticsReports>();
+    // The analytics session, when the game starts here rather than at the logo.
+    world.CreateObject("DataLogScript").AddComponent<DataLogScript>();
+    world.CreateObject("NativeShareHelper").AddComponent<NativeShareHelper>();
     engine::GameObject& container = world.CreateObject("MainContainer");
     BuildGalaxySystem(world, 1).transform().SetParent(&container.transform(), false);
     BuildGalaxyBackground(world, 1).transform().SetParent(&container.transform(), false);

@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "progression/current_galaxy_repair.h"
 #include "services/audio_helpers.h"
+#include "services/data_log_script.h"
 
 void BuildLogoScene(engine::World& world) {
     engine::GameObject& canvas = UiFactory::CreateCanvas(world);
@@ -34,4 +35,5 @@ void BuildLogoScene(engine::World& world) {
     controller.AddComponent<DataReformatScript>();
     controller.AddComponent<CurrentGalaxyRepair>();
     CreateAudioHelpers(world);
+    world.CreateObject("DataLogScript").AddComponent<DataLogScript>();
 }

@@ -3,9 +3,9 @@
 #include <map>
 #include <string>
 
-#include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "services/jni_support_android.h"
 
 namespace QUOR {
 namespace {
@@ -25,55 +25,11 @@ Registry& Bridges() {
     return registry;
 }
 
-// A local reference released when it goes out of scope: the main thread is attached for
-// good, so locals made there would otherwise live as long as the game.
-class LocalRef {
-public:
-    LocalRef(JNIEnv* env, jobject object) : env_(env), object_(object) {}
-    ~LocalRef() {
-        if (object_) env_->DeleteLocalRef(object_);
-    }
-    LocalRef(const LocalRef&) = delete;
-    LocalRef& operator=(const LocalRef&) = delete;
-    jobject get() const { return object_; }
-    jclass cls() const { return static_cast<jclass>(object_); }
-    explicit operator bool() const { return object_ != nullptr; }
+using jni::DropGlobal;
+using jni::Global;
+using jni::LocalRef;
 
-private:
-    JNIEnv* env_;
-    jobject object_;
-};
-
-// Clears a pending Java exception and logs it with the call that raised it.
-bool Failed(JNIEnv* env, const char* call) {
-    if (!env->ExceptionCheck()) return false;
-    LocalRef thrown(env, env->ExceptionOccurred());
-    env->ExceptionClear();
-    std::string text = "unknown";
-    LocalRef type(env, env->FindClass("java/lang/Object"));
-    const jmethodID toString = type ? env->GetMethodID(type.cls(), "toString", "()Ljava/lang/String;") : nullptr;
-    if (toString && thrown) {
-        LocalRef message(env, env->CallObjectMethod(thrown.get(), toString));
-        if (env->ExceptionCheck()) {
-            env->ExceptionClear();
-        } else if (message) {
-            const char* chars = env->GetStringUTFChars(static_cast<jstring>(message.get()), nullptr);
-            if (chars) {
-                text = chars;
-                env->ReleaseStringUTFChars(static_cast<jstring>(message.get()), chars);
-            }
-        }
-    }
-    engine::Log::Error(fmt::format("video SDK: {} threw {}", call, text));
-    return true;
-}
-
-jobject Global(JNIEnv* env, const LocalRef& local) { return local ? env->NewGlobalRef(local.get()) : nullptr; }
-
-void DropGlobal(JNIEnv* env, jobject& global) {
-    if (global) env->DeleteGlobalRef(global);
-    global = nullptr;
-}
+bool Failed(JNIEnv* env, const char* call) { return jni::Failed(env, "video SDK", call); }
 
 bool ReadBool(JNIEnv* env, jobject object, const char* method) {
     LocalRef type(env, env->GetObjectClass(object));
@@ -116,14 +72,7 @@ VideoAdEventArgs ReadEvent(JNIEnv* env, jint kind, jobject detail) {
 
 VideoAdBridgeAndroid::~VideoAdBridgeAndroid() { Dispose(); }
 
-JNIEnv* VideoAdBridgeAndroid::Env() {
-    void* env = nullptr;
-    if (vm_->GetEnv(&env, JNI_VERSION_1_6) == JNI_EDETACHED &&
-        vm_->AttachCurrentThread(&env, nullptr) != JNI_OK) {
-        return nullptr;
-    }
-    return static_cast<JNIEnv*>(env);
-}
+JNIEnv* VideoAdBridgeAndroid::Env() { return jni::Env(vm_); }
 
 void VideoAdBridgeAndroid::Create(int pid, VideoAd& videoAd) {
     JNIEnv* env = Env();
@@ -145,20 +94,10 @@ void VideoAdBridgeAndroid::Create(int pid, VideoAd& videoAd) {
 
 // The activity from the engine's player class, and the application's context.
 bool VideoAdBridgeAndroid::FetchHost(JNIEnv* env) {
-    LocalRef player(env, env->FindClass(kPlayerClass));
-    if (Failed(env, kPlayerClass)) return false;
-    const jfieldID field = env->GetStaticFieldID(player.cls(), "currentActivity", "Landroid/app/Activity;");
-    if (Failed(env, "currentActivity")) return false;
-    LocalRef activity(env, env->GetStaticObjectField(player.cls(), field));
-    if (Failed(env, "currentActivity") || !activity) return false;
-    LocalRef activityClass(env, env->GetObjectClass(activity.get()));
-    const jmethodID getContext =
-        env->GetMethodID(activityClass.cls(), "getApplicationContext", "()Landroid/content/Context;");
-    if (Failed(env, "getApplicationContext")) return false;
-    LocalRef appContext(env, env->CallObjectMethod(activity.get(), getContext));
-    if (Failed(env, "getApplicationContext")) return false;
-    currentActivity = Global(env, activity);
-    context = Global(env, appContext);
+    jni::Host host;
+    if (!host.Fetch(env, "video SDK")) return false;
+    currentActivity = host.activity;
+    context = host.context;
     return true;
 }
 

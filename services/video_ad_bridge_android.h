@@ -16,7 +16,6 @@ namespace QUOR {
 class VideoAdBridgeAndroid : public IVideoAdBridge {
 public:
     // Java classes the bridge relies on.
-    static constexpr const char* kPlayerClass = "org/orrery/engine/OrreryPlayer";
     static constexpr const char* kManagerClass = "com/quorapps/skiff/video/QuorVideoManager";
     static constexpr const char* kRelayClass = "org/orrery/services/VideoAdRelay";
     // The code of the error events that stand for a Java exception in a call.

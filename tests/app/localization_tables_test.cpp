@@ -26,6 +26,8 @@ const char* const kTranslations[] = {"Chinese(Simplified)", "Chinese(Traditional
                                      "Spanish", "Japanese", "Korean", "Arabic", "Portuguese"};
 // Source folders that hold no game texts.
 const std::set<std::string> kNotGame = {"engine", "tests", "bench", "data", "docs", "scripts", "cmake", ".git"};
+// Data folders whose "name" fields identify records and are never shown (the shop lists).
+const std::set<std::string> kUnshownNames = {"ShopItems"};
 
 std::string Read(const fs::path& file) {
     std::ifstream stream(file);
@@ -99,7 +101,8 @@ UsedTerms ScanGame() {
         }
     }
     for (const auto& entry : fs::recursive_directory_iterator(engine::DefaultDataDirectory())) {
-        if (entry.path().extension() != ".json" || entry.path().parent_path().filename() == MyLanguageHelper::TableFolder) {
+        const std::string folder = entry.path().parent_path().filename().string();
+        if (entry.path().extension() != ".json" || folder == MyLanguageHelper::TableFolder || kUnshownNames.count(folder)) {
             continue;
         }
         ScanData(entry.path(), fs::relative(entry.path(), root), used);

@@ -106,7 +106,7 @@ TEST(CommandLineTest, HelpListsEveryOptionOnALineOfItsOwn) {
     while (std::getline(usage, line)) options.push_back(line.substr(2, line.find(' ', 2) - 2));
     const std::vector<std::string> expected{"--headless", "--seconds",      "--frames",         "--script",
                                             "--data-dir", "--dump-prefs",   "--list-backups",   "--restore-backup",
-                                            "--export",   "--import",       "--window",         "--demo",
+                                            "--export",   "--import",       "--window",         "--no-analytics", "--demo",
                                             "--screenshot", "--demo-videos", "--help"};
     EXPECT_EQ(options, expected);
 }

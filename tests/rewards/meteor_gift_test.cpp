@@ -78,10 +78,13 @@ TEST_F(MeteorGiftTest, TheFirstFlyerIsAMeteorWithItsHintThatCrossesAndIsTappedFo
     Seconds(10.0);
     EXPECT_EQ(Object(std::string(kView) + "Comet"), nullptr);
     EXPECT_EQ(Object(std::string(kView) + "Aerolite"), nullptr);
-    Seconds(ShowMeteorTimeScript::FlightSeconds);
+    // The countdown restarts (at 20, 30 or 40 s to go) the moment the hidden flyer lands.
+    for (double waited = 0; Object(std::string(kView) + "Meteor") && waited < ShowMeteorTimeScript::FlightSeconds; waited += 0.1) {
+        Seconds(0.1);
+    }
     EXPECT_EQ(Object(std::string(kView) + "Meteor"), nullptr);
     EXPECT_FALSE(meteors->isShowMeteorBtn);
-    EXPECT_LT(idle->meteorTimeSec, -10);
+    EXPECT_LE(idle->meteorTimeSec, -19);
     EXPECT_EQ(Atoms(), production * 40);
 }
 

@@ -13,33 +13,12 @@
 #include "engine/scene/world.h"
 #include "services/i_video_ad_bridge.h"
 #include "services/video_ad.h"
+#include "jvm_probe.h"
 #include "services/video_ad_bridge_android.h"
-
-// The JVM catches its own faults through signals, and keeps its memory past exit.
-extern "C" const char* __asan_default_options() { return "handle_segv=0:allow_user_segv_handler=1"; }
-extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\nleak:libjli.so\nleak:libjava.so\n"; }
 
 namespace {
 
 using QUOR::VideoAd;
-
-// One JVM per process, as the invocation API allows; -Xcheck:jni reports any misuse.
-JavaVM* Jvm() {
-    static JavaVM* vm = [] {
-        std::string classPath = std::string("-Djava.class.path=") + ORRERY_JAVA_CLASSES;
-        JavaVMOption options[] = {{const_cast<char*>(classPath.c_str()), nullptr},
-                                  {const_cast<char*>("-Xcheck:jni"), nullptr},
-                                  {const_cast<char*>("-Xrs"), nullptr}};
-        JavaVMInitArgs args{};
-        args.version = JNI_VERSION_1_8;
-        args.nOptions = 3;
-        args.options = options;
-        JavaVM* made = nullptr;
-        JNIEnv* env = nullptr;
-        return JNI_CreateJavaVM(&made, reinterpret_cast<void**>(&env), &args) == JNI_OK ? made : nullptr;
-    }();
-    return vm;
-}
 
 class AndroidBridgeTest : public ::testing::Test {
 protected:
@@ -50,6 +29,7 @@ protected:
         vm = Jvm();
         if (!vm) return;
         vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_8);
+        probe.env = env;
         QUOR::IVideoAdBridge::SetInstance([this] { return std::make_unique<QUOR::VideoAdBridgeAndroid>(vm); });
         Loom::Initialize();
         Probe("takeCalls", "()Ljava/lang/String;");  // nothing from an earlier test
@@ -62,53 +42,18 @@ protected:
         for (int i = 0; i < count; ++i) app.Frame(kFrame);
     }
 
-    // Calls a static method of the probe; a test never leaves an exception pending.
     std::string Probe(const char* method, const char* signature, jint value = 0) {
-        jclass probe = env->FindClass("org/orrery/probe/SdkProbe");
-        const jmethodID id = env->GetStaticMethodID(probe, method, signature);
-        std::string result;
-        const char kind = std::string(signature).back();
-        jobject text = nullptr;
-        if (kind == 'V') {
-            env->CallStaticVoidMethod(probe, id, value);
-        } else if (kind == 'I') {
-            result = std::to_string(env->CallStaticIntMethod(probe, id));
-        } else {
-            text = env->CallStaticObjectMethod(probe, id);
-        }
-        ExpectNoException(method);
-        if (text) {
-            const char* chars = env->GetStringUTFChars(static_cast<jstring>(text), nullptr);
-            result = chars;
-            env->ReleaseStringUTFChars(static_cast<jstring>(text), chars);
-            env->DeleteLocalRef(text);
-        }
-        env->DeleteLocalRef(probe);
-        return result;
+        return probe.Call(method, signature, value);
     }
-    void ExpectNoException(const char* what) {
-        if (!env->ExceptionCheck()) return;
-        env->ExceptionDescribe();
-        env->ExceptionClear();
-        ADD_FAILURE() << what << " threw";
-    }
-    std::string Calls() { return Probe("takeCalls", "()Ljava/lang/String;"); }
-    void AwaitUi() { Probe("awaitUi", "()V"); }
-    void FailNext(const char* method) {
-        jclass probe = env->FindClass("org/orrery/probe/SdkProbe");
-        const jmethodID id = env->GetStaticMethodID(probe, "failNext", "(Ljava/lang/String;)V");
-        jstring name = env->NewStringUTF(method);
-        env->CallStaticVoidMethod(probe, id, name);
-        ExpectNoException("failNext");
-        env->DeleteLocalRef(name);
-        env->DeleteLocalRef(probe);
-    }
+    std::string Calls() { return probe.Calls(); }
+    void AwaitUi() { probe.AwaitUi(); }
+    void FailNext(const char* method) { probe.FailNext(method); }
     void SetPlayable(bool playable) {
-        jclass probe = env->FindClass("org/orrery/probe/SdkProbe");
-        const jmethodID id = env->GetStaticMethodID(probe, "setPlayable", "(Z)V");
-        env->CallStaticVoidMethod(probe, id, playable ? JNI_TRUE : JNI_FALSE);
-        ExpectNoException("setPlayable");
-        env->DeleteLocalRef(probe);
+        jclass probeClass = env->FindClass("org/orrery/probe/SdkProbe");
+        const jmethodID id = env->GetStaticMethodID(probeClass, "setPlayable", "(Z)V");
+        env->CallStaticVoidMethod(probeClass, id, playable ? JNI_TRUE : JNI_FALSE);
+        probe.ExpectNoException("setPlayable");
+        env->DeleteLocalRef(probeClass);
     }
 
     engine::World world;
@@ -116,6 +61,7 @@ protected:
     engine::Application app;
     JavaVM* vm = nullptr;
     JNIEnv* env = nullptr;
+    JvmProbe probe;
 };
 
 }  // namespace

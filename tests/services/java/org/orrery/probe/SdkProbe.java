@@ -87,6 +87,15 @@ public final class SdkProbe {
         return live;
     }
 
+    // The ranking page grants reward `type`, from an SDK thread of its own.
+    public static void grantRankReward(int type) throws Exception {
+        awaitUi();
+        final com.ladderkit.game.rank.RewardCallback callback = com.ladderkit.game.rank.Rank.callback;
+        Thread sdk = new Thread(() -> callback.receiveReward(type), "sdk");
+        sdk.start();
+        sdk.join();
+    }
+
     // Raises `rounds` rounds of every event from one SDK thread and waits for it to finish.
     public static void raiseEvents(int rounds) throws Exception {
         awaitUi();

@@ -1,0 +1,42 @@
+#pragma once
+// The skin and equipment shop ("Views/ShopCanvas", opened by the HUD's shop bag): the diamond
+// balance, 20 diamonds for a rewarded video once one is ready, and the two lists, one shown at
+// a time. Closing it redraws the HUD's balance.
+#include "core/port.h"
+#include "engine/core/ref.h"
+#include "engine/routine/routine.h"
+#include "engine/scene/component.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "services/ad_ports.h"
+
+class ShopCanvasController : public engine::Component {
+public:
+    static constexpr int FreeDiamonds = 20;
+    static constexpr float ReadyPollSeconds = 0.3f;
+    static constexpr float BalanceRedrawDelay = 0.8f;
+
+    engine::Ref<engine::Text> diamondNumText;
+    int diamondCount = 0;
+    engine::Ref<engine::Button> freeAdsBtn;
+    engine::Ref<engine::GameObject> skinList;
+    engine::Ref<engine::GameObject> equipList;
+
+    void ClickFreeAdsBtn();
+    void ClickClose();
+    void ShowSkins();
+    void ShowEquipment();
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void RefreshDiamonds();
+    void OnVideoWatched();
+    // The free-diamonds button waits, disabled, until a video is ready.
+    engine::Routine WaitForVideo();
+    engine::Routine RedrawLater();
+
+    Port<RewardVideo> ads_;
+};

@@ -1,0 +1,65 @@
+#pragma once
+// The shop's scrolling grids of skins and of equipment: records read from a JSON list file,
+// shown on the recycling list a row of cells at a time, one of them highlighted as chosen; a
+// new choice is announced up the hierarchy. Records whose id is not a decimal integer are left
+// out (and said so), as nothing could refer to them.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+#include "engine/ui/recycling_list.h"
+#include "rewards/shop_enities.h"
+#include "rewards/shop_entity_view_holder.h"
+#include "rewards/shop_item_choice.h"
+
+class ShopItemListBase : public engine::Component, public ShopItemChoice {
+public:
+    static constexpr int kColumns = 3;
+
+    int selectedIndex = 0;
+    std::string jsonTextAsset;  // the list file's resource path
+
+    // Chooses item `index`: the highlight moves to it and the choice is announced; choosing
+    // the chosen item again does nothing.
+    void ClickSelectItemAt(int index) override;
+    void SetIndexClicked(int index);
+    virtual int count() const = 0;
+
+protected:
+    void Start() override;
+    void Rebuild();
+    // Reads the list file into the records; false when it is missing or not a list.
+    virtual bool Load(const std::string& text) = 0;
+    virtual void Bind(ShopEntityViewHolder& cell, int index) = 0;
+    virtual void Announce(ShopChoiceReceiver& receiver, int index) = 0;
+    static bool IsDecimal(const std::string& id);
+
+private:
+    void FillRow(engine::GameObject& row, int rowIndex);
+};
+
+class ShopSkinListView : public ShopItemListBase {
+public:
+    std::vector<ShopSkinEnity> Data;
+    void InitData(std::vector<ShopSkinEnity> data);
+    int count() const override { return static_cast<int>(Data.size()); }
+
+protected:
+    bool Load(const std::string& text) override;
+    void Bind(ShopEntityViewHolder& cell, int index) override;
+    void Announce(ShopChoiceReceiver& receiver, int index) override { receiver.ChangeModelMaterial(index); }
+};
+
+class ShopEquipListView : public ShopItemListBase {
+public:
+    std::vector<ShopEquipEnity> Data;
+    void InitData(std::vector<ShopEquipEnity> data);
+    int count() const override { return static_cast<int>(Data.size()); }
+
+protected:
+    bool Load(const std::string& text) override;
+    void Bind(ShopEntityViewHolder& cell, int index) override;
+    void Announce(ShopChoiceReceiver& receiver, int index) override { receiver.ChangeModelEquip(Data[index]); }
+};

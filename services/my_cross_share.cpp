@@ -1,0 +1,56 @@
+#include "services/my_cross_share.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/world.h"
+
+void MyCrossShare::Awake() {
+    if (!shareItems.empty()) return;
+    CrossShareList file;
+    const auto asset = world().resources().LoadText(shareItemsFile);
+    if (asset && engine::FromJson(asset->text(), file)) shareItems = std::move(file.data);
+}
+
+void MyCrossShare::Start() {
+    if (!shareBtn) return;
+    const engine::Ref<MyCrossShare> self(this);
+    shareBtn->AddListener([self] {
+        if (self) self->ClickShare();
+    });
+}
+
+void MyCrossShare::InitShareItems() {
+    mList = shareItems;
+    if (mList.empty()) return;
+    const int count = static_cast<int>(mList.size());
+    // A stored index out of range (the list got shorter) starts again at the first app.
+    int index = engine::PlayerPrefs::GetInt(PREF_CROSSSHARE_CUR_INDEX, 0);
+    if (index < 0 || index >= count) index = 0;
+    currentIndex = index;
+    ShowShareItemView(mList[static_cast<size_t>(index)]);
+    engine::PlayerPrefs::SetInt(PREF_CROSSSHARE_CUR_INDEX, index + 1 >= count ? 0 : index + 1);
+}
+
+void MyCrossShare::ShowShareItemView(const CrossShareItem& item) {
+    currentShareItem = item;
+    if (shareNameText) shareNameText->text = item.name;
+    if (crossShareGo) crossShareGo->SetActive(true);
+}
+
+void MyCrossShare::HideAll() {
+    if (crossShareGo) crossShareGo->SetActive(false);
+}
+
+std::string MyCrossShare::StorePage(const std::string& appID) {
+    const bool digits = !appID.empty() && std::all_of(appID.begin(), appID.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return digits ? std::string(kStorePage) + appID : std::string();
+}
+
+void MyCrossShare::ClickShare() {
+    const std::string page = StorePage(currentShareItem.appID);
+    if (page.empty()) return engine::Log::Warning("cross-promotion: the app has no store id");
+    engine::Log::Info("cross-promotion: store page " + page);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The cross-promotion panel: each time it is set up it shows the next of the maker's other
+// apps (the list file "CrossShare/apps"), wrapping round, and its button opens that app's
+// store page. The desktop has no video player for the apps' previews, so the panel shows the
+// name alone; the desktop has no browser either, so the page's address is said instead.
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/json/json_record.h"
+#include "engine/scene/component.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+
+struct CrossShareItem {
+    std::string name;
+    std::string appID;  // the store's id, digits
+    std::string videoPath;
+
+    ENGINE_RECORD(CrossShareItem, name, appID, videoPath)
+};
+
+struct CrossShareList {
+    std::vector<CrossShareItem> data;
+    ENGINE_RECORD(CrossShareList, data)
+};
+
+class MyCrossShare : public engine::Component {
+public:
+    static constexpr const char* PREF_CROSSSHARE_CUR_INDEX = "PREF_CROSSSHARE_CUR_INDEX";
+    static constexpr const char* kStorePage = "https://apps.apple.com/app/id";
+
+    engine::Ref<engine::GameObject> crossShareGo;
+    engine::Ref<engine::Button> shareBtn;
+    engine::Ref<engine::Text> shareNameText;
+    std::string shareItemsFile = "CrossShare/apps";
+    std::vector<CrossShareItem> shareItems;
+    std::vector<CrossShareItem> mList;
+    CrossShareItem currentShareItem;
+    int currentIndex = 0;
+
+    void InitShareItems();
+    void HideAll();
+    void ClickShare();
+    // The store page of an app: the store's address with the id, which must be all digits.
+    static std::string StorePage(const std::string& appID);
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void ShowShareItemView(const CrossShareItem& item);
+};

@@ -1,0 +1,113 @@
+// The shop drawn for real over the game, saved next to the test for people to see, and the
+// share helper's screenshot: a PNG of the frame on screen, not a blank or stand-in file.
+#include <gtest/gtest.h>
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#include <stb_image.h>
+#pragma GCC diagnostic pop
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/app/application.h"
+#include "engine/platform/sdl/frame_capture.h"
+#include "engine/platform/sdl/png_writer.h"
+#include "engine/platform/sdl/sdl_backend.h"
+#include "engine/prefs/memory_prefs.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/scene/world.h"
+#include "engine/ui/text.h"
+#include "scenes/game_registry.h"
+#include "services/native_share_helper.h"
+#include "services/platform_bridge.h"
+
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+class SharedPaths : public ShareSheet {
+public:
+    explicit SharedPaths(std::vector<std::string>& paths) : paths_(paths) {}
+    void Share(const ShareRequest& request) override { paths_.push_back(request.path); }
+
+private:
+    std::vector<std::string>& paths_;
+};
+
+class ShopShareGlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryPrefs>());
+        engine::PlayerPrefs::SetInt("PREF_IS_FIRST_PLAY", 1);
+        engine::PlayerPrefs::SetInt("PREF_LANGUAGE_INDEX", 1);
+        engine::PlayerPrefs::SetInt("DIAMOND_COUNT", 45);
+        PlatformBridge<ShareSheet>::SetFactory([this] { return std::make_unique<SharedPaths>(shared); });
+        backend.SetFrameCap(0);
+        backend.SetVsync(false);
+        backend.SetAudio(false);
+        if (!backend.Open(world)) GTEST_SKIP() << "no display: " << backend.error();
+        application = std::make_unique<engine::Application>(world, backend);
+        RegisterGame(world);
+        world.scenes().LoadSceneImmediately("MyGame");
+        Frames(30);
+    }
+    void TearDown() override {
+        PlatformBridge<ShareSheet>::SetFactory(nullptr);
+        engine::PlayerPrefs::SetBackend(nullptr);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) application->Frame(1.0 / 60.0);
+    }
+
+    engine::World world;
+    engine::SdlBackend backend{kWidth, kHeight};
+    std::unique_ptr<engine::Application> application;
+    std::vector<std::string> shared;
+};
+
+// Distinct colours in a coarse sample of the picture: a blank frame has one or two.
+int Colours(const unsigned char* rgba, int width, int height) {
+    std::set<std::uint32_t> seen;
+    for (int y = 0; y < height; y += 8) {
+        for (int x = 0; x < width; x += 8) {
+            const unsigned char* p = rgba + (static_cast<size_t>(y) * width + x) * 4;
+            seen.insert(static_cast<std::uint32_t>(p[0] >> 3) << 10 | static_cast<std::uint32_t>(p[1] >> 3) << 5 | (p[2] >> 3));
+        }
+    }
+    return static_cast<int>(seen.size());
+}
+
+}  // namespace
+
+TEST_F(ShopShareGlTest, TheShopShowsTheBalanceOverTheGameAndTheShareSavesThatFrame) {
+    ASSERT_NE(world.Instantiate("Views/ShopCanvas"), nullptr);
+    Frames(10);
+    EXPECT_EQ(world.Find("ShopCanvas/Panel/Face/DiamondView/DiamondNumText")->GetComponent<engine::Text>()->text, "45");
+    const std::vector<std::uint8_t> frame = engine::ReadBackBuffer(kWidth, kHeight);
+    const std::string file = std::string(ORRERY_SCREENSHOT_DIR) + "/shop.png";
+    EXPECT_TRUE(engine::WritePng(file, kWidth, kHeight, frame)) << file;
+
+    const auto folder = std::filesystem::path(ORRERY_SCREENSHOT_DIR) / "share";
+    std::filesystem::remove_all(folder);
+    NativeShareHelper::instance->dataFolder = folder;
+    NativeShareHelper::instance->ShareScreenshotWithText("My shop");
+    Frames(3);
+    ASSERT_EQ(shared.size(), 1U);
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    unsigned char* pixels = stbi_load(shared[0].c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(pixels, nullptr) << shared[0] << " is not a PNG";
+    EXPECT_GT(width, 0);
+    EXPECT_GT(height, 0);
+    EXPECT_GT(Colours(pixels, width, height), 20) << "the shared picture is a drawn frame";
+    stbi_image_free(pixels);
+}
