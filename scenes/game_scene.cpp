@@ -5,6 +5,8 @@
 #include "camera/my_control_script.h"
 #include "camera/tap_hint_fader.h"
 #include "core/game_data_manager.h"
+#include "app/ui_factory.h"
+#include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -19,6 +21,14 @@
 #include "services/idle_ads_manager.h"
 
 namespace {
+
+// The telescope's camera, its labels drawn under the telescope view's buttons.
+void BuildTelescope(engine::World& world, MainCanvasController& hud) {
+    engine::GameObject* view = hud.telescope.telescopeView.get();
+    engine::GameObject* labels = view ? &UiFactory::CreateStretched(*view, "Indicators") : nullptr;
+    if (labels) labels->transform().SetAsFirstSibling();
+    hud.telescope.overlookCam = BuildTelescopeCamera(world, labels).GetComponent<engine::Camera>();
+}
 
 void BuildFillLight(engine::World& world) {
     // A faint light from the viewer's side keeps the night halves of the bodies readable.
@@ -53,6 +63,7 @@ void BuildGameScene(engine::World& world) {
     if (engine::GameObject* slot = world.FindIncludingInactive("Canvas/BottomContainer/Face/ShopList/Content/NextGalaxyView")) {
         BuildNextGalaxyEntry(*slot);
     }
+    BuildTelescope(world, *hud);
     hud->gameObject().AddComponent<DesktopKeys>();
     // In a landscape window the HUD keeps its portrait column and the 3D view fills the rest.
     hud->gameObject().GetComponent<engine::Canvas>()->maxAspect = engine::Canvas::kReference.x / engine::Canvas::kReference.y;
