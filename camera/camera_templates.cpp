@@ -34,6 +34,7 @@ constexpr float kRingOuter = 1.5f;
 constexpr float kRingInner = 0.9f * kRingOuter;
 constexpr int kRingSegments = 96;
 constexpr float kLabelWidth = 600.0f;
+constexpr float kPointerSize = 84.0f;
 
 void NoTouches(GameObject& bar) {
     // The bar only tells; taps go through it to the view.
@@ -110,6 +111,23 @@ GameObject& BuildOverlookIndicator(engine::World& world) {
     return label;
 }
 
+// An off-screen pointer: a ring on the edge, a dot leaning towards the target, the name below.
+GameObject& BuildTargetIndicator(engine::World& world) {
+    GameObject& pointer = world.CreateObject("TargetIndicator");
+    auto* rect = pointer.AddComponent<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = vec2(0.0f);
+    rect->pivot = vec2(0.5f);
+    rect->sizeDelta = vec2(kPointerSize);
+    GameObject& icon = UiFactory::CreateAnchored(pointer, "Icon", vec2(0.5f), vec2(0.0f), vec2(kPointerSize));
+    UiFactory::AddImage(icon, Look::White(), world.resources().Load<engine::Sprite>("UI/Ring"));
+    GameObject& cursor = UiFactory::CreateAnchored(pointer, "Cursor", vec2(0.5f), vec2(0.0f), vec2(kPointerSize * 0.3f));
+    UiFactory::AddImage(cursor, Look::White(), world.resources().Load<engine::Sprite>("UI/Circle"));
+    GameObject& name = UiFactory::CreateAnchored(pointer, "Name", vec2(0.5f), vec2(0.0f, -kPointerSize), vec2(kLabelWidth, 60.0f));
+    UiFactory::AddText(name, "", Look::TextSmall, Look::White()).wrap = false;
+    NoTouches(pointer);
+    return pointer;
+}
+
 GameObject& BuildRingNova(engine::World& world) {
     GameObject& ring = world.CreateObject("RingNova_Achieve");
     auto* renderer = ring.AddComponent<engine::MeshRenderer>();
@@ -125,5 +143,6 @@ void RegisterCameraTemplates(engine::Resources& resources) {
     resources.RegisterTemplate("Views/Main/AchievementBar", BuildAchievementBar);
     resources.RegisterTemplate("Prefabs/RingNova_Achieve", BuildRingNova);
     resources.RegisterTemplate(std::string(OverlookIndicatorPath), BuildOverlookIndicator);
+    resources.RegisterTemplate(std::string(TargetIndicatorPath), BuildTargetIndicator);
     RegisterPlanetIcons(resources);
 }
