@@ -17,13 +17,16 @@
 #include "game/main_canvas_controller.h"
 #include "game/main_hud.h"
 #include "progression/galaxy_map_layout.h"
+#include "scenes/generated_system.h"
 #include "services/ads_manager.h"
 #include "services/idle_ads_manager.h"
 
 namespace {
 
-// The telescope's camera, its labels drawn under the telescope view's buttons.
+// The telescope's camera, its labels drawn under the telescope view's buttons, and the
+// pointers to what flies off the screen.
 void BuildTelescope(engine::World& world, MainCanvasController& hud) {
+    UiFactory::CreateStretched(hud.gameObject(), "IndicatorView").transform().SetAsFirstSibling();
     engine::GameObject* view = hud.telescope.telescopeView.get();
     engine::GameObject* labels = view ? &UiFactory::CreateStretched(*view, "Indicators") : nullptr;
     if (labels) labels->transform().SetAsFirstSibling();
@@ -52,6 +55,7 @@ void BuildGameScene(engine::World& world) {
     engine::GameObject& container = world.CreateObject("MainContainer");
     BuildGalaxySystem(world, 1).transform().SetParent(&container.transform(), false);
     BuildGalaxyBackground(world, 1).transform().SetParent(&container.transform(), false);
+    BuildCometShower(world, container.transform());
     // Production first: it loads the record when it wakes and drives the assembly from its start.
     container.AddComponent<GameDataManager>();
     auto* assembly = container.AddComponent<MainGameController>();
