@@ -1,6 +1,7 @@
 #include "camera/main_camera_rig.h"
 
 #include "camera/camera_templates.h"
+#include "camera/camera_view_adapter.h"
 #include "camera/global_touch_manager.h"
 #include "camera/main_camera_script.h"
 #include "camera/my_control_script.h"
@@ -47,6 +48,8 @@ GameObject& BuildTelescopeCamera(engine::World& world, GameObject* indicatorPare
     camera->fieldOfView = TelescopeFraming::fieldOfView;
     camera->nearClipPlane = 1.0f;
     camera->farClipPlane = 6000.0f;
+    // On a wide screen the height limits the view: a wider angle keeps the outer orbits in it.
+    object.AddComponent<CameraViewAdapter>();
     auto* orbit = object.AddComponent<UltimateOrbitCamera>();
     orbit->distance = TelescopeFraming::distance;
     orbit->minDistance = TelescopeFraming::minDistance;
