@@ -48,8 +48,11 @@ GameObject& BuildTelescopeCamera(engine::World& world, GameObject* indicatorPare
     camera->fieldOfView = TelescopeFraming::fieldOfView;
     camera->nearClipPlane = 1.0f;
     camera->farClipPlane = 6000.0f;
-    // On a wide screen the height limits the view: a wider angle keeps the outer orbits in it.
-    object.AddComponent<CameraViewAdapter>();
+    // On a wide screen the height limits the view: a narrower angle lets the system fill it.
+    auto* adapter = object.AddComponent<CameraViewAdapter>();
+    adapter->iPhoneView = TelescopeFraming::wideFieldOfView;
+    adapter->iPadView = TelescopeFraming::squarishFieldOfView;
+    adapter->iPhoneXView = TelescopeFraming::widestFieldOfView;
     auto* orbit = object.AddComponent<UltimateOrbitCamera>();
     orbit->distance = TelescopeFraming::distance;
     orbit->minDistance = TelescopeFraming::minDistance;

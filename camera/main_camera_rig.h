@@ -25,6 +25,10 @@ struct MainCameraFraming {
 // from above at a slant so the orbits open up into ellipses.
 struct TelescopeFraming {
     static constexpr float fieldOfView = 50.0f;
+    // Landscape windows of 16:9, 4:3 and 19.5:9.
+    static constexpr float wideFieldOfView = 36.0f;
+    static constexpr float squarishFieldOfView = 42.0f;
+    static constexpr float widestFieldOfView = 34.0f;
     static constexpr float distance = 420.0f;
     static constexpr float minDistance = 60.0f;
     static constexpr float maxDistance = 900.0f;
