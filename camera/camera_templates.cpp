@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include <glm/gtc/constants.hpp>
 
@@ -32,6 +33,8 @@ constexpr float kTextWidth = 700.0f;
 constexpr float kRingOuter = 1.5f;
 constexpr float kRingInner = 0.9f * kRingOuter;
 constexpr int kRingSegments = 96;
+constexpr float kLabelWidth = 600.0f;
+constexpr float kPointerSize = 84.0f;
 
 void NoTouches(GameObject& bar) {
     // The bar only tells; taps go through it to the view.
@@ -88,6 +91,43 @@ std::shared_ptr<engine::Mesh> MakeRingMesh() {
     return mesh;
 }
 
+// A body's floating name: the root sits on the body, "Name" above it and a short "Arrow" between
+// them pointing down at the body. Nothing in it takes touches, so taps reach the view.
+GameObject& BuildOverlookIndicator(engine::World& world) {
+    GameObject& label = world.CreateObject("OverlookIndicator");
+    auto* rect = label.AddComponent<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = vec2(0.0f);
+    rect->pivot = vec2(0.5f);
+    rect->sizeDelta = vec2(kLabelWidth, 0.0f);
+    GameObject& name = UiFactory::CreateAnchored(label, "Name", vec2(0.5f), vec2(0.0f, 150.0f), vec2(kLabelWidth, 120.0f));
+    engine::Text& text = UiFactory::AddText(name, "", Look::TextTitle, Look::White());
+    text.wrap = false;
+    text.bold = true;
+    GameObject& arrow = UiFactory::CreateAnchored(label, "Arrow", vec2(0.5f), vec2(0.0f), vec2(6.0f, 60.0f));
+    auto* arrowRect = arrow.GetComponent<engine::RectTransform>();
+    arrowRect->pivot = vec2(0.5f, 0.0f);
+    UiFactory::AddImage(arrow, engine::vec4(1.0f, 1.0f, 1.0f, 0.6f));
+    NoTouches(label);
+    return label;
+}
+
+// An off-screen pointer: a ring on the edge, a dot leaning towards the target, the name below.
+GameObject& BuildTargetIndicator(engine::World& world) {
+    GameObject& pointer = world.CreateObject("TargetIndicator");
+    auto* rect = pointer.AddComponent<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = vec2(0.0f);
+    rect->pivot = vec2(0.5f);
+    rect->sizeDelta = vec2(kPointerSize);
+    GameObject& icon = UiFactory::CreateAnchored(pointer, "Icon", vec2(0.5f), vec2(0.0f), vec2(kPointerSize));
+    UiFactory::AddImage(icon, Look::White(), world.resources().Load<engine::Sprite>("UI/Ring"));
+    GameObject& cursor = UiFactory::CreateAnchored(pointer, "Cursor", vec2(0.5f), vec2(0.0f), vec2(kPointerSize * 0.3f));
+    UiFactory::AddImage(cursor, Look::White(), world.resources().Load<engine::Sprite>("UI/Circle"));
+    GameObject& name = UiFactory::CreateAnchored(pointer, "Name", vec2(0.5f), vec2(0.0f, -kPointerSize), vec2(kLabelWidth, 60.0f));
+    UiFactory::AddText(name, "", Look::TextSmall, Look::White()).wrap = false;
+    NoTouches(pointer);
+    return pointer;
+}
+
 GameObject& BuildRingNova(engine::World& world) {
     GameObject& ring = world.CreateObject("RingNova_Achieve");
     auto* renderer = ring.AddComponent<engine::MeshRenderer>();
@@ -102,5 +142,7 @@ GameObject& BuildRingNova(engine::World& world) {
 void RegisterCameraTemplates(engine::Resources& resources) {
     resources.RegisterTemplate("Views/Main/AchievementBar", BuildAchievementBar);
     resources.RegisterTemplate("Prefabs/RingNova_Achieve", BuildRingNova);
+    resources.RegisterTemplate(std::string(OverlookIndicatorPath), BuildOverlookIndicator);
+    resources.RegisterTemplate(std::string(TargetIndicatorPath), BuildTargetIndicator);
     RegisterPlanetIcons(resources);
 }

@@ -5,6 +5,14 @@
 //                                 children "AchieveText", "TimeText" and "Icon"
 //   "Prefabs/RingNova_Achieve"    a glowing ring, radius 1.5 at scale 1, flat about its body
 //   "Sprites/Planets{g}/{name}"   a body's icon (see planet_icons.h)
+// and the overview cameras' name label and the off-screen pointer:
+//   "Prefabs/UI/OverlookIndicator"  a label with the children "Name" (a text) and "Arrow"
+//   "Prefabs/UI/TargetIndicator"    the children "Icon" (a ring), "Cursor" and "Name"
+#include <string_view>
+
+inline constexpr std::string_view OverlookIndicatorPath = "Prefabs/UI/OverlookIndicator";
+inline constexpr std::string_view TargetIndicatorPath = "Prefabs/UI/TargetIndicator";
+
 namespace engine {
 class Resources;
 }

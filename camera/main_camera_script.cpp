@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/my_language_helper.h"
+#include "camera/body_name_key.h"
 #include "camera/ultimate_orbit_camera.h"
 #include "core/game_data.h"
 #include "engine/render/camera.h"
@@ -212,8 +213,7 @@ std::string MainCameraScript::FinishNameKey(int planetIndex) const {
 }
 
 std::string MainCameraScript::LayerNameKey(int planetIndex) const {
-    const std::string name = BodyName(planetIndex);
-    return GameData::GetCurrentGalaxyIndex() == 1 ? fmt::format("Planet_{0}", name) : name;
+    return BodyNameKey(BodyName(planetIndex));
 }
 
 std::string MainCameraScript::IconPath(int planetIndex) const {

@@ -7,11 +7,15 @@
 #include "bodies/normal_planet.h"
 #include "bodies/sun_script.h"
 #include "core/game_data.h"
+#include "assets/body_look.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "orbits/celestial_orbit.h"
+#include "orbits/celestial_orbit_path.h"
 
 using engine::GameObject;
 using engine::World;
@@ -29,6 +33,8 @@ constexpr double kFirstPeriod = 24.0;
 constexpr float kArgumentFacingTheView = 129.0f;
 constexpr float kPlanetGlowScale = 2.6f;  // the glow rule's value at grade 1
 constexpr float kStarGlowScale = 5.2f;
+constexpr float kOrbitLineWidth = 0.6f;
+const engine::vec4 kOrbitLineColor{0.55f, 0.68f, 1.0f, 0.35f};
 const std::array<float, 6> kUpgradeFxRadius{1.0f, 1.15f, 1.3f, 1.45f, 1.6f, 1.75f};
 
 std::string BodyName(int galaxy, int index) {
@@ -51,6 +57,14 @@ void AddOrbit(GameObject& orbitObject, int index) {
     orbit->SetInclination(static_cast<float>((index % 3) - 1) * 1.5f);
     orbit->SetArgument(kArgumentFacingTheView);
     orbit->meanAnomaly = index * 73.0;  // spread the bodies around the star at the start
+}
+
+void AddOrbitLine(GameObject& orbitObject) {
+    auto* line = orbitObject.AddComponent<engine::LineRenderer>();
+    line->startWidth = line->endWidth = kOrbitLineWidth;
+    line->startColor = line->endColor = kOrbitLineColor;
+    orbitObject.AddComponent<CelestialMechanics::CelestialOrbitPath>()->segments = 128;
+    orbitObject.SetLayer(kTelescopeLayer);
 }
 
 GameObject& AddEffect(World& world, const std::string& path, engine::Transform& parent, float scale, bool active) {
@@ -80,6 +94,9 @@ void AddBody(World& world, GameObject& orbitObject, int galaxy, int index) {
         light->intensity = 1.6f;
         light->color = engine::vec3(1.0f, 0.95f, 0.85f);
     }
+    // The telescope view circles a tapped body.
+    body.SetTag("Planet");
+    body.AddComponent<engine::SphereCollider>()->radius = assets::BodyRadius(assets::BodyPart{galaxy, index});
     // Bodies wait hidden until the record says they are unlocked.
     body.SetActive(false);
 }
@@ -91,6 +108,7 @@ GameObject& BuildGalaxySystem(World& world, int galaxy) {
     for (int index = 0; index < GameData::BodyCountOf(galaxy); ++index) {
         GameObject& orbitObject = world.CreateObject(fmt::format("Orbit_{0}", index), &system.transform());
         AddOrbit(orbitObject, index);
+        if (index > 0) AddOrbitLine(orbitObject);
         AddBody(world, orbitObject, galaxy, index);
         orbitObject.SetActive(false);
     }

@@ -1,8 +1,11 @@
 #include "game/hud_telescope.h"
 
+#include <string>
+
 #include <fmt/format.h>
 
 #include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
 #include "game/hud_widgets.h"
 #include "game/main_canvas_controller.h"
@@ -10,6 +13,9 @@
 namespace {
 
 constexpr int kOpeningSpeed = 3;
+
+// Every step is named, "X1" included: a blank button reads as broken.
+std::string SpeedText(int speed) { return fmt::format("X{0}", speed); }
 
 }  // namespace
 
@@ -21,18 +27,20 @@ void HudTelescope::ClickUniverseBtn() {
     SetShown(telescopeView, true);
     telescopeSpeed = kOpeningSpeed;
     mainCameraScript->SetTelescopeSpeed(telescopeSpeed);
-    SetText(telescopeSpeedText, fmt::format("X{0}", telescopeSpeed));
+    SetText(telescopeSpeedText, SpeedText(telescopeSpeed));
     // Without an overview camera the main camera keeps drawing the sped-up system.
     if (overlookCam) {
-        overlookCam->SetEnabled(true);
+        overlookCam->gameObject().SetActive(true);
         if (hud_.mainCamera) hud_.mainCamera->SetEnabled(false);
+        // Drags turn the telescope, not the hidden main view.
+        mainCameraScript->SetOrbitControlEnabled(false);
     }
     if (hud_.myControlScript) hud_.myControlScript->SetEnabled(false);
 }
 
 void HudTelescope::ClickBackTelescopeBtn() {
     if (hud_.mainCamera) hud_.mainCamera->SetEnabled(true);
-    if (overlookCam) overlookCam->SetEnabled(false);
+    if (overlookCam) overlookCam->gameObject().SetActive(false);
     SetShown(telescopeView, false);
     SetShown(hud_.bottomContainer, true);
     SetShown(hud_.mainView, true);
@@ -43,6 +51,6 @@ void HudTelescope::ClickBackTelescopeBtn() {
 
 void HudTelescope::ClickTelescopeSpeedBtn() {
     telescopeSpeed = telescopeSpeed % 3 + 1;
-    SetText(telescopeSpeedText, telescopeSpeed == 1 ? "" : fmt::format("X{0}", telescopeSpeed));
+    SetText(telescopeSpeedText, SpeedText(telescopeSpeed));
     mainCameraScript->SetTelescopeSpeed(telescopeSpeed);
 }

@@ -22,7 +22,7 @@ public:
     engine::Ref<engine::GameObject> telescopeView;
     int telescopeSpeed = 1;
     engine::Ref<engine::Text> telescopeSpeedText;
-    engine::Ref<engine::Camera> overlookCam;
+    engine::Ref<engine::Camera> overlookCam;  // its object is shown while the telescope is open
     Port<PlanetViewer> mainCameraScript;
 
     void ClickUniverseBtn();

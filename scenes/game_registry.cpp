@@ -18,6 +18,7 @@
 #include "rewards/shop_canvas_template.h"
 #include "scenes/galaxy_scene.h"
 #include "scenes/game_scene.h"
+#include "scenes/generated_system.h"
 #include "scenes/logo_scene.h"
 #include "scenes/placeholder_scene.h"
 #include "scenes/trivia_scene.h"
@@ -42,6 +43,7 @@ void RegisterGame(engine::World& world) {
     RegisterGalaxyTemplates(world.resources());
     engine::RegisterSpriteFactory(world.resources());
     RegisterCameraTemplates(world.resources());
+    RegisterGeneratedSystemTemplates(world.resources());
     assets::RegisterGalaxyArt(world.resources());
     RegisterProgressionTemplates(world.resources());
     assets::RegisterGameSounds(world.resources());

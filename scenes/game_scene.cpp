@@ -6,6 +6,8 @@
 #include "camera/my_control_script.h"
 #include "camera/tap_hint_fader.h"
 #include "core/game_data_manager.h"
+#include "app/ui_factory.h"
+#include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -18,12 +20,23 @@
 #include "progression/galaxy_map_layout.h"
 #include "rewards/achievement_keeper.h"
 #include "rewards/show_meteor_time_script.h"
+#include "scenes/generated_system.h"
 #include "services/ads_manager.h"
 #include "services/data_log_script.h"
 #include "services/idle_ads_manager.h"
 #include "services/native_share_helper.h"
 
 namespace {
+
+// The telescope's camera, its labels drawn under the telescope view's buttons, and the
+// pointers to what flies off the screen.
+void BuildTelescope(engine::World& world, MainCanvasController& hud) {
+    UiFactory::CreateStretched(hud.gameObject(), "IndicatorView").transform().SetAsFirstSibling();
+    engine::GameObject* view = hud.telescope.telescopeView.get();
+    engine::GameObject* labels = view ? &UiFactory::CreateStretched(*view, "Indicators") : nullptr;
+    if (labels) labels->transform().SetAsFirstSibling();
+    hud.telescope.overlookCam = BuildTelescopeCamera(world, labels).GetComponent<engine::Camera>();
+}
 
 void BuildFillLight(engine::World& world) {
     // A faint light from the viewer's side keeps the night halves of the bodies readable.
@@ -51,6 +64,7 @@ void BuildGameScene(engine::World& world) {
     engine::GameObject& container = world.CreateObject("MainContainer");
     BuildGalaxySystem(world, 1).transform().SetParent(&container.transform(), false);
     BuildGalaxyBackground(world, 1).transform().SetParent(&container.transform(), false);
+    BuildCometShower(world, container.transform());
     // Production first: it loads the record when it wakes and drives the assembly from its start.
     container.AddComponent<GameDataManager>();
     // The achievements it loads when it wakes and saves after it.
@@ -64,6 +78,7 @@ void BuildGameScene(engine::World& world) {
     if (engine::GameObject* slot = world.FindIncludingInactive("Canvas/BottomContainer/Face/ShopList/Content/NextGalaxyView")) {
         BuildNextGalaxyEntry(*slot);
     }
+    BuildTelescope(world, *hud);
     hud->gameObject().AddComponent<DesktopKeys>();
     hud->gameObject().AddComponent<ShowMeteorTimeScript>();
     // In a landscape window the HUD keeps its portrait column and the 3D view fills the rest.

@@ -4,6 +4,7 @@
 #include "app/look.h"
 #include "app/ui_factory.h"
 #include "engine/scene/world.h"
+#include "scenes/generated_system.h"
 
 namespace {
 
@@ -25,8 +26,9 @@ engine::Image& CreateBar(engine::GameObject& parent) {
 }  // namespace
 
 void BuildTriviaScene(engine::World& world) {
+    // A system of its own turns behind the tip, new at every visit.
+    BuildGeneratedSystem(world, 0);
     engine::GameObject& canvas = UiFactory::CreateCanvas(world);
-    UiFactory::CreateSpaceBackground(canvas);
 
     // Shown by the overlay when it starts.
     engine::GameObject& loadUI = UiFactory::CreateStretched(canvas, "LoadUI");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include <glm/gtc/constants.hpp>
 
@@ -60,6 +62,30 @@ std::shared_ptr<Mesh> MakeTile(float width, float height, float bevel) {
         }
         const auto base = static_cast<std::uint32_t>(i * 3);
         mesh->indices.insert(mesh->indices.end(), {base, base + 1, base + 2});
+    }
+    return mesh;
+}
+
+std::shared_ptr<Mesh> MakeCube(float size) {
+    auto mesh = std::make_shared<Mesh>();
+    const float h = size * 0.5f;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (float sign : {1.0f, -1.0f}) {
+            vec3 normal(0.0f);
+            normal[axis] = sign;
+            // Two edges across the face, ordered so that their cross product is the normal.
+            vec3 u(0.0f);
+            vec3 v(0.0f);
+            u[(axis + 1) % 3] = 1.0f;
+            v[(axis + 2) % 3] = 1.0f;
+            if (sign < 0.0f) std::swap(u, v);
+            const auto base = static_cast<std::uint32_t>(mesh->positions.size());
+            for (vec2 corner : {vec2(-1, -1), vec2(1, -1), vec2(1, 1), vec2(-1, 1)}) {
+                mesh->positions.push_back((normal + u * corner.x + v * corner.y) * h);
+                mesh->normals.push_back(normal);
+            }
+            mesh->indices.insert(mesh->indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
     }
     return mesh;
 }

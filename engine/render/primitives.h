@@ -12,5 +12,7 @@ std::shared_ptr<Mesh> MakeSphere(float radius, int segments, int rings);
 // triangles), or with no bevel a flat quad (two triangles, four vertices): cheap enough to
 // draw in tens of thousands.
 std::shared_ptr<Mesh> MakeTile(float width, float height, float bevel = 0.15f);
+// A cube of edge `size` about the origin, one flat normal per face (24 vertices).
+std::shared_ptr<Mesh> MakeCube(float size = 1.0f);
 
 }  // namespace engine

@@ -287,10 +287,16 @@ void World::ProcessDestroys() {
         auto components = std::move(componentDestroyQueue_);
         componentDestroyQueue_.clear();
         for (Component* component : components) DestroyComponentNow(*component, gone);
-        auto objects = std::move(destroyQueue_);
-        destroyQueue_.clear();
-        for (auto& ref : objects) {
-            if (ref) DestroyBranch(*ref, gone);
+        // An object queued by a hook of this round (a label its owner takes along) has its
+        // branch destroyed in this round too, before any object is freed below.
+        std::vector<Ref<GameObject>> objects;
+        while (!destroyQueue_.empty()) {
+            auto batch = std::move(destroyQueue_);
+            destroyQueue_.clear();
+            for (auto& ref : batch) {
+                if (ref) DestroyBranch(*ref, gone);
+                objects.push_back(std::move(ref));
+            }
         }
         routines_->StopOwners(gone);
         for (Component* component : gone) {

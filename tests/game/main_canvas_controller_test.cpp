@@ -326,7 +326,7 @@ TEST_F(MainCanvasTest, TheTelescopeHidesTheHudAndCyclesItsSpeed) {
     EXPECT_TRUE(Shown("Canvas/TelescopeView"));
     const std::string speed = "Canvas/TelescopeView/TelescopeSpeedBtn/Text";
     EXPECT_EQ(TextAt(speed), "X3");
-    for (const char* expected : {"", "X2", "X3", ""}) {
+    for (const char* expected : {"X1", "X2", "X3", "X1"}) {
         Click("Canvas/TelescopeView/TelescopeSpeedBtn");
         EXPECT_EQ(TextAt(speed), expected);
     }
