@@ -165,6 +165,12 @@ void GameData::SaveDataWhenLeave(const AllPlanetData& all_planet_data) {
     SaveAllGameData(engine::ToJson(all_planet_data));
 }
 
+// Production between purchases rides on the store's next timed commit (within half a second),
+// which a killed game keeps too, without a disk sync every second.
+void GameData::WriteProduction(const AllPlanetData& all_planet_data) {
+    PlayerPrefs::SetString(ALL_GAME_DATA, engine::ToJson(all_planet_data));
+}
+
 std::optional<std::vector<PlanetData>> GameData::CurrentPlanetList() {
     const AllPlanetData data = GetAllGameData();
     if (const auto* list = data.PlanetList(GetCurrentGalaxyIndex())) return *list;

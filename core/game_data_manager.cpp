@@ -58,7 +58,8 @@ engine::Routine GameDataManager::AddAtomRoutine() {
         if (times > 4) {
             AddAtom(ClampToInt(std::ceil(static_cast<double>(moneyBonusMulti * static_cast<float>(GetAllAtomProduct())))));
             mainGameController->RefreshListData();
-            SaveUnlessReset();  // so a crash loses at most this beat's production
+            // So that a crash loses at most this beat's production.
+            if (!RecordWasReset()) GameData::WriteProduction(nowAllPlanetData);
             times = 0;
         }
     }
@@ -238,9 +239,11 @@ void GameDataManager::AddNewPlanetData(int _index) {
 
 void GameDataManager::SaveDataOnce() { GameData::SaveDataWhenLeave(nowAllPlanetData); }
 
+// An emptied record means a reset just happened; saving now would undo it.
+bool GameDataManager::RecordWasReset() { return engine::PlayerPrefs::GetString(GameData::ALL_GAME_DATA).empty(); }
+
 void GameDataManager::SaveUnlessReset() {
-    // An emptied record means a reset just happened; saving now would undo it.
-    if (!engine::PlayerPrefs::GetString(GameData::ALL_GAME_DATA).empty()) SaveDataOnce();
+    if (!RecordWasReset()) SaveDataOnce();
 }
 
 void GameDataManager::OnDisable() {

@@ -86,6 +86,7 @@ private:
     engine::Routine AddAtomRoutine();
     void FindPartners();
     void SaveUnlessReset();
+    static bool RecordWasReset();
     int AchievementSlot() const { return galaxyIndex - 1; }
     PlanetData* EntryAt(int index);
     // Grades the next purchase of body `index` adds: the size, or what is left below the maximum.

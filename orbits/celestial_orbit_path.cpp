@@ -31,12 +31,20 @@ void CelestialOrbitPath::OnEnable() {
         return;
     }
     FillPoints();
+    drawn_ = ShapeNow();
     created = true;
 }
 
 void CelestialOrbitPath::Update() {
     if (!created || !line || !orbit || line->positions.empty()) return;
-    if (ComputeLimits()) FillPoints();
+    const Shape now = ShapeNow();
+    if (now == drawn_ || !ComputeLimits()) return;
+    FillPoints();
+    drawn_ = now;
+}
+
+CelestialOrbitPath::Shape CelestialOrbitPath::ShapeNow() const {
+    return {orbit->semiLatusRectum(), orbit->eccentricity(), orbit->orientation(), orbit->limits(), segments};
 }
 
 bool CelestialOrbitPath::ComputeLimits() {

@@ -1,10 +1,11 @@
 #pragma once
 // Draws an orbit as a line: `segments` + 1 points along the orbit's limits, in world space
-// through the parent's placement taken when the path is enabled. The points are refreshed every
-// frame, so an orbit whose elements change keeps its line.
+// through the parent's placement taken when the path is enabled. The points are drawn again in
+// the frame the orbit's shape changes, so an orbit whose elements change keeps its line.
 #include <cstdint>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
@@ -35,6 +36,18 @@ protected:
     void Update() override;
 
 private:
+    // What the points depend on; an unchanged shape keeps the points it drew.
+    struct Shape {
+        double semiLatusRectum = 0.0;
+        double eccentricity = 0.0;
+        glm::quat orientation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec2 limits{0.0f};
+        int32_t segments = 0;
+        bool operator==(const Shape&) const = default;
+    };
+    Shape ShapeNow() const;
+    Shape drawn_;
+
     // Anomalies from the orbit's limits; false (with a log line) when they cannot be solved.
     bool ComputeLimits();
     void FillPoints();

@@ -89,8 +89,11 @@ Ray Camera::ViewportPointToRay(vec2 viewport) const {
 Ray Camera::ScreenPointToRay(vec2 screen) const { return ViewportPointToRay(vec2(ScreenToViewportPoint(vec3(screen, 0.0f)))); }
 
 std::vector<Camera*> Camera::allCameras(const World& world) {
+    // From the world's index of cameras, not a walk of the tree: pointers ask for this every frame.
     std::vector<Camera*> cameras;
-    ForEachActiveComponent<Camera>(world, [&cameras](Camera& camera) { cameras.push_back(&camera); });
+    for (const auto& entry : world.ComponentsOfType<Camera>()) {
+        if (entry.component->isActiveAndEnabled()) cameras.push_back(entry.typed);
+    }
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return cameras;
 }
