@@ -4,7 +4,10 @@
 #include <fmt/format.h>
 
 #include "assets/starfield.h"
+#include "assets/body_model_path.h"
 #include "bodies/normal_planet.h"
+#include "bodies/sun_double_script.h"
+#include "bodies/sun_three_script.h"
 #include "bodies/sun_script.h"
 #include "core/game_data.h"
 #include "engine/render/light.h"
@@ -61,9 +64,45 @@ GameObject& AddEffect(World& world, const std::string& path, engine::Transform& 
     return holder;
 }
 
+// The star lights its planets.
+void AddStarLight(GameObject& body) {
+    auto* light = body.AddComponent<engine::Light>();
+    light->type = engine::LightType::Point;
+    light->range = 600.0f;
+    light->intensity = 1.6f;
+    light->color = engine::vec3(1.0f, 0.95f, 0.85f);
+}
+
+std::string FirePath(int galaxy) {
+    return galaxy == 1 ? "Prefabs/Effects/SunFire" : fmt::format("Prefabs/Effects/SunFire_{0}", galaxy);
+}
+
+// A double or triple star: a glow and a flame at each star's place.
+void AddMultiStar(World& world, GameObject& body, int galaxy) {
+    MultiStarScript* star = galaxy == 2 ? static_cast<MultiStarScript*>(body.AddComponent<Sun_Double_Script>())
+                                        : body.AddComponent<Sun_Three_Script>();
+    star->maxStage = static_cast<int>(GameData::PiecesOf(galaxy, 0).size());
+    GameObject& fire = world.CreateObject("OutFire", &body.transform());
+    for (int part = 0; part < star->starCount(); ++part) {
+        GameObject& glow = AddEffect(world, "Prefabs/Effects/StarGlow", body.transform(), kStarGlowScale, true);
+        glow.SetName(fmt::format("StarGlow{}", "ABC"[part]));
+        glow.transform().SetLocalPosition(star->PlacementOf(part));
+        star->glowParticles.emplace_back(&glow.transform());
+        AddEffect(world, FirePath(galaxy), fire.transform(), 1.0f, true).transform().SetLocalPosition(star->PlacementOf(part));
+    }
+    fire.SetActive(false);
+    star->outFireEffect = &fire.transform();
+}
+
 void AddBody(World& world, GameObject& orbitObject, int galaxy, int index) {
     GameObject& body = world.CreateObject(BodyName(galaxy, index), &orbitObject.transform());
     const bool star = index == 0;
+    if (star) AddStarLight(body);
+    if (star && assets::PartCountOf(galaxy, index) > 1) {
+        AddMultiStar(world, body, galaxy);
+        body.SetActive(false);
+        return;
+    }
     NormalPlanet* planet = star && GameData::HasSingleStar(galaxy) ? body.AddComponent<SunScript>() : body.AddComponent<NormalPlanet>();
     planet->planetIndex = index;
     planet->maxStage = static_cast<int>(GameData::PiecesOf(galaxy, index).size());
@@ -71,14 +110,7 @@ void AddBody(World& world, GameObject& orbitObject, int galaxy, int index) {
     const std::string glow = star ? "Prefabs/Effects/StarGlow" : "Prefabs/Effects/Glow";
     planet->glowParticle = &AddEffect(world, glow, body.transform(), star ? kStarGlowScale : kPlanetGlowScale, true).transform();
     if (auto* sun = dynamic_cast<SunScript*>(planet)) {
-        const std::string fire = galaxy == 1 ? "Prefabs/Effects/SunFire" : fmt::format("Prefabs/Effects/SunFire_{0}", galaxy);
-        sun->outFireEffect = &AddEffect(world, fire, body.transform(), 1.0f, false).transform();
-        // The star lights its planets.
-        auto* light = body.AddComponent<engine::Light>();
-        light->type = engine::LightType::Point;
-        light->range = 600.0f;
-        light->intensity = 1.6f;
-        light->color = engine::vec3(1.0f, 0.95f, 0.85f);
+        sun->outFireEffect = &AddEffect(world, FirePath(galaxy), body.transform(), 1.0f, false).transform();
     }
     // Bodies wait hidden until the record says they are unlocked.
     body.SetActive(false);

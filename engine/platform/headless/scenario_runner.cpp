@@ -140,6 +140,14 @@ std::string ScenarioRunner::Execute(const std::vector<std::string>& words, const
         if (auto error = needs(2); !error.empty()) return error;
         return ExpectActiveChildren(words[1], words[2]);
     }
+    if (command == "expect-child-count") {
+        if (auto error = needs(2); !error.empty()) return error;
+        return ExpectChildCount(words[1], words[2]);
+    }
+    if (command == "expect-scale") {
+        if (auto error = needs(2); !error.empty()) return error;
+        return ExpectScale(words[1], words[2]);
+    }
     if (command == "load-scene") {
         if (auto error = needs(1); !error.empty()) return error;
         if (!app_.world().scenes().LoadScene(words[1])) return "no scene named " + words[1];
@@ -264,6 +272,26 @@ std::string ScenarioRunner::ExpectActiveChildren(const std::string& path, const 
     }
     if (active == wanted) return {};
     return "expected " + expected + " active children at " + path + ", found " + std::to_string(active);
+}
+
+std::string ScenarioRunner::ExpectChildCount(const std::string& path, const std::string& expected) {
+    int wanted = 0;
+    if (!ParseInt(expected, wanted)) return "expect-child-count needs a count";
+    GameObject* object = app_.world().FindIncludingInactive(path);
+    if (!object) return "no object at " + path;
+    const int count = object->transform().childCount();
+    if (count == wanted) return {};
+    return "expected " + expected + " children at " + path + ", found " + std::to_string(count);
+}
+
+std::string ScenarioRunner::ExpectScale(const std::string& path, const std::string& expected) {
+    double wanted = 0;
+    if (!ParseDouble(expected, wanted)) return "expect-scale needs a number";
+    GameObject* object = app_.world().FindIncludingInactive(path);
+    if (!object) return "no object at " + path;
+    const float scale = object->transform().localScale().x;
+    if (std::abs(scale - wanted) <= 1e-3) return {};
+    return "expected local scale " + expected + " at " + path + ", found " + std::to_string(scale);
 }
 
 std::string ScenarioRunner::Instantiate(const std::vector<std::string>& words) {

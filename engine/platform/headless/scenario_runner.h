@@ -13,6 +13,8 @@
 //   expect-active PATH true|false
 //   expect-pref KEY VALUE
 //   expect-active-children PATH N         (how many children of PATH are active)
+//   expect-child-count PATH N             (how many children PATH has, shown or not)
+//   expect-scale PATH X                   (the object's local scale on x, to 0.001)
 //   load-scene NAME                       (replaces the scene, as the game's own transitions do)
 //   instantiate TEMPLATE [PARENT]          (a template by resource path, under PARENT or at the root)
 //   expect-sound CLIP playing|silent      (whether the last frame's mix had the clip audible)
@@ -54,6 +56,8 @@ private:
     std::string ExpectActive(const std::string& path, const std::string& expected);
     std::string ExpectPref(const std::string& key, const std::string& expected);
     std::string ExpectActiveChildren(const std::string& path, const std::string& expected);
+    std::string ExpectChildCount(const std::string& path, const std::string& expected);
+    std::string ExpectScale(const std::string& path, const std::string& expected);
     std::string Instantiate(const std::vector<std::string>& words);
     std::string ExpectSound(const std::string& clip, const std::string& expected);
     void Frames(int count);
