@@ -5,7 +5,9 @@
 
 #include "assets/starfield.h"
 #include "assets/body_model_path.h"
+#include "bodies/asteroid_belt.h"
 #include "bodies/normal_planet.h"
+#include "bodies/rotate_simple.h"
 #include "bodies/sun_double_script.h"
 #include "bodies/sun_three_script.h"
 #include "bodies/sun_script.h"
@@ -32,6 +34,7 @@ constexpr double kFirstPeriod = 24.0;
 constexpr float kArgumentFacingTheView = 129.0f;
 constexpr float kPlanetGlowScale = 2.6f;  // the glow rule's value at grade 1
 constexpr float kStarGlowScale = 5.2f;
+constexpr int kBeltAsteroids = 4000;
 const std::array<float, 6> kUpgradeFxRadius{1.0f, 1.15f, 1.3f, 1.45f, 1.6f, 1.75f};
 
 std::string BodyName(int galaxy, int index) {
@@ -77,6 +80,15 @@ std::string FirePath(int galaxy) {
     return galaxy == 1 ? "Prefabs/Effects/SunFire" : fmt::format("Prefabs/Effects/SunFire_{0}", galaxy);
 }
 
+// The rocks that circle a multiple star, between its stars and the first planet, turning slowly.
+void AddAsteroidBelt(World& world, GameObject& body, int galaxy) {
+    GameObject& belt = world.CreateObject("AsteroidBelt", &body.transform());
+    auto* rocks = belt.AddComponent<AsteroidBelt>();
+    rocks->shape.seed = static_cast<std::uint32_t>(galaxy);
+    rocks->SetAsteroidCount(kBeltAsteroids);
+    belt.AddComponent<Rotate>()->speed = 3.0f;
+}
+
 // A double or triple star: a glow and a flame at each star's place.
 void AddMultiStar(World& world, GameObject& body, int galaxy) {
     MultiStarScript* star = galaxy == 2 ? static_cast<MultiStarScript*>(body.AddComponent<Sun_Double_Script>())
@@ -92,6 +104,7 @@ void AddMultiStar(World& world, GameObject& body, int galaxy) {
     }
     fire.SetActive(false);
     star->outFireEffect = &fire.transform();
+    AddAsteroidBelt(world, body, galaxy);
 }
 
 void AddBody(World& world, GameObject& orbitObject, int galaxy, int index) {
