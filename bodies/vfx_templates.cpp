@@ -48,7 +48,7 @@ GameObject& BuildMoneyText(World& world) {
     auto* renderer = root.AddComponent<engine::MeshRenderer>();
     renderer->material = engine::Material::Make(engine::Shading::Unlit, TapYellow());
     renderer->material->doubleSided = true;
-    root.AddComponent<StrokeText>()->height = 0.22f;
+    root.AddComponent<StrokeText>()->height = 0.16f;
     return root;
 }
 
