@@ -34,7 +34,7 @@ constexpr double kFirstPeriod = 24.0;
 constexpr float kArgumentFacingTheView = 129.0f;
 constexpr float kPlanetGlowScale = 2.6f;  // the glow rule's value at grade 1
 constexpr float kStarGlowScale = 5.2f;
-constexpr int kBeltAsteroids = 4000;
+constexpr int kBeltAsteroids = 3000;
 const std::array<float, 6> kUpgradeFxRadius{1.0f, 1.15f, 1.3f, 1.45f, 1.6f, 1.75f};
 
 std::string BodyName(int galaxy, int index) {
