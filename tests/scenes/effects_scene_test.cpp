@@ -9,6 +9,7 @@
 #include "core/constants.h"
 #include "core/game_data.h"
 #include "core/game_data_manager.h"
+#include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -148,6 +149,22 @@ TEST_F(EffectsSceneTest, TheLayerEffectPlaysOncePerCompletedLayerInTheFirstGalax
         test_support::StepSeconds(world, 3.5);
         EXPECT_EQ(UpgradeEffects(), 0);  // gone after three seconds
     }
+}
+
+// Galaxy 6 never opens, but a store that names it still builds its scene: bodies without
+// layers, nothing missing, nothing logged above information.
+TEST_F(EffectsSceneTest, TheSixthGalaxysSceneLoadsWithoutErrors) {
+    GameData::SetCurrentGalaxyIndex(6);
+    GameData::SetMoneyNumLevel(5);
+    engine::LogCapture log;
+    Boot();
+    Tap({300.0f, 300.0f});
+    auto* manager = world.Find("MainContainer")->GetComponent<GameDataManager>();
+    manager->SetPanelAddNum(10);
+    manager->UpdatePlanetGradeAt(0);
+    test_support::StepSeconds(world, 2.0);
+    EXPECT_TRUE(world.Find("MainContainer/Planets/Orbit_0/6_Planet1"));
+    for (const auto& line : log.lines()) EXPECT_LT(line.level, engine::LogLevel::Warning) << line.text;
 }
 
 }  // namespace
