@@ -35,6 +35,7 @@ constexpr float kArgumentFacingTheView = 129.0f;
 constexpr float kPlanetGlowScale = 2.6f;  // the glow rule's value at grade 1
 constexpr float kStarGlowScale = 5.2f;
 constexpr int kBeltAsteroids = 3000;
+constexpr float kMultiStarTurn = 4.0f;  // degrees a second
 const std::array<float, 6> kUpgradeFxRadius{1.0f, 1.15f, 1.3f, 1.45f, 1.6f, 1.75f};
 
 std::string BodyName(int galaxy, int index) {
@@ -86,7 +87,7 @@ void AddAsteroidBelt(World& world, GameObject& body, int galaxy) {
     auto* rocks = belt.AddComponent<AsteroidBelt>();
     rocks->shape.seed = static_cast<std::uint32_t>(galaxy);
     rocks->SetAsteroidCount(kBeltAsteroids);
-    belt.AddComponent<Rotate>()->speed = 3.0f;
+    belt.AddComponent<Rotate>()->speed = -1.5f;  // against the stars' turn
 }
 
 // A double or triple star: a glow and a flame at each star's place.
@@ -105,6 +106,8 @@ void AddMultiStar(World& world, GameObject& body, int galaxy) {
     fire.SetActive(false);
     star->outFireEffect = &fire.transform();
     AddAsteroidBelt(world, body, galaxy);
+    // The stars circle their common centre, slowly enough to build on.
+    body.AddComponent<Rotate>()->speed = kMultiStarTurn;
 }
 
 void AddBody(World& world, GameObject& orbitObject, int galaxy, int index) {
