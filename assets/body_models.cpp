@@ -1,12 +1,15 @@
 #include "assets/body_models.h"
 
+#include <algorithm>
 #include <string>
 
 #include <fmt/format.h>
 
 #include "assets/layer_model.h"
 #include "assets/seeded_random.h"
+#include "engine/render/billboard.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
 #include "engine/scene/world.h"
 
 namespace assets {
@@ -14,6 +17,8 @@ namespace {
 
 using engine::GameObject;
 using engine::World;
+
+constexpr float kHaloReach = 1.5f;  // the halo's radius, in the star's radii
 
 struct SeparatedModel {
     std::string name;
@@ -84,6 +89,57 @@ void AppendLayer(engine::Mesh& mesh, const LayerModel& layer) {
     }
 }
 
+// A whole shell as one smooth surface in the layer's colours: a few thousand triangles that
+// shade smoothly, where the tiles it replaces took four each and left jagged edges.
+constexpr int kShellSegments = 48;
+constexpr int kShellRings = 24;
+
+void AppendShell(engine::Mesh& mesh, const BodyLook& look, const BodySurface& surface, const LayerStyle& style) {
+    const auto sphere = engine::MakeSphere(1.0f, kShellSegments, kShellRings);
+    const float f = std::max(look.flattening, 0.1f);
+    const auto base = static_cast<std::uint32_t>(mesh.positions.size());
+    for (const engine::vec3& unit : sphere->positions) {
+        // Placed and turned as the layer's tiles are (see LayoutShell).
+        mesh.positions.push_back(engine::vec3(unit.x, unit.y * f, unit.z) * style.radius);
+        mesh.normals.push_back(glm::normalize(engine::vec3(unit.x, unit.y / f, unit.z)));
+        mesh.colors.push_back(engine::vec4(glm::clamp(surface.ColorAt(style, unit, 0.0f), 0.0f, 1.0f), 1.0f));
+    }
+    for (const std::uint32_t index : sphere->indices) mesh.indices.push_back(base + index);
+}
+
+// The outermost of layers 1..k that covers its whole shell (0: none). It is drawn as a smooth
+// shell, which hides every shell inside it.
+int CoveringLayer(const BodyLook& look, int layer) {
+    int covering = 0;
+    for (int k = 1; k <= layer; ++k) {
+        const LayerStyle& style = LayerStyleOf(look, k);
+        if (style.shape != LayerShape::Shell || style.coverage < 1.0f) continue;
+        if (covering == 0 || style.radius >= LayerStyleOf(look, covering).radius) covering = k;
+    }
+    return covering;
+}
+
+bool HiddenUnder(const BodyLook& look, int covering, int k) {
+    const LayerStyle& style = LayerStyleOf(look, k);
+    return covering != 0 && k != covering && style.shape == LayerShape::Shell &&
+           style.radius <= LayerStyleOf(look, covering).radius;
+}
+
+// A star's whole model keeps a soft halo in its own average colour, as it glowed while it
+// was building (none for planets).
+struct Halo {
+    float size = 0.0f;
+    engine::vec4 color{0.0f};
+};
+
+Halo HaloOf(const engine::Mesh& mesh, const BodyLook& look) {
+    if (look.shading != engine::Shading::Emissive || mesh.colors.empty()) return {};
+    engine::vec3 average(0.0f);
+    for (const engine::vec4& color : mesh.colors) average += engine::vec3(color);
+    average /= static_cast<float>(mesh.colors.size());
+    return {2.0f * kHaloReach * look.radius, engine::vec4(average, 0.55f)};
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Prefab> MakeSeparatedModel(const BodyModelPlan& plan, int layer) {
@@ -100,14 +156,27 @@ std::shared_ptr<engine::Prefab> MakeWholeModel(const BodyModelPlan& plan, int la
     const BodyLook look = LookOf(plan.body, plan.layerCount());
     const BodySurface surface(look.seed);
     auto mesh = std::make_shared<engine::Mesh>();
-    for (int k = 1; k <= layer; ++k) AppendLayer(*mesh, LayerOf(plan, look, surface, k));
+    const int covering = CoveringLayer(look, layer);
+    for (int k = 1; k <= layer; ++k) {
+        if (k == covering) {
+            AppendShell(*mesh, look, surface, LayerStyleOf(look, k));
+        } else if (!HiddenUnder(look, covering, k)) {
+            AppendLayer(*mesh, LayerOf(plan, look, surface, k));
+        }
+    }
     auto material = BodyMaterial(look, false);
     std::string name = fmt::format("{}{}", LayerStem(plan.body), layer);
-    return std::make_shared<engine::Prefab>([mesh, material, name](World& world) -> GameObject& {
+    const Halo halo = HaloOf(*mesh, look);
+    return std::make_shared<engine::Prefab>([mesh, material, name, halo](World& world) -> GameObject& {
         GameObject& root = world.CreateObject(name);
         auto* renderer = root.AddComponent<engine::MeshRenderer>();
         renderer->mesh = mesh;
         renderer->material = material;
+        if (halo.size > 0.0f) {
+            auto* glow = root.AddComponent<engine::Billboard>();
+            glow->size = halo.size;
+            glow->color = halo.color;
+        }
         return root;
     });
 }

@@ -4,7 +4,9 @@
 //    container (a child of that name; child 1 after an "Anchor" for the double star; the root
 //    itself for the triple star) whose children are the layer's pieces, child 0 first, each a
 //    tile resting in its place on the layer's shell or ring, hidden until the body shows it;
-//  * whole model of layer k: one object drawing layers 1 ... k as one merged mesh.
+//  * whole model of layer k: one object drawing layers 1 ... k as one mesh: the outermost full
+//    shell as a smooth lit surface in the layer's colours (hiding the shells inside it), the
+//    layers outside it (clouds, rings) as their tiles baked into place; a star also glows.
 // Making a prefab does the work (layout, colours, meshes) and may run on a loader thread;
 // instantiating it only creates the scene objects.
 #include <memory>

@@ -33,9 +33,12 @@ std::shared_ptr<engine::Material> BodyMaterial(const BodyLook& look, bool double
     return material;
 }
 
+const LayerStyle& LayerStyleOf(const BodyLook& look, int layer) {
+    return look.layers[static_cast<size_t>(std::clamp(layer, 1, static_cast<int>(look.layers.size())) - 1)];
+}
+
 LayerModel BuildLayerModel(const BodyLook& look, const BodySurface& surface, int layer, int count, std::uint32_t seed) {
-    const size_t index = static_cast<size_t>(std::clamp(layer, 1, static_cast<int>(look.layers.size())) - 1);
-    const LayerStyle& style = look.layers[index];
+    const LayerStyle& style = LayerStyleOf(look, layer);
     SeededRandom random(seed);
     const TileLayout layout = LayoutOf(look, surface, style, std::max(count, 0), random);
 

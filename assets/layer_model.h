@@ -27,6 +27,8 @@ struct LayerModel {
     bool flat = false;  // a ring: seen from both sides
 };
 
+// The style of layer `layer` (1 ...); layers past the look's last share its style.
+const LayerStyle& LayerStyleOf(const BodyLook& look, int layer);
 // Layer `layer` (1 ...) of a body with `count` pieces; `seed` fixes every random choice.
 LayerModel BuildLayerModel(const BodyLook& look, const BodySurface& surface, int layer, int count, std::uint32_t seed);
 // The material of a body's models: stars glow on their own, planets take the light.

@@ -1,6 +1,7 @@
 #include "core/game_data.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 #include "core/buffs.h"
 #include "core/constants.h"
+#include "core/record_repair.h"
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
 
@@ -46,25 +48,44 @@ int WrappingMultiply(int a, int b) {
 // A record that cannot be read would stop every start; its text is kept for recovery by hand
 // and the key is emptied, so the caller can start afresh.
 void SetAsideUnreadable(std::string_view key, const std::string& text, const std::string& error) {
-    const std::string backupKey = std::string(key) + std::string(GameData::CORRUPT_BACKUP_SUFFIX);
-    PlayerPrefs::SetString(backupKey, text);
+    record_repair::KeepBackup(key, text);
     PlayerPrefs::SetString(key, "");
     Log::Error(
         fmt::format("{}: the stored record cannot be read ({}); its text is kept under {} and a new record "
                     "starts. Text: {}",
-                    key, error, backupKey, text));
+                    key, error, record_repair::BackupKey(key, 1), text));
+}
+
+// A readable record with values out of range is repaired and saved, its text kept first.
+template <typename Record>
+void RepairStored(std::string_view key, const std::string& text, Record& record) {
+    const auto repaired = record_repair::Repair(record);
+    if (repaired.empty()) return;
+    record_repair::KeepBackup(key, text);
+    PlayerPrefs::SetString(key, engine::ToJson(record));
+    Log::Warning(fmt::format("{}: repaired {} (out of range); the original text is kept under {}", key,
+                             fmt::join(repaired, ", "), record_repair::BackupKey(key, 1)));
 }
 
 // The stored record, or nothing when there is none (or it could not be read and was set aside).
 template <typename Record>
 std::optional<Record> ReadStored(std::string_view key) {
-    const std::string text = PlayerPrefs::GetString(key, "");
-    if (text.empty()) return std::nullopt;
+    const auto stored = PlayerPrefs::Backend()->Get(key);
+    const auto* text = stored ? std::get_if<std::string>(&*stored) : nullptr;
+    if (text == nullptr) {
+        // Stored as a number or as a type this build does not know: kept like unreadable text.
+        if (auto other = PlayerPrefs::GetText(key)) SetAsideUnreadable(key, *other, "it is not stored as text");
+        return std::nullopt;
+    }
+    if (text->empty()) return std::nullopt;
     Record record;
-    const auto result = engine::FromJson(text, record);
-    if (result) return record;
-    SetAsideUnreadable(key, text, result.error());
-    return std::nullopt;
+    const auto result = engine::FromJson(*text, record);
+    if (!result) {
+        SetAsideUnreadable(key, *text, result.error());
+        return std::nullopt;
+    }
+    RepairStored(key, *text, record);
+    return record;
 }
 
 bool NeedsMoneyLevelStep(int galaxyIndex) {
@@ -133,7 +154,12 @@ void GameData::AddNewPlanet(int _index) {
     SaveDataWhenLeave(data);
 }
 
-void GameData::SaveAllGameData(std::string_view data) { PlayerPrefs::SetString(ALL_GAME_DATA, data); }
+// Every save of the record is a purchase, an unlock, a level-up or a scene exit the player
+// has seen: it goes to disk at once.
+void GameData::SaveAllGameData(std::string_view data) {
+    PlayerPrefs::SetString(ALL_GAME_DATA, data);
+    PlayerPrefs::Save();
+}
 
 void GameData::SaveDataWhenLeave(const AllPlanetData& all_planet_data) {
     SaveAllGameData(engine::ToJson(all_planet_data));

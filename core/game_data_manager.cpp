@@ -1,12 +1,15 @@
 #include "core/game_data_manager.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
 #include "core/clamp_to_int.h"
 #include "core/constants.h"
 #include "core/haptic_manager.h"
+#include "core/record_repair.h"
+#include "core/saturating.h"
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/world.h"
@@ -21,11 +24,13 @@ std::int32_t Wrap(std::uint32_t value) { return static_cast<std::int32_t>(value)
 
 void GameDataManager::FindPartners() {
     mainGameController = Port<GalaxyAssembly>::On(&gameObject());
+    achievementStore = Port<AchievementStore>::On(&gameObject());
     mainCanvasController = Port<ProductionDisplay>::OnObject(world(), "Canvas");
 }
 
 void GameDataManager::Awake() {
     FindPartners();
+    record_repair::RepairRecordKeys();
     galaxyIndex = GameData::GetCurrentGalaxyIndex();
     moneyNumLevel = GameData::GetMoneyNumLevel();
     nowAllPlanetData = GameData::GetAllGameData();
@@ -35,6 +40,7 @@ void GameDataManager::Awake() {
     }
     mainCanvasController->ChangeProductSpeedText(GetAllAtomProduct());
     moneyBonusMulti = 1.0f;
+    achievementStore->InitData(AchievementSlot());
 }
 
 void GameDataManager::Start() {
@@ -52,6 +58,7 @@ engine::Routine GameDataManager::AddAtomRoutine() {
         if (times > 4) {
             AddAtom(ClampToInt(std::ceil(static_cast<double>(moneyBonusMulti * static_cast<float>(GetAllAtomProduct())))));
             mainGameController->RefreshListData();
+            SaveUnlessReset();  // so a crash loses at most this beat's production
             times = 0;
         }
     }
@@ -83,10 +90,11 @@ int GameDataManager::GetAllAtomProduct() {
 }
 
 int GameDataManager::ToMoneyLevelUnits(int amount, int m, int g) {
-    const int exponent = 3 * (m - g + 1);
+    const std::int64_t exponent = 3 * (static_cast<std::int64_t>(m) - g + 1);
     // Dividing by one changes nothing; in single precision it would round large amounts.
     if (m == 0 || exponent == 0) return amount;
-    const float divisor = std::pow(10.0f, static_cast<float>(exponent));
+    // Beyond 10^38 a float divisor is zero or infinite; the answer is already 0 or the cap there.
+    const float divisor = std::pow(10.0f, static_cast<float>(std::clamp<std::int64_t>(exponent, -38, 38)));
     return ClampToInt(std::trunc(static_cast<float>(amount) / divisor));
 }
 
@@ -95,8 +103,8 @@ int GameDataManager::PriceOf(int index, int g, int n, int galaxy) {
     const auto c = [index](int grade) { return static_cast<std::uint32_t>(GameData::GetUpgradeMoney(index, grade)); };
     switch (n) {
         case 1: return Wrap(k * c(g));
-        case 10: return Wrap(k * (c(g) + c(g + 10)) * 10u) >> 1;
-        case 100: return Wrap(k * (c(g) + c(g + 100)) * 100u) >> 1;
+        case 10: return Wrap(k * (c(g) + c(SaturatingAdd(g, 10))) * 10u) >> 1;
+        case 100: return Wrap(k * (c(g) + c(SaturatingAdd(g, 100))) * 100u) >> 1;
         default: return Wrap(c(g));
     }
 }
@@ -171,8 +179,8 @@ void GameDataManager::ReduceAtomCount(int count) {
 
 void GameDataManager::AddEX(int add) {
     const int need = GameData::GetUpgradeLeveEx(nowAllPlanetData.level);
-    if (nowAllPlanetData.ex + add < need) {
-        nowAllPlanetData.ex += add;
+    if (SaturatingAdd(nowAllPlanetData.ex, add) < need) {
+        nowAllPlanetData.ex = SaturatingAdd(nowAllPlanetData.ex, add);
         if (mainCanvasController) {
             mainCanvasController->SetLevelProgress(static_cast<float>(nowAllPlanetData.ex) / static_cast<float>(need));
         }
@@ -201,7 +209,7 @@ bool GameDataManager::UpdatePlanetGradeAt(int index) {
         return false;
     }
     if (mainGameController && mainGameController->IsBodyWaitingLoad(index)) return false;
-    if (entry.grade + increase < max) {
+    if (SaturatingAdd(entry.grade, increase) < max) {
         entry.grade += increase;
     } else {
         entry.isMaxGrade = true;
@@ -230,10 +238,17 @@ void GameDataManager::SaveUnlessReset() {
     if (!engine::PlayerPrefs::GetString(GameData::ALL_GAME_DATA).empty()) SaveDataOnce();
 }
 
-void GameDataManager::OnDisable() { SaveUnlessReset(); }
+void GameDataManager::OnDisable() {
+    SaveUnlessReset();
+    achievementStore->SaveAchData(AchievementSlot());
+}
 
-void GameDataManager::OnApplicationQuit() { SaveUnlessReset(); }
+void GameDataManager::OnApplicationQuit() {
+    SaveUnlessReset();
+    achievementStore->SaveAchData(AchievementSlot());
+}
 
 void GameDataManager::OnApplicationPause(bool paused) {
     if (paused) SaveDataOnce();
+    achievementStore->SaveAchData(AchievementSlot());
 }

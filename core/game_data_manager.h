@@ -6,6 +6,7 @@
 // are taken from the store when it wakes; the beat reads only memory.
 #include <vector>
 
+#include "core/achievement_store.h"
 #include "core/all_planet_data.h"
 #include "core/galaxy_assembly.h"
 #include "core/game_data.h"
@@ -23,6 +24,8 @@ public:
     AllPlanetData nowAllPlanetData;
     Port<ProductionDisplay> mainCanvasController;
     Port<GalaxyAssembly> mainGameController;
+    // The achievement records, on this object; saved with the record, by galaxy slot.
+    Port<AchievementStore> achievementStore;
     engine::RoutineHandle addAtomCorou;
     float moneyBonusMulti = 1.0f;
     int galaxyIndex = 1;
@@ -81,6 +84,7 @@ private:
     engine::Routine AddAtomRoutine();
     void FindPartners();
     void SaveUnlessReset();
+    int AchievementSlot() const { return galaxyIndex - 1; }
     PlanetData* EntryAt(int index);
     // Grades the next purchase of body `index` adds: the size, or what is left below the maximum.
     int GradesToBuy(int index);

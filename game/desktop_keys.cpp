@@ -14,26 +14,25 @@ void DesktopKeys::Start() {
 }
 
 void DesktopKeys::Update() {
-    if (!hud) return;
     const engine::Input& input = world().input();
     if (input.GetKeyDown(Key::Escape)) Escape();
     if (input.GetKeyDown(Key::F1) || input.GetKeyDown(Key::Question)) ToggleKeyList();
     // The purchase size is the game screen's: not while a pop-up covers it.
-    if (TopView::FindPopup(*hud) || !hud->mainView || !hud->mainView->activeSelf()) return;
+    if (!hud || TopView::FindPopup(gameObject(), hud.get()) || !hud->mainView || !hud->mainView->activeSelf()) return;
     if (input.GetKeyDown(Key::Alpha1)) hud->Clickx1Btn();
     if (input.GetKeyDown(Key::Alpha2)) hud->Clickx10Btn();
     if (input.GetKeyDown(Key::Alpha3)) hud->ClickxMaxBtn();
 }
 
 void DesktopKeys::Escape() {
-    if (TopView::CloseTop(*hud)) return;
-    QuitView::Open(hud->gameObject());
+    if (TopView::CloseTop(gameObject(), hud.get())) return;
+    QuitView::Open(gameObject());
 }
 
 void DesktopKeys::ToggleKeyList() {
-    if (engine::GameObject* open = hud->gameObject().Find(KeyListView::kName)) {
+    if (engine::GameObject* open = gameObject().Find(KeyListView::kName)) {
         world().Destroy(open);
         return;
     }
-    KeyListView::Open(hud->gameObject());
+    KeyListView::Open(gameObject());
 }

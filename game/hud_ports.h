@@ -1,7 +1,7 @@
 #pragma once
 // Ports of the HUD and the planet list to features that land later: the rewarded-video
 // service, the bonus-bar countdown, the collect effect, the offline-earnings dialog, the
-// achievement screen and the next-galaxy entry. Every operation has a safe default, so that
+// achievement screen and records, and the next-galaxy entry. Every operation has a safe default, so that
 // each interface is also its own "not built yet" object (see core/port.h); docs/ARCHITECTURE.md
 // lists where each is found.
 #include <functional>
@@ -32,6 +32,15 @@ public:
     virtual ~AchievementScreen() = default;
     virtual void SetMainCanvas(MainCanvasController* /*hud*/) {}
     virtual void InitView() {}
+};
+
+// The achievement records of the galaxy: the HUD's red point shows while one can be claimed,
+// and the developer reset empties them.
+class AchievementRecords {
+public:
+    virtual ~AchievementRecords() = default;
+    virtual bool AchIsReceive() { return false; }
+    virtual void ClearAllData() {}
 };
 
 // The entry at the end of the planet list that leads on to the next galaxy.

@@ -53,6 +53,7 @@ void MainCanvasController::OnEnable() { world().clock().SetTimeScale(1.0f); }
 void MainCanvasController::Start() {
     if (!mainCamera) mainCamera = engine::Camera::main(world());
     telescope.mainCameraScript = Port<PlanetViewer>::InScene(world());
+    achievements = Port<AchievementRecords>::InScene(world());
     // The 3D view pays for taps itself when the scene has its tap control.
     SetShown(tapArea, !myControlScript);
     if (GameDataManager* production = Production()) ChangeAtomText(production->nowAllPlanetData.atomNum);
@@ -70,7 +71,7 @@ void MainCanvasController::Start() {
         CheckOfflineMoneyEarning();
     }
     SetShown(wheelRedpoint, FreePrizeSeconds() <= 0);
-    SetShown(achieveRedpoint, AchievementRewardReady());
+    RefreshAchievementRedPoint();
     offers.Begin();
 }
 
@@ -196,7 +197,7 @@ void MainCanvasController::ShowDoneLayerTip(const std::string& tipStr, bool /*sh
 
 void MainCanvasController::SetTouchHandTipActive(bool active) { SetShown(touchHandTip, active); }
 
-void MainCanvasController::ShowAchievementBadge() { SetShown(achieveRedpoint, true); }
+void MainCanvasController::RefreshAchievementRedPoint() { SetShown(achieveRedpoint, achievements->AchIsReceive()); }
 
 void MainCanvasController::CheckInChina() {
     if (!Constants::IsChinaMainland()) return;

@@ -6,7 +6,7 @@
 // amount, prices, purchase size, buff keys) lives in core; the HUD shows it and forwards.
 #include <string>
 
-#include "bodies/body_reports.h"
+#include "core/port.h"
 #include "core/production_display.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
@@ -14,6 +14,7 @@
 #include "game/hud_buffs.h"
 #include "game/hud_offers.h"
 #include "game/hud_popups.h"
+#include "game/hud_ports.h"
 #include "game/hud_telescope.h"
 #include "game/touch_hand_tip.h"
 
@@ -32,8 +33,7 @@ class VfxHelper;
 class MainCanvasController : public engine::Component,
                              public ProductionDisplay,
                              public DoneLayerTip,
-                             public TouchHandTip,
-                             public BodyReports {
+                             public TouchHandTip {
 public:
     MainCanvasController() : buffs(*this), offers(*this), telescope(*this), popups(*this) {}
 
@@ -66,6 +66,7 @@ public:
     engine::Ref<engine::GameObject> shopBtn;
     engine::Ref<engine::GameObject> wheelRedpoint;
     engine::Ref<engine::GameObject> achieveRedpoint;
+    Port<AchievementRecords> achievements;
     engine::Ref<engine::Text> doneLayerText;
     // The full-screen control behind the HUD that taps for atoms, and the idle hand hint.
     engine::Ref<engine::GameObject> tapArea;
@@ -83,7 +84,8 @@ public:
     void ShowCoinEffect(int num) { popups.ShowCoinEffect(num); }
     void ShowDoneLayerTip(const std::string& tipStr, bool showAds) override;
     void SetTouchHandTipActive(bool active) override;
-    void ShowAchievementBadge() override;
+    // The achievement button's red point: shown exactly while a reward can be claimed.
+    void RefreshAchievementRedPoint();
     void ShowBonusAds() { offers.ShowBonusAds(); }
     void BonusAdsSucc() { offers.BonusAdsSucc(); }
     void ShowBoostAds() { offers.ShowBoostAds(); }
@@ -148,6 +150,6 @@ private:
     bool IsCheckInDue() const { return false; }
     void CheckOfflineMoneyEarning() {}
     int FreePrizeSeconds() const { return 1; }
-    bool AchievementRewardReady() const { return false; }
-    void ClearSatellitesAndAchievements() {}
+    // The satellites' part lands with them.
+    void ClearSatellitesAndAchievements() { achievements->ClearAllData(); }
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/localized_label.h"
 #include "app/look.h"
 #include "app/my_language_helper.h"
 #include "app/ui_factory.h"
@@ -40,7 +41,13 @@ const vec4 kToggleBottom = Look::Rgb(0x2446C8);
 const vec4 kGold = Look::Rgb(0xFFD45C);
 const vec4 kBlackHole = Look::Rgb(0x9B6BFF);
 
-std::string Localized(const char* term) { return MyLanguageHelper::GetI2Text(term); }
+// The HUD's labels follow the language as soon as the player picks another.
+engine::Text& Localized(engine::Text& label, const char* term) { return LocalizedLabel::Attach(label, term); }
+
+engine::Button& Localized(engine::Button& button, const char* term) {
+    if (auto* label = button.gameObject().GetComponentInChildren<engine::Text>(true)) LocalizedLabel::Attach(*label, term);
+    return button;
+}
 
 engine::Image& IconIn(GameObject& parent, const char* name, std::string_view path, vec4 color, float size,
                       vec2 position = vec2(0.0f)) {
@@ -66,9 +73,10 @@ void BuildLevel(GameObject& top, Hud& hud) {
     progress.fillMethod = engine::FillMethod::Horizontal;
     progress.fillAmount = 0.0f;
     hud.levelProgress = &progress;
-    engine::Button& levelUp = HudWidgets::PillButton(level, "LevelUpBtn", {1.0f, 0.5f}, {-16.0f, 0.0f}, {280.0f, 72.0f},
-                                                     kLevelFill, HudWidgets::Shade(kLevelFill, 0.7f),
-                                                     Localized("Hud_LevelUp"), Look::TextBody, Look::SpaceDeep());
+    engine::Button& levelUp = Localized(HudWidgets::PillButton(level, "LevelUpBtn", {1.0f, 0.5f}, {-16.0f, 0.0f},
+                                                               {280.0f, 72.0f}, kLevelFill, HudWidgets::Shade(kLevelFill, 0.7f),
+                                                               "", Look::TextBody, Look::SpaceDeep()),
+                                        "Hud_LevelUp");
     levelUp.gameObject().AddComponent<engine::Animator>()->SetIdle(engine::Animator::Pulse(1.06f, 0.9f));
     levelUp.gameObject().SetActive(false);
     BindClick(levelUp, &hud, &Hud::ClickLevelUpBtn);
@@ -107,9 +115,10 @@ void BuildBalance(GameObject& view, Hud& hud) {
     hud.productSpeedText = &HudWidgets::Label(balance, "ProductSpeedText", "0 /s", Look::TextTitle, Look::Atom(),
                                               {0.5f, 1.0f}, {0.0f, -176.0f}, {900.0f, 60.0f});
 
-    engine::Button& bar = HudWidgets::PillButton(view, "BonusBarBtn", {0.5f, 1.0f}, {0.0f, -420.0f}, {380.0f, 80.0f},
-                                        Look::Rgb(0x2A3A7A, 0.9f), Look::Rgb(0x1B2757, 0.9f), Localized("TimeMachine"),
-                                        Look::TextSmall, Look::White());
+    engine::Button& bar = Localized(HudWidgets::PillButton(view, "BonusBarBtn", {0.5f, 1.0f}, {0.0f, -420.0f},
+                                                           {380.0f, 80.0f}, Look::Rgb(0x2A3A7A, 0.9f),
+                                                           Look::Rgb(0x1B2757, 0.9f), "", Look::TextSmall, Look::White()),
+                                    "TimeMachine");
     GameObject& object = bar.gameObject();
     // The label leaves room for the clock on the left.
     object.transform().Find("Text")->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition.x = 30.0f;
@@ -134,8 +143,9 @@ void BuildBalance(GameObject& view, Hud& hud) {
 // ---- the side columns --------------------------------------------------------------------
 
 engine::Button& SideButton(GameObject& column, const char* name, int slot, const char* caption) {
-    return HudWidgets::RoundButton(column, name, {0.5f, 1.0f}, {0.0f, -kSideSlot * static_cast<float>(slot)},
-                                   kSideButton, Localized(caption));
+    return Localized(HudWidgets::RoundButton(column, name, {0.5f, 1.0f}, {0.0f, -kSideSlot * static_cast<float>(slot)},
+                                             kSideButton, MyLanguageHelper::GetI2Text(caption)),
+                     caption);
 }
 
 void BuildBoost(GameObject& column, Hud& hud) {
@@ -238,8 +248,9 @@ void BuildTapMarker(GameObject& view, Hud& hud) {
         HudWidgets::Child(view, "AutoTouchBar", {0.5f, 0.0f}, {0.0f, kMargin + kBottomHeight + 24.0f}, {560.0f, 60.0f});
     engine::Image& plate = HudWidgets::Gradient(hint, Look::Rgb(0x070B1A, 0.7f), Look::Rgb(0x070B1A, 0.7f), 30.0f);
     plate.raycastTarget = false;
-    HudWidgets::Label(hint, "Text", Localized("Hud_TapHint"), Look::TextSmall, Look::Rgb(0xFFFFFF, 0.8f), {0.5f, 0.5f},
-                      {0.0f, 0.0f}, {560.0f, 60.0f});
+    Localized(HudWidgets::Label(hint, "Text", "", Look::TextSmall, Look::Rgb(0xFFFFFF, 0.8f), {0.5f, 0.5f}, {0.0f, 0.0f},
+                                {560.0f, 60.0f}),
+              "Hud_TapHint");
     hud.buffs.autoTouchBar = &plate;
 
     GameObject& tip = HudWidgets::Child(view, "TouchHandTip", {0.5f, 0.5f}, {90.0f, -150.0f}, vec2(110.0f));
@@ -306,8 +317,9 @@ void BuildBottom(GameObject& canvas, Hud& hud) {
     rect->anchoredPosition = {0.0f, kMargin};
     rect->sizeDelta = {-48.0f, kBottomHeight};
     GameObject& face = HudWidgets::Panel(bottom, Look::PanelCornerRadius);
-    HudWidgets::Label(face, "Title", Localized("PlanetList"), Look::TextTitle, Look::White(), {0.0f, 1.0f},
-                      {32.0f, -18.0f}, {340.0f, 84.0f}, engine::TextAnchor::MiddleLeft, true);
+    Localized(HudWidgets::Label(face, "Title", "", Look::TextTitle, Look::White(), {0.0f, 1.0f}, {32.0f, -18.0f},
+                                {340.0f, 84.0f}, engine::TextAnchor::MiddleLeft, true),
+              "PlanetList");
     BuildSizeButtons(face, hud);
     BuildList(face, ShopRowSprites::Make());
     hud.bottomContainer = &bottom;
@@ -317,11 +329,14 @@ void BuildBottom(GameObject& canvas, Hud& hud) {
 
 void BuildTelescope(GameObject& canvas, Hud& hud) {
     GameObject& view = UiFactory::CreateStretched(canvas, "TelescopeView");
-    HudWidgets::Label(view, "Title", Localized("Hud_Telescope"), Look::TextLarge, Look::White(), {0.5f, 1.0f},
-                      {0.0f, -96.0f}, {900.0f, 96.0f}, engine::TextAnchor::MiddleCenter, true);
-    engine::Button& back = HudWidgets::PillButton(view, "BackTelescopeBtn", {0.0f, 0.0f}, {kMargin, kMargin + 24.0f},
-                                         {280.0f, Look::PrimaryButtonHeight}, Look::Rgb(0x2A3A7A), Look::Rgb(0x1B2757),
-                                         Localized("Hud_Back"), Look::TextTitle, Look::White());
+    Localized(HudWidgets::Label(view, "Title", "", Look::TextLarge, Look::White(), {0.5f, 1.0f}, {0.0f, -96.0f},
+                                {900.0f, 96.0f}, engine::TextAnchor::MiddleCenter, true),
+              "Hud_Telescope");
+    engine::Button& back = Localized(HudWidgets::PillButton(view, "BackTelescopeBtn", {0.0f, 0.0f},
+                                                            {kMargin, kMargin + 24.0f}, {280.0f, Look::PrimaryButtonHeight},
+                                                            Look::Rgb(0x2A3A7A), Look::Rgb(0x1B2757), "", Look::TextTitle,
+                                                            Look::White()),
+                                     "Hud_Back");
     BindClick(back, &hud, &Hud::ClickBackTelescopeBtn);
     engine::Button& speed = HudWidgets::PillButton(view, "TelescopeSpeedBtn", {1.0f, 0.0f}, {-kMargin, kMargin + 24.0f},
                                           {280.0f, Look::PrimaryButtonHeight}, kToggleTop, kToggleBottom, "X3",

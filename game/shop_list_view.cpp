@@ -191,6 +191,16 @@ void ShopListView::UpdateViewsHolder(ShopListViewHolder& holder, int i) {
         LockForVideo(holder);
 }
 
+void ShopListView::OnLanguageChanged() {
+    // A row's name is set with its icon, once per body it shows: forget which it shows.
+    if (contentTrans) {
+        for (engine::Transform* child : contentTrans->transform().children()) {
+            if (auto* holder = child->gameObject().GetComponent<ShopListViewHolder>()) holder->coverIndex = -1;
+        }
+    }
+    RefreshData();
+}
+
 void ShopListView::LockForVideo(ShopListViewHolder& holder) const {
     holder.ShowLockedLook();
     SetShown(holder.lockImg, true);

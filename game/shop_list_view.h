@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/language_listener.h"
 #include "core/port.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
@@ -30,7 +31,7 @@ class ScrollRect;
 class GameDataManager;
 class MainGameController;
 
-class ShopListView : public engine::Component, public ShopRowActions {
+class ShopListView : public engine::Component, public ShopRowActions, public LanguageListener {
 public:
     // The row template.
     engine::RecyclingList::RowBuilder itemPrefab;
@@ -57,6 +58,8 @@ public:
     void ClickUnlockByAdsAt(int index) override;
     void UnlockAdsSucc();
     void UpdateViewsHolder(ShopListViewHolder& holder, int i);
+    // The rows on show take their names again, in the new language.
+    void OnLanguageChanged() override;
 
     // Where a grade stands in a piece table: `done` of `stage` grades of the current stage,
     // after `passed` whole stages.

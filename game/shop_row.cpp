@@ -1,7 +1,7 @@
 #include "game/shop_row.h"
 
+#include "app/localized_label.h"
 #include "app/look.h"
-#include "app/my_language_helper.h"
 #include "app/ui_factory.h"
 #include "engine/scene/world.h"
 #include "engine/ui/animator.h"
@@ -71,7 +71,7 @@ void BuildVideoUnlock(GameObject& row, const ShopRowSprites& sprites) {
     GameObject& object = button.gameObject();
     if (engine::Transform* text = object.transform().Find("Text")) {
         auto* label = text->gameObject().GetComponent<engine::Text>();
-        label->text = MyLanguageHelper::GetI2Text("Hud_Unlock");
+        LocalizedLabel::Attach(*label, "Hud_Unlock");
         label->alignment = engine::TextAnchor::MiddleRight;
         text->gameObject().GetComponent<engine::RectTransform>()->Stretch(24.0f);
     }

@@ -1,5 +1,7 @@
 #include "game/top_view.h"
 
+#include "app/base_view.h"
+#include "app/view_stack_root.h"
 #include "engine/query/object_walk.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -31,31 +33,56 @@ engine::Button* CloseButtonOf(engine::GameObject& view) {
     return found;
 }
 
+bool IsScreenLayer(engine::GameObject& child, const MainCanvasController* hud) {
+    // A view of the view stack is closed through the stack, never as a pop-up.
+    if (child.GetComponent<BaseView>()) return true;
+    return hud && (&child == hud->mainView.get() || &child == hud->bottomContainer.get() ||
+                   &child == hud->telescope.telescopeView.get());
+}
+
+void Close(engine::GameObject& view) {
+    if (engine::Button* close = CloseButtonOf(view)) {
+        close->Click();
+    } else {
+        view.world().Destroy(&view);
+    }
+}
+
+// The stack's top view when something lies above the root view (the map is never closed).
+bool CloseStackedView(engine::World& world) {
+    ViewStackRoot* root = ViewStackRoot::Find(world);
+    if (!root || root->contextManager()->size() < 2) return false;
+    ContextManager& stack = *root->contextManager();
+    engine::GameObject* view = root->uiManager()->GetSingleUI(stack.PeekOrNull()->ViewType);
+    engine::Button* close = view ? CloseButtonOf(*view) : nullptr;
+    if (close) {
+        close->Click();
+    } else {
+        stack.Pop();
+    }
+    return true;
+}
+
 }  // namespace
 
-engine::GameObject* TopView::FindPopup(const MainCanvasController& hud) {
-    const auto& children = hud.transform().children();
+engine::GameObject* TopView::FindPopup(const engine::GameObject& canvas, const MainCanvasController* hud) {
+    const auto& children = canvas.transform().children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         engine::GameObject& child = (*it)->gameObject();
-        const bool own = &child == hud.mainView.get() || &child == hud.bottomContainer.get() ||
-                         &child == hud.telescope.telescopeView.get();
-        if (own || !child.activeSelf() || child.isPendingDestroy()) continue;
+        if (IsScreenLayer(child, hud) || !child.activeSelf() || child.isPendingDestroy()) continue;
         if (TakesTouches(child)) return &child;
     }
     return nullptr;
 }
 
-bool TopView::CloseTop(MainCanvasController& hud) {
-    if (engine::GameObject* popup = FindPopup(hud)) {
-        if (engine::Button* close = CloseButtonOf(*popup)) {
-            close->Click();
-        } else {
-            hud.world().Destroy(popup);
-        }
+bool TopView::CloseTop(engine::GameObject& canvas, MainCanvasController* hud) {
+    if (engine::GameObject* popup = FindPopup(canvas, hud)) {
+        Close(*popup);
         return true;
     }
-    if (hud.telescope.telescopeView && hud.telescope.telescopeView->activeSelf()) {
-        hud.ClickBackTelescopeBtn();
+    if (CloseStackedView(canvas.world())) return true;
+    if (hud && hud->telescope.telescopeView && hud->telescope.telescopeView->activeSelf()) {
+        hud->ClickBackTelescopeBtn();
         return true;
     }
     return false;

@@ -1,17 +1,31 @@
 #include "main/command_line.h"
 
+#include <array>
 #include <charconv>
+#include <cmath>
+#include <fmt/format.h>
 
 namespace {
 
-bool ParsePositive(const std::string& text, double& value) {
-    try {
-        size_t used = 0;
-        value = std::stod(text, &used);
-        return used == text.size() && value >= 0;
-    } catch (...) {
-        return false;
-    }
+// Returns an empty string when the value was taken, else what is wrong with it.
+using Apply = std::string (*)(CommandLine& line, const std::string& value);
+
+struct Option {
+    const char* name;
+    const char* value;  // what the value is called; null for a flag
+    const char* help;
+    Apply apply;
+    bool valueOptional = false;  // the value may be left out; apply then gets ""
+};
+
+bool ParseWhole(const std::string& text, long long& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size();
+}
+
+bool ParseReal(const std::string& text, double& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size();
 }
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -23,71 +37,112 @@ bool ParseSize(const std::string& text, int& width, int& height) {
            width >= 64 && height >= 64 && width <= 16384 && height <= 16384;
 }
 
+std::string NonEmptyPath(std::optional<std::filesystem::path>& slot, const char* option, const std::string& value) {
+    if (value.empty()) return fmt::format("{} needs a path, not an empty one", option);
+    slot = value;
+    return {};
+}
+
+const std::array kOptions{
+    Option{"--headless", nullptr, "run without a window on a fixed-step clock",
+           [](CommandLine& l, const std::string&) { return (l.headless = true, std::string()); }},
+    Option{"--seconds", "N", "stop after N seconds (at most a week)",
+           [](CommandLine& l, const std::string& v) {
+               double seconds = 0;
+               if (!ParseReal(v, seconds) || !std::isfinite(seconds) || seconds < 0 || seconds > kMaxSessionSeconds) {
+                   return fmt::format("--seconds needs a number of seconds from 0 to {:.0f}", kMaxSessionSeconds);
+               }
+               return (l.seconds = seconds, std::string());
+           }},
+    Option{"--frames", "N", "stop after N frames (window only; with --screenshot)",
+           [](CommandLine& l, const std::string& v) {
+               long long frames = 0;
+               if (!ParseWhole(v, frames) || frames < 1 || frames > 1'000'000'000) {
+                   return std::string("--frames needs a positive whole number of frames");
+               }
+               return (l.frames = static_cast<int>(frames), std::string());
+           }},
+    Option{"--script", "FILE", "play a scenario script headless and check what it expects",
+           [](CommandLine& l, const std::string& v) { return NonEmptyPath(l.script, "--script", v); }},
+    Option{"--data-dir", "DIR", "keep the store, its lock and its backups in DIR",
+           [](CommandLine& l, const std::string& v) { return NonEmptyPath(l.dataDir, "--data-dir", v); }},
+    Option{"--dump-prefs", nullptr, "print the store as JSON and exit",
+           [](CommandLine& l, const std::string&) { return (l.dumpPrefs = true, std::string()); }},
+    Option{"--list-backups", nullptr, "list the automatic backups and exit",
+           [](CommandLine& l, const std::string&) { return (l.listBackups = true, std::string()); }},
+    Option{"--restore-backup", "NAME", "replace the store by a backup (not while a game runs on it)",
+           [](CommandLine& l, const std::string& v) {
+               if (v.empty()) return std::string("--restore-backup needs a backup name (see --list-backups)");
+               return (l.restoreBackup = v, std::string());
+           }},
+    Option{"--export", "FILE", "write every game key to FILE as one JSON object and exit",
+           [](CommandLine& l, const std::string& v) { return NonEmptyPath(l.exportFile, "--export", v); }},
+    Option{"--import", "FILE", "replace the store by an exported FILE, checked first, and exit",
+           [](CommandLine& l, const std::string& v) { return NonEmptyPath(l.importFile, "--import", v); }},
+    Option{"--window", "WxH", "window size in pixels, like 540x960",
+           [](CommandLine& l, const std::string& v) {
+               if (!ParseSize(v, l.windowWidth, l.windowHeight)) return std::string("--window needs WIDTHxHEIGHT, like 540x960");
+               return std::string();
+           }},
+    Option{"--demo", nullptr, "open the engine's demo scene in the window",
+           [](CommandLine& l, const std::string&) { return (l.demo = true, std::string()); }},
+    Option{"--screenshot", "FILE", "save the last frame as PNG (window only; with --frames)",
+           [](CommandLine& l, const std::string& v) { return NonEmptyPath(l.screenshot, "--screenshot", v); }},
+    Option{"--demo-videos", "[MODE]", "play rewarded videos on the desktop's demo service: on (default), late-complete, fail-load or fail-show",
+           [](CommandLine& l, const std::string& v) { return (l.demoVideos = v.empty() ? "on" : v, std::string()); }, true},
+    Option{"--help", nullptr, "show this list",
+           [](CommandLine& l, const std::string&) { return (l.help = true, std::string()); }},
+};
+
+const Option* FindOption(const std::string& name) {
+    if (name == "-h") return &kOptions.back();
+    for (const Option& option : kOptions) {
+        if (name == option.name) return &option;
+    }
+    return nullptr;
+}
+
+// Combinations that cannot mean anything.
+std::string CheckCombination(const CommandLine& line) {
+    if (line.headless && line.screenshot) return "--screenshot needs the window; it cannot go with --headless";
+    if (line.headless && line.frames) return "--frames counts window frames; with --headless use --seconds";
+    const int tools = line.dumpPrefs + line.listBackups + line.restoreBackup.has_value() + line.exportFile.has_value() +
+                      line.importFile.has_value();
+    if (tools > 1) return "--dump-prefs, --list-backups, --restore-backup, --export and --import go one at a time";
+    return {};
+}
+
 }  // namespace
 
-const char* Usage() {
-    return "usage: orrery [--headless] [--seconds N] [--script FILE] [--data-dir DIR] [--dump-prefs]\n"
-           "              [--window WxH] [--demo] [--screenshot FILE --frames N]\n"
-           "              [--demo-videos [on|late-complete|fail-load|fail-show]]\n";
+std::string Usage() {
+    std::string text = "usage: orrery [OPTION]...\n";
+    for (const Option& option : kOptions) {
+        const std::string left = option.value ? fmt::format("{} {}", option.name, option.value) : option.name;
+        text += fmt::format("  {:<24}{}\n", left, option.help);
+    }
+    return text;
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
     CommandLine line;
     for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&]() -> const std::string* {
-            if (i + 1 >= args.size()) {
-                error = arg + " needs a value";
-                return nullptr;
-            }
-            return &args[++i];
-        };
-        if (arg == "--headless") {
-            line.headless = true;
-        } else if (arg == "--dump-prefs") {
-            line.dumpPrefs = true;
-        } else if (arg == "--demo") {
-            line.demo = true;
-        } else if (arg == "--demo-videos") {
-            const bool hasMode = i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0;
-            line.demoVideos = hasMode ? args[++i] : "on";
-        } else if (arg == "--help" || arg == "-h") {
-            line.help = true;
-        } else if (arg == "--seconds") {
-            const std::string* v = value();
-            double seconds = 0;
-            if (!v) return std::nullopt;
-            if (!ParsePositive(*v, seconds)) {
-                error = "--seconds needs a number of seconds";
-                return std::nullopt;
-            }
-            line.seconds = seconds;
-        } else if (arg == "--frames") {
-            const std::string* v = value();
-            double frames = 0;
-            if (!v) return std::nullopt;
-            if (!ParsePositive(*v, frames) || frames < 1) {
-                error = "--frames needs a whole number of frames";
-                return std::nullopt;
-            }
-            line.frames = static_cast<int>(frames);
-        } else if (arg == "--script" || arg == "--data-dir" || arg == "--screenshot") {
-            const std::string* v = value();
-            if (!v) return std::nullopt;
-            if (arg == "--script") line.script = *v;
-            if (arg == "--data-dir") line.dataDir = *v;
-            if (arg == "--screenshot") line.screenshot = *v;
-        } else if (arg == "--window") {
-            const std::string* v = value();
-            if (!v) return std::nullopt;
-            if (!ParseSize(*v, line.windowWidth, line.windowHeight)) {
-                error = "--window needs WIDTHxHEIGHT, like 540x960";
-                return std::nullopt;
-            }
-        } else {
-            error = "unknown option " + arg;
+        const Option* option = FindOption(args[i]);
+        if (!option) {
+            error = "unknown option " + args[i];
             return std::nullopt;
         }
+        std::string value;
+        if (option->value) {
+            // An option name in the value's place means the value was left out.
+            if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+                value = args[++i];
+            } else if (!option->valueOptional) {
+                error = fmt::format("{} needs a value ({})", option->name, option->value);
+                return std::nullopt;
+            }
+        }
+        if (error = option->apply(line, value); !error.empty()) return std::nullopt;
     }
+    if (error = CheckCombination(line); !error.empty()) return std::nullopt;
     return line;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The `orrery` command line.
+// The `orrery` command line. Every option is one row of the table in command_line.cpp, which
+// also makes the --help text.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@ struct CommandLine {
     bool headless = false;
     bool dumpPrefs = false;
     bool demo = false;
+    bool listBackups = false;
     std::optional<double> seconds;
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> dataDir;
@@ -16,11 +18,22 @@ struct CommandLine {
     std::optional<int> frames;
     // --demo-videos [MODE]: the desktop's demo video service for this run ("on" without a mode).
     std::optional<std::string> demoVideos;
+    std::optional<std::string> restoreBackup;
+    std::optional<std::filesystem::path> exportFile;
+    std::optional<std::filesystem::path> importFile;
     int windowWidth = 540;
     int windowHeight = 960;
     bool help = false;
+
+    // One of the store tools (--dump-prefs, --list-backups, --restore-backup, --export,
+    // --import) instead of a game.
+    bool storeTool() const { return dumpPrefs || listBackups || restoreBackup || exportFile || importFile; }
 };
+
+// The longest session --seconds may ask for: a week.
+inline constexpr double kMaxSessionSeconds = 7 * 24 * 3600.0;
 
 // Parses the arguments; on a bad argument returns none and sets `error`.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
-const char* Usage();
+// Every option with one line each.
+std::string Usage();

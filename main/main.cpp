@@ -1,20 +1,26 @@
-// The `orrery` program: picks a backend, opens the player's store, registers the game and runs it.
+// The `orrery` program: picks a backend, takes the data folder's lock, opens the player's store
+// and its backups, registers the game and runs it. The store tools run instead of a game.
 #include <cstdio>
-#include <iostream>
 #include <memory>
+#include <optional>
 
 #include "engine/app/application.h"
+#include "engine/app/quit_signals.h"
+#include "engine/app/save_warning.h"
 #include "engine/core/log.h"
 #include "engine/platform/headless/headless_backend.h"
 #include "engine/platform/headless/scenario_runner.h"
+#include "engine/prefs/auto_backups.h"
+#include "engine/prefs/backup_store.h"
 #include "engine/prefs/default_prefs_path.h"
-#include "engine/prefs/memory_prefs.h"
 #include "engine/prefs/player_prefs.h"
-#include "engine/prefs/prefs_json.h"
 #include "engine/prefs/sqlite_prefs.h"
+#include "engine/prefs/store_lock.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "main/command_line.h"
+#include "main/fatal_message.h"
+#include "main/store_tools.h"
 #include "scenes/game_registry.h"
 #include "services/demo_video_mode.h"
 
@@ -25,17 +31,49 @@
 
 namespace {
 
-// The store lives in the user's data folder unless --data-dir says otherwise. A store that
-// cannot be opened falls back to memory, so the game still runs (and says so).
-void OpenPreferences(const CommandLine& line) {
-    const auto path = line.dataDir ? *line.dataDir / "prefs.sqlite3" : engine::DefaultPrefsPath();
-    std::string error;
-    if (auto store = engine::SqlitePrefs::Open(path, &error)) {
-        engine::PlayerPrefs::SetBackend(std::move(store));
-        return;
+bool WantsWindow(const CommandLine& line) {
+#ifdef ORRERY_HAS_SDL
+    return !line.headless && !line.script && !line.storeTool();
+#else
+    (void)line;
+    return false;
+#endif
+}
+
+// What the game runs on: the lock first, so a second game never opens the store at all.
+struct OpenStore {
+    std::unique_ptr<engine::StoreLock> lock;
+    std::shared_ptr<engine::SqlitePrefs> prefs;
+    std::unique_ptr<engine::BackupStore> backups;
+};
+
+// A store that cannot be opened stops the game: starting afresh would hide the player's
+// progress behind a new game. The backups are a help, not a need: without them it plays on.
+std::optional<OpenStore> Open(const std::filesystem::path& dataDir, std::string& error) {
+    OpenStore store;
+    store.lock = engine::StoreLock::Acquire(dataDir, error);
+    if (!store.lock) return std::nullopt;
+    store.prefs = engine::SqlitePrefs::Open(StorePathIn(dataDir), &error);
+    if (!store.prefs) return std::nullopt;
+    std::string why;
+    store.backups = engine::BackupStore::Open(dataDir / engine::BackupStore::kFileName, why);
+    if (!store.backups) engine::Log::Warning(why + "; the game runs without automatic backups");
+    return store;
+}
+
+// Quits the application; a store that still cannot be saved makes the exit a failure.
+int Finish(engine::Application& app, int status) {
+    if (!app.Quit() && !engine::PlayerPrefs::CommitError().empty()) {
+        std::fprintf(stderr, "orrery: %s; the last progress is lost\n", engine::PlayerPrefs::CommitError().c_str());
+        return 1;
     }
-    engine::Log::Error("preferences: cannot open " + path.string() + " (" + error + "); progress will not be kept");
-    engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryPrefs>());
+    return status;
+}
+
+void KeepBackups(engine::Application& app, OpenStore& store, std::unique_ptr<engine::AutoBackups>& autoBackups) {
+    if (!store.backups) return;
+    autoBackups = std::make_unique<engine::AutoBackups>(*store.backups, *store.prefs);
+    app.SetFrameTask([&autoBackups](double seconds) { autoBackups->Advance(seconds); });
 }
 
 int RunScript(engine::Application& app, double frameSeconds, const std::filesystem::path& script) {
@@ -43,29 +81,31 @@ int RunScript(engine::Application& app, double frameSeconds, const std::filesyst
     const auto result = runner.RunFile(script);
     if (!result.passed) {
         std::fprintf(stderr, "FAILED %s\n", result.message.c_str());
-        return 1;
+        return Finish(app, 1);
     }
     std::printf("passed %s (%d lines)\n", script.string().c_str(), result.line);
-    return 0;
+    return Finish(app, 0);
 }
 
-int RunHeadless(engine::World& world, const CommandLine& line) {
+int RunHeadless(engine::World& world, const CommandLine& line, OpenStore& store) {
     engine::HeadlessBackend backend;
     engine::Application app(world, backend);
+    std::unique_ptr<engine::AutoBackups> autoBackups;
+    KeepBackups(app, store, autoBackups);
     if (line.script) return RunScript(app, backend.step(), *line.script);
     backend.Open(world);
     if (!world.scenes().LoadSceneImmediately(world.scenes().firstScene())) return 1;
     const double seconds = line.seconds.value_or(5.0);
     app.Run({.seconds = seconds, .frames = {}});
-    app.Quit();
-    std::printf("headless session: %.1f simulated seconds, %llu frames, ended in scene %s, %zu objects\n", seconds,
-                static_cast<unsigned long long>(world.clock().frameCount()), world.scenes().activeScene().c_str(),
-                world.objectCount());
-    return 0;
+    const int status = Finish(app, 0);
+    std::printf("headless session: %.1f simulated seconds, %llu frames, ended in scene %s, %zu objects\n",
+                world.clock().unscaledTime(), static_cast<unsigned long long>(world.clock().frameCount()),
+                world.scenes().activeScene().c_str(), world.objectCount());
+    return status;
 }
 
 #ifdef ORRERY_HAS_SDL
-int RunWindow(engine::World& world, const CommandLine& line) {
+int RunWindow(engine::World& world, const CommandLine& line, OpenStore& store) {
     engine::SdlBackend backend(line.windowWidth, line.windowHeight);
     if (line.dataDir) backend.SetScreenshotFallback(*line.dataDir);
     if (line.screenshot) {
@@ -74,6 +114,8 @@ int RunWindow(engine::World& world, const CommandLine& line) {
         backend.SetVsync(false);
     }
     engine::Application app(world, backend);
+    std::unique_ptr<engine::AutoBackups> autoBackups;
+    KeepBackups(app, store, autoBackups);
     world.resources().SetBackgroundLoading(true);
     if (!backend.Open(world)) return 1;  // the backend said why, in one line
     const std::string first = line.demo ? "Demo" : world.scenes().firstScene();
@@ -90,10 +132,33 @@ int RunWindow(engine::World& world, const CommandLine& line) {
         std::fprintf(stderr, "could not save the screenshot %s\n", line.screenshot->string().c_str());
         status = 1;
     }
-    app.Quit();
-    return status;
+    return Finish(app, status);
 }
 #endif
+
+int RunGame(const CommandLine& line, OpenStore& store) {
+    engine::PlayerPrefs::SetBackend(store.prefs);
+    engine::World world;
+    RegisterGame(world);
+    engine::SaveWarning::Create(world);
+#ifdef ORRERY_HAS_SDL
+    if (line.demo) engine::RegisterDemoScene(world);
+    const int status = WantsWindow(line) ? RunWindow(world, line, store) : RunHeadless(world, line, store);
+#else
+    if (!line.headless && !line.script) {
+        std::printf("orrery: built without the desktop window; running a headless session\n");
+    }
+    const int status = RunHeadless(world, line, store);
+#endif
+    engine::PlayerPrefs::SetBackend(nullptr);  // the store closes with the game, not at exit
+    return status;
+}
+
+int RunStoreTool(const CommandLine& line, OpenStore& store) {
+    if (!store.backups) return 1;  // said why when it was opened
+    if (line.importFile) return ImportStore(*store.prefs, *store.backups, *line.importFile);
+    return RestoreBackup(*store.prefs, *store.backups, *line.restoreBackup);
+}
 
 }  // namespace
 
@@ -101,36 +166,31 @@ int main(int argc, char** argv) {
     std::string error;
     const auto line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!line) {
-        std::fprintf(stderr, "orrery: %s\n%s", error.c_str(), Usage());
+        std::fprintf(stderr, "orrery: %s\n%s", error.c_str(), Usage().c_str());
         return 2;
     }
     if (line->help) {
-        std::printf("%s", Usage());
+        std::printf("%s", Usage().c_str());
         return 0;
     }
     if (line->demoVideos) {
         const auto mode = ParseDemoVideoMode(*line->demoVideos);
         if (!mode) {
-            std::fprintf(stderr, "orrery: unknown demo video mode %s\n%s", line->demoVideos->c_str(), Usage());
+            std::fprintf(stderr, "orrery: unknown demo video mode %s\n%s", line->demoVideos->c_str(), Usage().c_str());
             return 2;
         }
         UseDemoVideos(*mode);
     }
-    OpenPreferences(*line);
-    if (line->dumpPrefs) {
-        std::printf("%s\n", engine::PrefsToJson(*engine::PlayerPrefs::Backend()).c_str());
-        return 0;
-    }
+    const engine::QuitSignals signals;
+    const auto dataDir = line->dataDir.value_or(engine::DefaultPrefsPath().parent_path());
+    if (line->listBackups) return ListBackups(dataDir);
+    if (line->dumpPrefs) return DumpStore(dataDir);
+    if (line->exportFile) return ExportStore(dataDir, *line->exportFile);
 
-    engine::World world;
-    RegisterGame(world);
-#ifdef ORRERY_HAS_SDL
-    if (line->demo) engine::RegisterDemoScene(world);
-    if (!line->headless && !line->script) return RunWindow(world, *line);
-#else
-    if (!line->headless && !line->script) {
-        std::printf("orrery: built without the desktop window; running a headless session\n");
+    auto store = Open(dataDir, error);
+    if (!store) {
+        ShowFatalMessage(error, WantsWindow(*line));
+        return 1;
     }
-#endif
-    return RunHeadless(world, *line);
+    return line->storeTool() ? RunStoreTool(*line, *store) : RunGame(*line, *store);
 }

@@ -1,9 +1,11 @@
 #include "progression/current_galaxy_repair.h"
 
 #include <fmt/format.h>
+#include <string>
 
 #include "core/all_planet_data.h"
 #include "core/game_data.h"
+#include "core/record_repair.h"
 #include "engine/core/log.h"
 #include "engine/json/json_record.h"
 #include "engine/prefs/player_prefs.h"
@@ -32,5 +34,6 @@ void CurrentGalaxyRepair::Awake() {
     const int repaired = FurthestOpenGalaxy();
     engine::Log::Warning(fmt::format("{0}: {1} names no galaxy that can be played; repaired to {2}",
                                      GameData::CURRENT_GALAXY_INDEX, stored, repaired));
+    record_repair::KeepBackup(GameData::CURRENT_GALAXY_INDEX, std::to_string(stored));
     GameData::SetCurrentGalaxyIndex(repaired);
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/localized_label.h"
 #include "app/look.h"
 #include "app/my_language_helper.h"
 #include "app/ui_factory.h"
@@ -104,8 +105,9 @@ void BuildTopBar(GameObject& view, GalaxyView& galaxy, engine::Resources& resour
     GameObject& top = W::Child(view, "TopView", {0.5f, 1.0f}, {0.0f, -kMargin}, {1080.0f - 2.0f * kMargin, kTopRow});
     galaxy.topViewGo = &top;
     engine::Button& back = W::PillButton(top, "BackBtn", {0.0f, 0.5f}, {0.0f, 0.0f}, {200.0f, kTopRow}, kButtonTop,
-                                         kButtonBottom, L("Galaxy_Back"), Look::TextBody, Look::White());
+                                         kButtonBottom, "", Look::TextBody, Look::White());
     BindClick(back, &galaxy, &GalaxyView::ClickBackBtn);
+    LocalizedLabel::Attach(*back.gameObject().GetComponentInChildren<engine::Text>(), "Galaxy_Back");
     engine::Image* icon = nullptr;
     galaxy.diamondText = &BalancePill(top, "DiamondView", "UI/Icons/Diamond", Look::Diamond(), {-70.0f, 0.0f}, icon);
     galaxy.diamondImage = icon;
@@ -254,10 +256,9 @@ void BuildNextGalaxyEntry(GameObject& slot) {
     item->unlockText = &W::Label(slot, "UnlockText", "", Look::TextBody, Look::Locked(), {0.0f, 0.5f}, {140.0f, 0.0f},
                                  {600.0f, 80.0f}, engine::TextAnchor::MiddleLeft, true);
     engine::Button& button = W::PillButton(slot, "NextBtn", {1.0f, 0.5f}, {-20.0f, 0.0f}, {420.0f, 96.0f}, Look::Positive(),
-                                           W::Shade(Look::Positive(), 0.7f), L("NextGalaxy"), Look::TextBody,
-                                           Look::SpaceDeep());
+                                           W::Shade(Look::Positive(), 0.7f), "", Look::TextBody, Look::SpaceDeep());
     item->nextBtn = &button;
-    item->nextText = button.gameObject().GetComponentInChildren<engine::Text>(true);
+    item->nextText = &LocalizedLabel::Attach(*button.gameObject().GetComponentInChildren<engine::Text>(true), "NextGalaxy");
     auto* animator = button.gameObject().AddComponent<engine::Animator>();
     animator->SetIdle(engine::Animator::Pulse(1.05f, 1.2f));
     animator->SetEnabled(false);

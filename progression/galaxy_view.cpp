@@ -96,11 +96,15 @@ void GalaxyView::FillCell(SystemBtnItem& cell, int index) {
 void GalaxyView::ShowFirstRun() {
     if (titleTextGo) {
         titleTextGo->SetActive(true);
-        if (auto* title = titleTextGo->GetComponent<engine::Text>()) title->text = MyLanguageHelper::GetI2Text("MilkyWay");
+        ShowTitleText();
     }
     SetShown(topViewGo, false);
     StopCoroutine(showTutorHandCoro);
     showTutorHandCoro = StartCoroutine(ShowTutorHand());
+}
+
+void GalaxyView::ShowTitleText() {
+    if (auto* title = titleTextGo->GetComponent<engine::Text>()) title->text = MyLanguageHelper::GetI2Text("MilkyWay");
 }
 
 engine::Routine GalaxyView::ShowTutorHand() {
@@ -189,6 +193,7 @@ void GalaxyView::OpenTitle() {
 
 void GalaxyView::RefreshLocalText() {
     if (yourGalaxyText) yourGalaxyText->text = MyLanguageHelper::GetI2Text("YourGalaxy");
+    if (titleTextGo && titleTextGo->activeSelf()) ShowTitleText();
     if (uICircularScrollView) uICircularScrollView->RefreshVisible();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The galaxy map: the root view of the map scene. It shows the six galaxies as cells of a
 // circular list with their completion and locks, the balances, the tutorial hand of the first
-// run and the lock tip, and it clears the screen for the flight into a galaxy.
+// run and the lock tip, and it clears the screen for the flight into a galaxy. The settings
+// screen over it reaches it as `GalaxyMapTexts`.
 #include <array>
 #include <memory>
 #include <string>
@@ -16,10 +17,11 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "progression/galaxy_completion.h"
+#include "services/galaxy_map_texts.h"
 
 class SystemBtnItem;
 
-class GalaxyView : public AnimateView {
+class GalaxyView : public AnimateView, public GalaxyMapTexts {
 public:
     static constexpr float TutorHandDelay = 2.0f;
     static constexpr float HoleHandSeconds = 3.0f;
@@ -72,8 +74,8 @@ public:
     void SettingBtnOnClick();
     void BlackHoleOnClick();
     void ClickBackBtn();
-    void OpenTitle();
-    void RefreshLocalText();
+    void OpenTitle() override;
+    void RefreshLocalText() override;
     bool IfOrionGalaxyUnlocked() const;
     void HideTutorHandHole();
     // The loading bar of the flight, 0 to 1.
@@ -85,6 +87,7 @@ private:
     void ComputePercentages();
     void InitList();
     void ShowFirstRun();
+    void ShowTitleText();
     void ShowHoleHand();
     engine::Routine ShowTutorHand();
     engine::Routine HideHoleHandLater();

@@ -9,6 +9,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "game/desktop_keys.h"
 #include "game/galaxy_system.h"
 #include "progression/galaxy_completion.h"
 #include "progression/galaxy_model.h"
@@ -104,4 +105,5 @@ void BuildGalaxyScene(engine::World& world) {
     // The view stack clears the canvas and opens the galaxy map as its root view.
     GameObject& canvas = UiFactory::CreateCanvas(world);
     canvas.AddComponent<UIRoot>();
+    canvas.AddComponent<DesktopKeys>();
 }

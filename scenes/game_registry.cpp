@@ -12,6 +12,8 @@
 #include "core/game_data.h"
 #include "game/galaxy_system.h"
 #include "progression/galaxy_map_layout.h"
+#include "rewards/achievement_view_template.h"
+#include "rewards/meteor_templates.h"
 #include "scenes/galaxy_scene.h"
 #include "scenes/game_scene.h"
 #include "scenes/logo_scene.h"
@@ -43,4 +45,6 @@ void RegisterGame(engine::World& world) {
     RegisterProgressionTemplates(world.resources());
     assets::RegisterGameSounds(world.resources());
     RegisterSettingViewTemplate(world.resources());
+    RegisterAchievementTemplates(world.resources());
+    RegisterMeteorTemplates(world.resources());
 }

@@ -16,6 +16,8 @@
 #include "game/main_canvas_controller.h"
 #include "game/main_hud.h"
 #include "progression/galaxy_map_layout.h"
+#include "rewards/achievement_keeper.h"
+#include "rewards/show_meteor_time_script.h"
 #include "services/ads_manager.h"
 #include "services/idle_ads_manager.h"
 
@@ -48,6 +50,8 @@ void BuildGameScene(engine::World& world) {
     BuildGalaxyBackground(world, 1).transform().SetParent(&container.transform(), false);
     // Production first: it loads the record when it wakes and drives the assembly from its start.
     container.AddComponent<GameDataManager>();
+    // The achievements it loads when it wakes and saves after it.
+    container.AddComponent<AchievementKeeper>();
     auto* assembly = container.AddComponent<MainGameController>();
     engine::GameObject& touchControl = BuildTouchControl(world, assembly, vfxHelper);
     auto* hud = BuildMainHud(world).GetComponent<MainCanvasController>();
@@ -58,6 +62,7 @@ void BuildGameScene(engine::World& world) {
         BuildNextGalaxyEntry(*slot);
     }
     hud->gameObject().AddComponent<DesktopKeys>();
+    hud->gameObject().AddComponent<ShowMeteorTimeScript>();
     // In a landscape window the HUD keeps its portrait column and the 3D view fills the rest.
     hud->gameObject().GetComponent<engine::Canvas>()->maxAspect = engine::Canvas::kReference.x / engine::Canvas::kReference.y;
     if (hud->buffs.autoTouchBar) touchControl.AddComponent<TapHintFader>()->hint = &hud->buffs.autoTouchBar->gameObject();

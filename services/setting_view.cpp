@@ -1,8 +1,11 @@
 #include "services/setting_view.h"
 
 #include <array>
+#include <utility>
 
+#include "app/language_listener.h"
 #include "app/my_language_helper.h"
+#include "app/view_stack_root.h"
 #include "core/constants.h"
 #include "core/system_language.h"
 #include "engine/prefs/player_prefs.h"
@@ -21,17 +24,43 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 void SettingView::SetTrigger(const char* trigger) {
-    if (animator) animator->SetTrigger(trigger);
+    if (_animator) _animator->SetTrigger(trigger);
 }
 
-void SettingView::OnEnter() {
-    SetTrigger("OnEnter");
+void SettingView::OnEnter(BaseContext& context) {
+    // A cached screen comes back from hiding, even in the middle of its exit.
+    StopCoroutine(hideRoutine_);
+    gameObject().SetActive(true);
+    AnimateView::OnEnter(context);
+    TakePopFrom(context);
     Inint();
 }
 
-void SettingView::OnExit() { SetTrigger("OnExit"); }
-void SettingView::OnPause() { SetTrigger("OnExit"); }
-void SettingView::OnResume() { SetTrigger("OnEnter"); }
+void SettingView::OnExit(BaseContext& context) {
+    AnimateView::OnExit(context);
+    StopCoroutine(hideRoutine_);
+    hideRoutine_ = StartCoroutine(HideAfterExit());
+}
+
+// The screen pauses and resumes with the same animations it enters and leaves with.
+void SettingView::OnPause(BaseContext&) { SetTrigger("OnExit"); }
+void SettingView::OnResume(BaseContext&) { SetTrigger("OnEnter"); }
+
+void SettingView::TakePopFrom(BaseContext& context) {
+    popViewStack = nullptr;
+    ViewStackRoot* root = ViewStackRoot::Find(world());
+    // Only the stack that has just entered this screen may be popped by it.
+    if (!root || root->contextManager()->PeekOrNull() != &context) return;
+    const engine::Ref<ViewStackRoot> stack(root);
+    popViewStack = [stack] {
+        if (stack) stack->contextManager()->Pop();
+    };
+}
+
+engine::Routine SettingView::HideAfterExit() {
+    co_await engine::WaitForSeconds(ExitSeconds);
+    gameObject().SetActive(false);
+}
 
 engine::Transform* SettingView::LanguageButton(int type) const {
     if (type < 1 || type > static_cast<int>(languageBtns.size())) return nullptr;
@@ -39,8 +68,7 @@ engine::Transform* SettingView::LanguageButton(int type) const {
 }
 
 void SettingView::Inint() {
-    engine::GameObject* map = world().Find("GalaxyView");
-    galaxyView = map ? map->GetComponent<GalaxyMapTexts>() : nullptr;
+    galaxyView = Port<GalaxyMapTexts>::OnObject(world(), "GalaxyView");
     isCloseAudio = !Constants::IsUseAudio();
     isCloseViber = !Constants::IsUseViber();
     Show(musicCloseObj, isCloseAudio);
@@ -60,7 +88,10 @@ void SettingView::SelectedLanguage(engine::Transform* parent, int type) {
         selectLanguageBox->SetAsFirstSibling();
     }
     if (type >= 1 && type <= LanguageCount) {
+        // Every screen of the scene speaks the new language at once.
+        const std::string before = MyLanguageHelper::CurrentLanguage();
         MyLanguageHelper::SetLanguage(MyLanguageHelper::LanguageName(type));
+        if (MyLanguageHelper::CurrentLanguage() != before) LanguageListener::NotifyAll(world());
         if (languageText) languageText->text = LanguageEndonym(type);
     }
     RefreshTexts();
@@ -69,9 +100,6 @@ void SettingView::SelectedLanguage(engine::Transform* parent, int type) {
 
 void SettingView::RefreshTexts() {
     if (tilteText) tilteText->text = MyLanguageHelper::GetI2Text("Settings");
-    for (const auto& [text, term] : localTexts) {
-        if (text) text->text = MyLanguageHelper::GetI2Text(term);
-    }
     for (size_t i = 0; i < languageNameTexts.size(); ++i) {
         if (languageNameTexts[i]) languageNameTexts[i]->text = LanguageEndonym(static_cast<int>(i) + 1);
     }
@@ -100,16 +128,18 @@ void SettingView::OpenLanguageBtnClick() {
 void SettingView::CloseLanguageBtnClick() {
     Show(settingViewObj, true);
     Show(languageViewObj, false);
-    if (galaxyView) galaxyView->RefreshLocalText();
+    galaxyView->RefreshLocalText();
 }
 
 void SettingView::CloseSettingView() {
-    if (galaxyView) galaxyView->OpenTitle();
-    if (popViewStack) {
-        popViewStack();
-    } else {
+    galaxyView->OpenTitle();
+    if (!popViewStack) {
         gameObject().SetActive(false);
+        return;
     }
+    // Once only: a second click during the exit animation must not pop the map beneath.
+    const std::function<void()> pop = std::exchange(popViewStack, nullptr);
+    pop();
 }
 
 std::string SettingView::LanguageEndonym(int type) {

@@ -1,23 +1,27 @@
 #pragma once
 // The settings screen: the music and vibration switches and the panel of ten languages. A view
 // of the galaxy map's view stack: the stack calls OnEnter, OnExit, OnPause and OnResume, and
-// the close button pops it (`popViewStack`; with none set, the screen just hides).
+// the close button pops the stack that entered it (`popViewStack`; with none, as when the
+// screen is laid over another scene on its own, the screen just hides). It hides itself once
+// its exit animation has played, and stays cached for the next push.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/base_view.h"
+#include "core/port.h"
 #include "engine/core/ref.h"
-#include "engine/scene/component.h"
+#include "engine/routine/routine.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/animator.h"
 #include "engine/ui/text.h"
+#include "services/galaxy_map_texts.h"
 
-class GalaxyMapTexts;
-
-class SettingView : public engine::Component {
+class SettingView : public AnimateView {
 public:
     static constexpr const char* TemplatePath = "Views/Home/SettingView";
     static constexpr int LanguageCount = 10;
+    // The length of the exit animation, after which the screen hides.
+    static constexpr float ExitSeconds = 0.2f;
 
     bool isCloseAudio = false;
     bool isCloseViber = false;
@@ -28,21 +32,18 @@ public:
     engine::Ref<engine::Transform> selectLanguageBox;
     std::vector<engine::Ref<engine::Transform>> languageBtns;  // entry i is language i + 1
     int languageType = -1;
-    GalaxyMapTexts* galaxyView = nullptr;
+    Port<GalaxyMapTexts> galaxyView;
     engine::Ref<engine::Text> tilteText;
-    engine::Ref<engine::Animator> animator;
-    // The screen's other texts, redrawn in the new language when it changes.
-    std::vector<std::pair<engine::Ref<engine::Text>, std::string>> localTexts;
     // The names of the languages on their buttons (entry i is language i + 1).
     std::vector<engine::Ref<engine::Text>> languageNameTexts;
     // The chosen language's name on the main panel's language row.
     engine::Ref<engine::Text> languageText;
     std::function<void()> popViewStack;
 
-    void OnEnter();
-    void OnExit();
-    void OnPause();
-    void OnResume();
+    void OnEnter(BaseContext& context) override;
+    void OnExit(BaseContext& context) override;
+    void OnPause(BaseContext& context) override;
+    void OnResume(BaseContext& context) override;
 
     void Inint();
     void MusicBtnClick();
@@ -57,6 +58,10 @@ public:
 
 private:
     void SetTrigger(const char* trigger);
+    void TakePopFrom(BaseContext& context);
+    engine::Routine HideAfterExit();
     void RefreshTexts();
     engine::Transform* LanguageButton(int type) const;
+
+    engine::RoutineHandle hideRoutine_;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/localized_label.h"
 #include "app/look.h"
 #include "app/my_language_helper.h"
 #include "app/ui_factory.h"
@@ -43,12 +44,10 @@ engine::Text& Label(GameObject& parent, const char* name, std::string text, int 
     return label;
 }
 
-// A label whose term the view redraws when the language changes.
-void LocalLabel(SettingView& view, GameObject& parent, const char* name, const char* term, vec2 anchor, vec2 position,
-                vec2 extent, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
-    engine::Text& label = Label(parent, name, MyLanguageHelper::GetI2Text(term), Look::TextBody, anchor, position, extent,
-                                alignment);
-    view.localTexts.emplace_back(&label, term);
+// A label that follows the language.
+void LocalLabel(GameObject& parent, const char* name, const char* term, vec2 anchor, vec2 position, vec2 extent,
+                engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+    LocalizedLabel::Attach(Label(parent, name, "", Look::TextBody, anchor, position, extent, alignment), term);
 }
 
 engine::Button& ButtonOn(GameObject& object, SettingView& view, void (SettingView::*handler)()) {
@@ -73,16 +72,24 @@ GameObject& SwitchRow(SettingView& view, GameObject& panel, const char* name, co
     GameObject& row = UiFactory::CreateAnchored(panel, name, {0.5f, 0.5f}, {0.0f, y}, kRowSize);
     UiFactory::AddImage(row, vec4(0.0f));
     ButtonOn(row, view, handler);
-    LocalLabel(view, row, "NameText", term, {0.0f, 0.5f}, {kInset, 0.0f}, {kRowSize.x * 0.6f, kRowSize.y},
+    LocalLabel(row, "NameText", term, {0.0f, 0.5f}, {kInset, 0.0f}, {kRowSize.x * 0.6f, kRowSize.y},
                engine::TextAnchor::MiddleLeft);
     GameObject& toggle = UiFactory::CreateAnchored(row, "Switch", {1.0f, 0.5f}, {-kInset, 0.0f}, kSwitchSize);
     Rounded(toggle, kOn, kOn * vec4(0.75f, 0.75f, 0.75f, 1.0f), kSwitchSize.y * 0.5f, "SwitchOn").raycastTarget = false;
-    LocalLabel(view, toggle, "OnText", "Setting_On", {0.5f, 0.5f}, {0.0f, 0.0f}, kSwitchSize);
+    LocalLabel(toggle, "OnText", "Setting_On", {0.5f, 0.5f}, {0.0f, 0.0f}, kSwitchSize);
     GameObject& cover = UiFactory::CreateStretched(toggle, "CloseMark");
     Rounded(cover, kOff, kOff * vec4(0.75f, 0.75f, 0.75f, 1.0f), kSwitchSize.y * 0.5f, "SwitchOff").raycastTarget = false;
-    LocalLabel(view, cover, "OffText", "Setting_Off", {0.5f, 0.5f}, {0.0f, 0.0f}, kSwitchSize);
+    LocalLabel(cover, "OffText", "Setting_Off", {0.5f, 0.5f}, {0.0f, 0.0f}, kSwitchSize);
     cover.SetActive(false);
     return cover;
+}
+
+// "CloseBtn" at the foot of a panel; Escape on the desktop finds it by that name.
+void CloseButton(SettingView& view, GameObject& panel, void (SettingView::*handler)()) {
+    GameObject& close = UiFactory::CreateAnchored(panel, "CloseBtn", {0.5f, 0.0f}, {0.0f, 130.0f}, {360.0f, 110.0f});
+    Rounded(close, Look::Rgb(0x3A6BFF), Look::Rgb(0x2446C8), 55.0f, "CloseButton");
+    ButtonOn(close, view, handler);
+    LocalLabel(close, "Text", "Setting_Close", {0.5f, 0.5f}, {0.0f, 0.0f}, {360.0f, 110.0f});
 }
 
 void BuildMainPanel(SettingView& view, GameObject& root) {
@@ -98,25 +105,22 @@ void BuildMainPanel(SettingView& view, GameObject& root) {
         UiFactory::CreateAnchored(panel, "LanguageBtn", {0.5f, 0.5f}, {0.0f, kFirstRow - 2.0f * kRowGap}, kRowSize);
     Rounded(language, Look::SpaceHigh(), Look::SpaceHigh(), kRowSize.y * 0.5f, "LanguageRow");
     ButtonOn(language, view, &SettingView::OpenLanguageBtnClick);
-    LocalLabel(view, language, "NameText", "Setting_Language", {0.0f, 0.5f}, {kInset, 0.0f},
+    LocalLabel(language, "NameText", "Setting_Language", {0.0f, 0.5f}, {kInset, 0.0f},
                {kRowSize.x * 0.5f, kRowSize.y}, engine::TextAnchor::MiddleLeft);
     view.languageText = &Label(language, "ValueText", "", Look::TextBody, {1.0f, 0.5f}, {-kInset, 0.0f},
                                {kRowSize.x * 0.45f, kRowSize.y}, engine::TextAnchor::MiddleRight);
     view.languageText->color = Look::Atom();
-    GameObject& close = UiFactory::CreateAnchored(panel, "CloseBtn", {0.5f, 0.0f}, {0.0f, 130.0f}, {360.0f, 110.0f});
-    Rounded(close, Look::Rgb(0x3A6BFF), Look::Rgb(0x2446C8), 55.0f, "CloseButton");
-    ButtonOn(close, view, &SettingView::CloseSettingView);
-    LocalLabel(view, close, "Text", "Setting_Close", {0.5f, 0.5f}, {0.0f, 0.0f}, {360.0f, 110.0f});
+    CloseButton(view, panel, &SettingView::CloseSettingView);
 }
 
 void BuildLanguagePanel(SettingView& view, GameObject& root) {
     GameObject& panel = Panel(root, "LanguagePanel", kLanguagePanelSize);
     view.languageViewObj = &panel;
-    LocalLabel(view, panel, "TitleText", "Setting_Language", {0.5f, 1.0f}, {0.0f, -80.0f}, {600.0f, 100.0f});
+    LocalLabel(panel, "TitleText", "Setting_Language", {0.5f, 1.0f}, {0.0f, -80.0f}, {600.0f, 100.0f});
     for (int type = 1; type <= SettingView::LanguageCount; ++type) {
         const int column = (type - 1) % 2;
         const int line = (type - 1) / 2;
-        const vec2 place{(column == 0 ? -1.0f : 1.0f) * (kLanguageButtonSize.x * 0.5f + 20.0f), 330.0f - 170.0f * line};
+        const vec2 place{(column == 0 ? -1.0f : 1.0f) * (kLanguageButtonSize.x * 0.5f + 20.0f), 370.0f - 170.0f * line};
         GameObject& button =
             UiFactory::CreateAnchored(panel, "Language_" + std::to_string(type), {0.5f, 0.5f}, place, kLanguageButtonSize);
         Rounded(button, Look::SpaceHigh(), Look::SpaceHigh(), 30.0f, "LanguageButton");
@@ -128,6 +132,8 @@ void BuildLanguagePanel(SettingView& view, GameObject& root) {
         view.languageNameTexts.emplace_back(&Label(button, "NameText", SettingView::LanguageEndonym(type), Look::TextBody,
                                                    {0.5f, 0.5f}, {0.0f, 0.0f}, kLanguageButtonSize));
     }
+    // Back to the main panel with the language unchanged.
+    CloseButton(view, panel, &SettingView::CloseLanguageBtnClick);
     GameObject& box = UiFactory::CreateStretched(view.languageBtns[0]->gameObject(), "SelectBox", -6.0f);
     auto ring = UiFactory::ShapeSprite(engine::SpriteShape::RoundedRectangle, Look::Atom(), Look::Atom(), "LanguageFrame");
     ring->cornerRadius = 34.0f;
@@ -144,8 +150,8 @@ GameObject& BuildSettingView(engine::World& world) {
     auto* view = root.AddComponent<SettingView>();
     auto* animator = root.AddComponent<engine::Animator>();
     animator->AddTrigger("OnEnter", engine::Animator::PopIn(0.25f, 0.3f));
-    animator->AddTrigger("OnExit", engine::Animator::ScaleTo(0.0f, 0.2f));
-    view->animator = animator;
+    animator->AddTrigger("OnExit", engine::Animator::ScaleTo(0.0f, SettingView::ExitSeconds));
+    view->_animator = animator;
     BuildMainPanel(*view, root);
     BuildLanguagePanel(*view, root);
     return root;

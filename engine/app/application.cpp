@@ -1,6 +1,7 @@
 #include "engine/app/application.h"
 
 #include "engine/app/backend.h"
+#include "engine/app/quit_signals.h"
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/world.h"
@@ -20,9 +21,12 @@ Application* Application::Current() { return current; }
 
 void Application::Frame(double realSeconds) {
     backend_.PollEvents(world_);
+    if (QuitSignals::Received() != 0) world_.RequestQuit();
     world_.Update(realSeconds);
     backend_.Render(world_);
     world_.EndFrame();
+    PlayerPrefs::Advance(realSeconds);
+    if (frameTask_) frameTask_(realSeconds);
 }
 
 void Application::Run(const RunLimits& limits) {
@@ -46,11 +50,13 @@ void Application::Pause(bool paused) {
     if (paused && !PlayerPrefs::Save()) Log::Warning("preferences could not be saved at pause");
 }
 
-void Application::Quit() {
-    if (quit_) return;
+bool Application::Quit() {
+    if (quit_) return saved_;
     quit_ = true;
     world_.ApplicationQuit();
-    if (!PlayerPrefs::Save()) Log::Warning("preferences could not be saved at quit");
+    saved_ = PlayerPrefs::Save();
+    if (!saved_) Log::Warning("preferences could not be saved at quit");
+    return saved_;
 }
 
 }  // namespace engine

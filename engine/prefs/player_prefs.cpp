@@ -49,4 +49,10 @@ void PlayerPrefs::DeleteAll() { Backend()->DeleteAll(); }
 
 bool PlayerPrefs::Save() { return Backend()->Save(); }
 
+void PlayerPrefs::Advance(double seconds) { Backend()->Advance(seconds); }
+
+std::string PlayerPrefs::CommitError() { return Backend()->CommitError(); }
+
+std::optional<std::string> PlayerPrefs::GetText(std::string_view key) { return Backend()->GetText(key); }
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 // directly, with no cache. A value stored under another type reads as the default. Until a
 // backend is set, the first use creates an in-memory one. Main thread only.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,8 +29,16 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // True when everything written so far is durable.
+    // True when everything written so far is durable; the progress record calls it so
+    // that a purchase is on disk before the next frame.
     static bool Save();
+    // Called by the frame loop with each frame's time: commits writes that have waited long
+    // enough, so any write is on disk within a second.
+    static void Advance(double seconds);
+    // Why the store cannot be saved just now; empty while it can.
+    static std::string CommitError();
+    // The stored value as text whatever its type; empty when absent.
+    static std::optional<std::string> GetText(std::string_view key);
 };
 
 }  // namespace engine

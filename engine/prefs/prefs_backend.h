@@ -17,14 +17,24 @@ public:
     virtual ~PrefsBackend() = default;
 
     virtual std::optional<PrefValue> Get(std::string_view key) const = 0;
+    // The stored value as text whatever its type, also a type this build does not know;
+    // empty when the key is absent. For keeping a value that is about to be replaced.
+    virtual std::optional<std::string> GetText(std::string_view key) const;
     // Replaces the value and its type.
     virtual void Set(std::string_view key, PrefValue value) = 0;
     virtual void Delete(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
-    // True once every write so far is durable.
+    // True once every write so far is durable, on disk even through a power cut.
     virtual bool Save() = 0;
+    // Lets the backend group writes: called every frame with the time it took.
+    virtual void Advance(double /*seconds*/) {}
+    // Why the last commit failed; empty while commits succeed.
+    virtual std::string CommitError() const { return {}; }
     // Every entry, sorted by key (byte order).
     virtual PrefEntries All() const = 0;
 };
+
+// A value as text: integers and floats as JSON writes them, strings as they are.
+std::string PrefValueText(const PrefValue& value);
 
 }  // namespace engine

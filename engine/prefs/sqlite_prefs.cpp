@@ -12,9 +12,10 @@ namespace {
 // Stored in the type column; fixed here so that the file format never follows the variant.
 enum StoredType : int { kStoredInt = 0, kStoredFloat = 1, kStoredString = 2 };
 
+// NORMAL in WAL mode: a commit is safe from the process dying and costs no sync; Save
+// raises it to FULL for its own commit.
 constexpr const char* kSchema =
-    "PRAGMA journal_mode=WAL;"
-    "PRAGMA synchronous=FULL;"
+    "PRAGMA synchronous=NORMAL;"
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
     " WITHOUT ROWID;";
 
@@ -59,28 +60,70 @@ struct ResetOnExit {
     }
 };
 
+// The first column of the first row of a query, or why it failed.
+bool QueryText(sqlite3* db, const char* sql, std::string& out) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) {
+        out = sqlite3_errmsg(db);
+        return false;
+    }
+    const int step = sqlite3_step(raw);
+    const bool ok = step == SQLITE_ROW || step == SQLITE_DONE;
+    out = step == SQLITE_ROW ? ColumnText(raw, 0) : ok ? "" : sqlite3_errmsg(db);
+    sqlite3_finalize(raw);
+    return ok;
+}
+
+// Reads the whole file's structure before anything is written to it.
+std::string ProblemWithStore(sqlite3* db) {
+    std::string answer;
+    if (!QueryText(db, "PRAGMA quick_check", answer)) return answer;
+    if (answer != "ok") return "the database is damaged (" + answer + ")";
+    if (!QueryText(db, "SELECT count(*) FROM sqlite_schema WHERE name <> 'prefs'", answer)) return answer;
+    std::string prefs;
+    if (!QueryText(db, "SELECT count(*) FROM sqlite_schema WHERE name = 'prefs'", prefs)) return prefs;
+    if (answer != "0" && prefs == "0") return "it is a database of something else (no prefs table)";
+    if (prefs == "0") return {};
+    if (!QueryText(db, "SELECT group_concat(name) FROM pragma_table_info('prefs')", answer)) return answer;
+    if (answer != "key,type,value") return "its prefs table has other columns (" + answer + ")";
+    return {};
+}
+
 }  // namespace
 
 void SqlitePrefs::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
 void SqlitePrefs::StatementFinalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::filesystem::path& path, std::string* error) {
+std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::filesystem::path& path, std::string* error, Mode mode) {
     auto fail = [&](std::string_view why) -> std::unique_ptr<SqlitePrefs> {
-        if (error != nullptr) *error = fmt::format("cannot open preferences {}: {}", path.string(), why);
+        if (error != nullptr) *error = fmt::format("cannot open the store {}: {}", path.string(), why);
         return nullptr;
     };
     std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    const auto status = std::filesystem::status(path, ec);
+    const bool exists = std::filesystem::exists(status);
+    if (std::filesystem::is_directory(status)) return fail("it is a folder");
+    if (!exists && mode == Mode::ReadOnly) return fail("there is no such file");
+    if (!exists && path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     if (ec) return fail(ec.message());
 
+    const int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY
+                                             : SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE);
     sqlite3* raw = nullptr;
-    const int opened = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int opened = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
     Database db(raw);
     if (opened != SQLITE_OK) return fail(raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(opened));
-    if (sqlite3_exec(db.get(), kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return fail(sqlite3_errmsg(db.get()));
+    if (mode == Mode::ReadWrite && sqlite3_db_readonly(db.get(), "main") == 1) return fail("the file is read-only");
+    if (const std::string problem = ProblemWithStore(db.get()); !problem.empty()) return fail(problem);
+    if (mode == Mode::ReadWrite) {
+        std::string journal;
+        if (!QueryText(db.get(), "PRAGMA journal_mode=WAL", journal)) return fail(journal);
+        if (journal != "wal") return fail("it cannot keep a write-ahead log (journal mode " + journal + ")");
+        if (sqlite3_exec(db.get(), kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return fail(sqlite3_errmsg(db.get()));
+    }
 
-    std::unique_ptr<SqlitePrefs> prefs(new SqlitePrefs(std::move(db)));
+    std::unique_ptr<SqlitePrefs> prefs(new SqlitePrefs(std::move(db), path));
     std::string why;
     if (!prefs->Prepare(&why)) return fail(why);
     return prefs;
@@ -102,66 +145,128 @@ bool SqlitePrefs::Prepare(std::string* error) {
            prepare(all_, "SELECT key, type, value FROM prefs ORDER BY key");
 }
 
-SqlitePrefs::~SqlitePrefs() { Save(); }
+SqlitePrefs::~SqlitePrefs() {
+    if (sqlite3_db_readonly(db_.get(), "main") == 0 && !Save()) Log::Error(commitError_);
+}
+
+bool SqlitePrefs::Stored(std::string_view key, sqlite3_stmt*& row) const {
+    row = get_.get();
+    BindText(row, 1, key);
+    const int step = sqlite3_step(row);
+    if (step != SQLITE_ROW && step != SQLITE_DONE) {
+        Log::Warning(fmt::format("prefs: cannot read {}: {}", key, sqlite3_errmsg(db_.get())));
+    }
+    return step == SQLITE_ROW;
+}
 
 std::optional<PrefValue> SqlitePrefs::Get(std::string_view key) const {
+    if (const auto found = pending_.find(key); found != pending_.end()) return found->second;
+    if (clearAll_) return std::nullopt;
     ResetOnExit reset{get_.get()};
-    BindText(get_.get(), 1, key);
-    const int step = sqlite3_step(get_.get());
-    if (step == SQLITE_ROW) return ColumnValue(get_.get(), 0);
-    if (step != SQLITE_DONE) Log::Warning(fmt::format("prefs: cannot read {}: {}", key, sqlite3_errmsg(db_.get())));
-    return std::nullopt;
+    sqlite3_stmt* row = nullptr;
+    return Stored(key, row) ? ColumnValue(row, 0) : std::nullopt;
+}
+
+std::optional<std::string> SqlitePrefs::GetText(std::string_view key) const {
+    if (pending_.contains(key) || clearAll_) return PrefsBackend::GetText(key);
+    ResetOnExit reset{get_.get()};
+    sqlite3_stmt* row = nullptr;
+    if (!Stored(key, row)) return std::nullopt;
+    if (auto value = ColumnValue(row, 0)) return PrefValueText(*value);
+    return ColumnText(row, 1);
 }
 
 void SqlitePrefs::Set(std::string_view key, PrefValue value) {
-    BeginIfNeeded();
-    BindText(set_.get(), 1, key);
-    BindValue(set_.get(), 2, value);
-    RunWrite(set_.get(), key);
+    if (const auto found = pending_.find(key); found != pending_.end()) {
+        found->second = std::move(value);
+    } else {
+        pending_.emplace(std::string(key), std::move(value));
+    }
 }
 
 void SqlitePrefs::Delete(std::string_view key) {
-    BeginIfNeeded();
-    BindText(delete_.get(), 1, key);
-    RunWrite(delete_.get(), key);
+    if (const auto found = pending_.find(key); found != pending_.end()) {
+        found->second.reset();
+    } else {
+        pending_.emplace(std::string(key), std::nullopt);
+    }
 }
 
 void SqlitePrefs::DeleteAll() {
-    BeginIfNeeded();
-    RunWrite(deleteAll_.get(), "all keys");
+    pending_.clear();
+    clearAll_ = true;
+}
+
+bool SqlitePrefs::Exec(const char* sql) { return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+bool SqlitePrefs::Run(sqlite3_stmt* statement) {
+    ResetOnExit reset{statement};
+    return sqlite3_step(statement) == SQLITE_DONE;
+}
+
+bool SqlitePrefs::WritePending() {
+    if (clearAll_ && !Run(deleteAll_.get())) return false;
+    for (const auto& [key, value] : pending_) {
+        sqlite3_stmt* statement = value ? set_.get() : delete_.get();
+        BindText(statement, 1, key);
+        if (value) BindValue(statement, 2, *value);
+        if (!Run(statement)) return false;
+    }
+    return true;
+}
+
+bool SqlitePrefs::Commit() {
+    if (!HasPendingWrites()) return true;
+    const bool committed = Exec("BEGIN IMMEDIATE") && WritePending() && Exec("COMMIT");
+    if (!committed) {
+        const std::string why = fmt::format("cannot save {}: {}", path_.string(), sqlite3_errmsg(db_.get()));
+        if (sqlite3_get_autocommit(db_.get()) == 0) Exec("ROLLBACK");
+        if (why != commitError_) Log::Warning("prefs: " + why + "; the game keeps it in memory and tries again");
+        commitError_ = why;
+        return false;
+    }
+    if (!commitError_.empty()) Log::Info("prefs: saved again");
+    commitError_.clear();
+    pending_.clear();
+    clearAll_ = false;
+    pendingAge_ = 0.0;
+    return true;
 }
 
 bool SqlitePrefs::Save() {
-    if (sqlite3_get_autocommit(db_.get()) != 0) return true;  // nothing pending
-    if (sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-    Log::Warning(fmt::format("prefs: cannot save: {}", sqlite3_errmsg(db_.get())));
-    return false;
+    // A FULL commit syncs the log with every timed commit before it; with nothing pending,
+    // a checkpoint does the same for those.
+    Exec("PRAGMA synchronous=FULL");
+    const bool saved = HasPendingWrites() ? Commit() : Exec("PRAGMA wal_checkpoint(PASSIVE)");
+    Exec("PRAGMA synchronous=NORMAL");
+    return saved;
+}
+
+void SqlitePrefs::Advance(double seconds) {
+    if (!HasPendingWrites()) return;
+    pendingAge_ += seconds;
+    if (pendingAge_ < kCommitDelay) return;
+    if (!Commit()) pendingAge_ = 0.0;  // the next try comes one delay later
 }
 
 PrefEntries SqlitePrefs::All() const {
-    ResetOnExit reset{all_.get()};
-    PrefEntries entries;
-    int step = SQLITE_ROW;
-    while ((step = sqlite3_step(all_.get())) == SQLITE_ROW) {
-        if (auto value = ColumnValue(all_.get(), 1)) entries.emplace_back(ColumnText(all_.get(), 0), std::move(*value));
+    std::map<std::string, PrefValue, std::less<>> merged;
+    if (!clearAll_) {
+        ResetOnExit reset{all_.get()};
+        int step = SQLITE_ROW;
+        while ((step = sqlite3_step(all_.get())) == SQLITE_ROW) {
+            if (auto value = ColumnValue(all_.get(), 1)) merged.emplace(ColumnText(all_.get(), 0), std::move(*value));
+        }
+        if (step != SQLITE_DONE) Log::Warning(fmt::format("prefs: cannot list keys: {}", sqlite3_errmsg(db_.get())));
     }
-    if (step != SQLITE_DONE) Log::Warning(fmt::format("prefs: cannot list keys: {}", sqlite3_errmsg(db_.get())));
-    return entries;
-}
-
-void SqlitePrefs::BeginIfNeeded() {
-    if (sqlite3_get_autocommit(db_.get()) == 0) return;
-    // Should this fail the write still lands, only committed on its own.
-    if (sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        Log::Warning(fmt::format("prefs: cannot begin a transaction: {}", sqlite3_errmsg(db_.get())));
+    for (const auto& [key, value] : pending_) {
+        if (value) {
+            merged.insert_or_assign(key, *value);
+        } else {
+            merged.erase(key);
+        }
     }
-}
-
-void SqlitePrefs::RunWrite(sqlite3_stmt* statement, std::string_view what) {
-    ResetOnExit reset{statement};
-    if (sqlite3_step(statement) != SQLITE_DONE) {
-        Log::Warning(fmt::format("prefs: cannot write {}: {}", what, sqlite3_errmsg(db_.get())));
-    }
+    return {merged.begin(), merged.end()};
 }
 
 }  // namespace engine

@@ -1,8 +1,12 @@
 #pragma once
-// Preferences in one SQLite database file. Writes go to the file at once, inside a
-// transaction that Save() commits: many writes cost one sync, and a value is safe from a
-// crash once Save() has returned true. Reads see writes not yet saved. Closing saves.
+// Preferences in one SQLite database file (WAL mode). Writes land in memory first and are
+// committed as one small transaction: by Advance once the oldest of them is half a second
+// old, or at once by Save. A timed commit survives the process being killed; Save also
+// syncs the log, so it survives a power cut. A commit that fails (disk full) leaves the
+// writes pending and is tried again half a second later; reads always see the latest
+// writes. Closing saves.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -15,20 +19,35 @@ namespace engine {
 
 class SqlitePrefs : public PrefsBackend {
 public:
-    // Creates the file and its folders as needed. On failure returns null and, when error
-    // is given, says why; the caller then carries on with another backend.
-    static std::unique_ptr<SqlitePrefs> Open(const std::filesystem::path& path, std::string* error);
+    enum class Mode { ReadWrite, ReadOnly };
+    // How long a write may wait for its commit.
+    static constexpr double kCommitDelay = 0.5;
+
+    // Creates a missing file and its folders (ReadWrite only). A file that exists must be a
+    // sound store: anything else (no database, damaged, another schema, read-only, a folder)
+    // fails without writing to it. On failure returns null and, when error is given, says
+    // why, naming the file.
+    static std::unique_ptr<SqlitePrefs> Open(const std::filesystem::path& path, std::string* error,
+                                             Mode mode = Mode::ReadWrite);
 
     ~SqlitePrefs() override;
     SqlitePrefs(const SqlitePrefs&) = delete;
     SqlitePrefs& operator=(const SqlitePrefs&) = delete;
 
     std::optional<PrefValue> Get(std::string_view key) const override;
+    std::optional<std::string> GetText(std::string_view key) const override;
     void Set(std::string_view key, PrefValue value) override;
     void Delete(std::string_view key) override;
     void DeleteAll() override;
     bool Save() override;
+    void Advance(double seconds) override;
+    std::string CommitError() const override { return commitError_; }
     PrefEntries All() const override;
+
+    // Commits the pending writes without syncing; false (and CommitError) when it failed.
+    bool Commit();
+    bool HasPendingWrites() const { return clearAll_ || !pending_.empty(); }
+    const std::filesystem::path& path() const { return path_; }
 
 private:
     struct DatabaseCloser {
@@ -40,18 +59,27 @@ private:
     using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-    explicit SqlitePrefs(Database db) : db_(std::move(db)) {}
+    SqlitePrefs(Database db, std::filesystem::path path) : db_(std::move(db)), path_(std::move(path)) {}
     bool Prepare(std::string* error);
-    void BeginIfNeeded();
-    void RunWrite(sqlite3_stmt* statement, std::string_view what);
+    bool Stored(std::string_view key, sqlite3_stmt*& row) const;
+    bool WritePending();
+    bool Run(sqlite3_stmt* statement);
+    bool Exec(const char* sql);
 
     // Declared first so that it is closed after the statements are finalised.
     Database db_;
+    std::filesystem::path path_;
     Statement get_;
     Statement set_;
     Statement delete_;
     Statement deleteAll_;
     Statement all_;
+    // Writes not yet committed: a value, or none for a deleted key. clearAll_ stands for a
+    // DeleteAll before them.
+    std::map<std::string, std::optional<PrefValue>, std::less<>> pending_;
+    bool clearAll_ = false;
+    double pendingAge_ = 0.0;
+    std::string commitError_;
 };
 
 }  // namespace engine

@@ -23,6 +23,8 @@ public:
     void SetEnabled(bool enabled);
     // Enabled, awake and on an object active in the hierarchy: the state in which it updates.
     bool isActiveAndEnabled() const;
+    // Destroyed at the end of a frame; the object is gone once the destroys are done.
+    bool isDestroyed() const { return destroyed_; }
 
     // Runs the routine at once up to its first wait; it then resumes on the frame loop.
     // It stops when this component is destroyed, when its object is deactivated, or by handle.
@@ -38,8 +40,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The empty hooks note that they are empty, so the frame loop stops calling them.
+    virtual void Update() { lacksUpdate_ = true; }
+    virtual void LateUpdate() { lacksLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -58,6 +61,8 @@ private:
     bool enableCalled_ = false;   // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
     bool receivesFrameUpdates_ = true;
+    bool lacksUpdate_ = false;
+    bool lacksLateUpdate_ = false;
 };
 
 }  // namespace engine

@@ -35,6 +35,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::OnParentChanged(bool wasRoot) {
     if (wasRoot || !transform_.parent()) world_->rootsChanged_ = true;
+    ++world_->hierarchyVersion_;
     RefreshActiveInHierarchy();
 }
 

@@ -80,6 +80,9 @@ void World::EndBuild() {
 
 void World::Register(Component& component) {
     components_.push_back(&component);
+    if (component.receivesFrameUpdates_) updatables_.push_back(&component);
+    indexes_.Add(component);
+    ++hierarchyVersion_;
     if (buildDepth_ > 0) {
         component.pendingAwake_ = true;
         pendingAwake_.push_back(&component);
@@ -227,21 +230,24 @@ void World::Update(double realSeconds) {
     StartPass();
     while (clock_.NextFixedStep()) routines_->ResumeFixedStep();
 
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* component = components_[i];
-        if (component && component->receivesFrameUpdates_ && component->started_ && component->isActiveAndEnabled()) {
-            RunHook(*component, &Component::Update);
-        }
-    }
+    RunFrameHooks(&Component::Update, &Component::lacksUpdate_);
     routines_->ResumeFramePass();
     tweens_->Advance();
-    const size_t lateCount = components_.size();
-    for (size_t i = 0; i < lateCount; ++i) {
-        Component* component = components_[i];
-        if (component && component->receivesFrameUpdates_ && component->started_ && component->isActiveAndEnabled()) {
-            RunHook(*component, &Component::LateUpdate);
-        }
+    RunFrameHooks(&Component::LateUpdate, &Component::lacksLateUpdate_);
+    if (updatablesToTrim_) {
+        std::erase_if(updatables_, [](const Component* c) { return !c || (c->lacksUpdate_ && c->lacksLateUpdate_); });
+        updatablesToTrim_ = false;
+    }
+}
+
+void World::RunFrameHooks(void (Component::*hook)(), bool Component::*lacks) {
+    // Components created during the pass first run next frame.
+    const size_t count = updatables_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = updatables_[i];
+        if (!component || component->*lacks || !component->started_ || !component->isActiveAndEnabled()) continue;
+        RunHook(*component, hook);
+        if (component->*lacks) updatablesToTrim_ = true;
     }
 }
 
@@ -292,9 +298,12 @@ void World::ProcessDestroys() {
             std::replace(startQueue_.begin(), startQueue_.end(), component, static_cast<Component*>(nullptr));
         }
         std::erase(startQueue_, nullptr);
-        for (Component*& slot : components_) {
-            if (slot && slot->destroyed_) slot = nullptr;
+        for (auto* list : {&components_, &updatables_}) {
+            for (Component*& slot : *list) {
+                if (slot && slot->destroyed_) slot = nullptr;
+            }
         }
+        indexes_.ForgetDestroyed();
         // Components destroyed on their own leave their object now.
         for (Component* component : components) {
             auto& list = component->owner_->components_;
@@ -311,6 +320,7 @@ void World::ProcessDestroys() {
         std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->pendingDestroy_; });
         rootsChanged_ = true;
         listsDirty_ = true;
+        ++hierarchyVersion_;
     }
     CompactLists();
 }
@@ -318,6 +328,7 @@ void World::ProcessDestroys() {
 void World::CompactLists() {
     if (!listsDirty_) return;
     std::erase(components_, nullptr);
+    std::erase(updatables_, nullptr);
     listsDirty_ = false;
 }
 

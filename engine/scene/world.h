@@ -27,6 +27,7 @@
 //  * SetActive(false) calls OnDisable on the branch, parent first, and stops the routines
 //    of its components; SetActive(true) calls Awake (first time) and OnEnable.
 //  * Pause, resume and quit go to every active, enabled component in creation order.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +38,7 @@
 #include "engine/input/input.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/component.h"
+#include "engine/scene/component_index.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/screen.h"
@@ -77,12 +79,19 @@ public:
     std::vector<GameObject*> RootObjects() const;
     template <typename T>
     T* FindObjectOfType() const {
-        for (Component* component : components_) {
-            if (!component || !component->isActiveAndEnabled()) continue;
-            if (auto* match = dynamic_cast<T*>(component)) return match;
+        for (const auto& entry : ComponentsOfType<T>()) {
+            if (entry.component->isActiveAndEnabled()) return entry.typed;
         }
         return nullptr;
     }
+    // Every live component of type T (active or not), in creation order; see component_index.h.
+    template <typename T>
+    std::span<const Indexed<T>> ComponentsOfType() const {
+        return indexes_.Of<T>(components_);
+    }
+    // Counts changes to the shape of the scene: an object's parent, a component added or
+    // destroyed. Caches of who-is-whose (a rect's parent rect, its canvas) hold while it stands.
+    uint64_t hierarchyVersion() const { return hierarchyVersion_; }
     size_t objectCount() const { return objects_.size(); }
 
     // Frame
@@ -129,6 +138,7 @@ private:
     void DestroyBranch(GameObject& object, std::vector<Component*>& gone);
     void DestroyComponentNow(Component& component, std::vector<Component*>& gone);
     void CompactLists();
+    void RunFrameHooks(void (Component::*hook)(), bool Component::*lacks);
     // Destroys every root object that is not kept; used when a scene replaces another.
     void ClearScene();
     GameObject* FindIn(std::string_view path, bool includeInactive) const;
@@ -146,6 +156,12 @@ private:
     mutable std::vector<GameObject*> roots_;
     mutable bool rootsChanged_ = true;
     std::vector<Component*> components_;  // creation order; null once destroyed
+    // Those with frame hooks, in creation order; null once destroyed. A component whose
+    // hooks both turned out empty leaves it.
+    std::vector<Component*> updatables_;
+    bool updatablesToTrim_ = false;
+    mutable ComponentIndexes indexes_;
+    uint64_t hierarchyVersion_ = 0;
     std::vector<Component*> startQueue_;
     std::vector<Component*> pendingAwake_;
     struct DelayedDestroy {

@@ -1,14 +1,20 @@
 #include "engine/ui/rect_transform.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
 
-const RectTransform* RectTransform::ParentRect() const {
-    if (gameObject().GetComponent<Canvas>()) return nullptr;
+const RectTransform::Links& RectTransform::Linked() const {
+    const uint64_t version = world().hierarchyVersion();
+    if (links_.version == version) return links_;
+    links_.version = version;
+    links_.ownCanvas = gameObject().GetComponent<Canvas>();
     const Transform* parent = transform().parent();
-    return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    links_.parentRect = !links_.ownCanvas && parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    links_.canvas = gameObject().GetComponentInParent<Canvas>();
+    return links_;
 }
 
 UiRect RectTransform::LocalRect() const {
@@ -19,14 +25,15 @@ UiRect RectTransform::LocalRect() const {
 }
 
 void RectTransform::Layout(UiRect& rect, Mapping& toCanvas) const {
-    if (const Canvas* canvas = gameObject().GetComponent<Canvas>()) {
+    const Links& links = Linked();
+    if (const Canvas* canvas = links.ownCanvas) {
         rect = {vec2(0.0f), canvas->size()};
         toCanvas = {};
         return;
     }
     UiRect parentRect{vec2(0.0f), Canvas::kReference};
     Mapping parentMap;
-    if (const RectTransform* parent = ParentRect()) parent->Layout(parentRect, parentMap);
+    if (const RectTransform* parent = links.parentRect) parent->Layout(parentRect, parentMap);
     const vec2 anchorLow = parentRect.min + parentRect.size() * anchorMin;
     const vec2 anchorHigh = parentRect.min + parentRect.size() * anchorMax;
     const vec2 size = (anchorHigh - anchorLow) + sizeDelta;
@@ -49,7 +56,7 @@ UiRect RectTransform::CanvasRect() const {
 }
 
 float RectTransform::CanvasScale() const {
-    const Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
+    const Canvas* canvas = Linked().canvas;
     return canvas ? canvas->scaleFactor() : 1.0f;
 }
 

@@ -2,10 +2,14 @@
 // Layout of a UI element inside its parent: anchors (fractions of the parent rect), a pivot,
 // a size added to the anchored span and an offset of the pivot. Units are reference pixels
 // of the canvas (1080 x 1920 portrait), origin bottom-left.
+#include <cstdint>
+
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
 
 namespace engine {
+
+class Canvas;
 
 struct UiRect {
     vec2 min{0.0f};
@@ -55,8 +59,17 @@ private:
         vec2 offset{0.0f};
         vec2 Apply(vec2 p) const { return p * scale + offset; }
     };
+    // Who this rect hangs from, found again only after the scene's shape changed.
+    struct Links {
+        uint64_t version = UINT64_MAX;
+        const Canvas* ownCanvas = nullptr;
+        const RectTransform* parentRect = nullptr;
+        const Canvas* canvas = nullptr;  // the nearest canvas at or above this element
+    };
     void Layout(UiRect& rect, Mapping& toCanvas) const;
-    const RectTransform* ParentRect() const;
+    const Links& Linked() const;
+
+    mutable Links links_;
 };
 
 }  // namespace engine

@@ -11,14 +11,14 @@
 namespace engine {
 
 ScrollRect* RecyclingList::Scroll() {
+    if (scroll_) return scroll_.get();
     auto* scroll = gameObject().GetComponent<ScrollRect>();
-    if (scroll && !subscribed_) {
-        subscribed_ = true;
-        Ref<RecyclingList> self(this);
-        scroll->onValueChanged.push_back([self](vec2) {
-            if (self) self->UpdateRows();
-        });
-    }
+    if (!scroll) return nullptr;
+    scroll_ = Ref<ScrollRect>(scroll);
+    Ref<RecyclingList> self(this);
+    scroll->onValueChanged.push_back([self](vec2) {
+        if (self) self->UpdateRows();
+    });
     return scroll;
 }
 
@@ -125,6 +125,7 @@ void RecyclingList::UpdateRows() {
             last = std::min(last, static_cast<long>(count_) - 1);
         }
     }
+    if (Showing(first, last)) return;
     std::erase_if(live_, [&](Slot& slot) {
         if (!slot.row) return true;
         if (slot.slot >= first && slot.slot <= last) return false;
@@ -142,6 +143,13 @@ void RecyclingList::UpdateRows() {
         if (fillRow) fillRow(*row, ItemAt(slot));
     }
     std::sort(live_.begin(), live_.end(), [](const Slot& a, const Slot& b) { return a.slot < b.slot; });
+}
+
+bool RecyclingList::Showing(long first, long last) const {
+    // Live slots are sorted and distinct, so the ends and the count say it all.
+    if (live_.size() != static_cast<size_t>(std::max(0L, last - first + 1))) return false;
+    if (!live_.empty() && (live_.front().slot != first || live_.back().slot != last)) return false;
+    return std::all_of(live_.begin(), live_.end(), [](const Slot& s) { return static_cast<bool>(s.row); });
 }
 
 void RecyclingList::ResetItems(int count) {

@@ -71,6 +71,8 @@ private:
     void PlaceRow(GameObject& row, long slot);
     GameObject* TakeRow();
     void UpdateRows();
+    // Whether the live rows are exactly the slots first..last, all still there.
+    bool Showing(long first, long last) const;
     float OffsetOf(int index);
     vec2 PositionForOffset(float offset);
 
@@ -78,7 +80,7 @@ private:
     int created_ = 0;
     std::vector<Slot> live_;
     std::vector<Ref<GameObject>> pool_;
-    bool subscribed_ = false;
+    Ref<ScrollRect> scroll_;  // subscribed to once found
 };
 
 // A recycling list whose items repeat without end (a carousel).

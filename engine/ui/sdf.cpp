@@ -51,7 +51,11 @@ float Rhombus(vec2 p, vec2 half) {
 
 float EllipseRing(vec2 p, vec2 axes, float degrees, float thickness) {
     const float a = glm::radians(degrees);
-    const vec2 q(std::cos(a) * p.x + std::sin(a) * p.y, -std::sin(a) * p.x + std::cos(a) * p.y);
+    return EllipseRing(p, axes, vec2(std::cos(a), std::sin(a)), thickness);
+}
+
+float EllipseRing(vec2 p, vec2 axes, vec2 turn, float thickness) {
+    const vec2 q(turn.x * p.x + turn.y * p.y, -turn.y * p.x + turn.x * p.y);
     // Close to the true distance near the outline, which is all a thin ring needs.
     const vec2 scaled = q / axes;
     const float k = glm::length(scaled);

@@ -15,6 +15,8 @@ float Triangle(vec2 p, vec2 p0, vec2 p1, vec2 p2);
 float Rhombus(vec2 p, vec2 half);
 // The outline of an ellipse (half axes `axes`, turned by `degrees`) drawn `thickness` wide.
 float EllipseRing(vec2 p, vec2 axes, float degrees, float thickness);
+// The same, turned by the angle whose cosine and sine are `turn` (for rings drawn many times).
+float EllipseRing(vec2 p, vec2 axes, vec2 turn, float thickness);
 // A five-pointed star about the origin: tip radius and how deep the notches go (0..1).
 float Star5(vec2 p, float radius, float inner);
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <functional>
+#include <map>
+#include <mutex>
 #include <string>
 
 #include "engine/resources/resources.h"
@@ -17,11 +18,13 @@ struct IconSample {
     float distance;
     float shade = 1.0f;
 };
-using IconShape = std::function<IconSample(vec2)>;
+using IconShape = IconSample (*)(vec2);
 
 IconSample Atom(vec2 p) {
+    // Three orbits 60 degrees apart: cos and sin of 0, 60 and 120 degrees.
+    static constexpr vec2 kTurns[] = {{1.0f, 0.0f}, {0.5f, 0.866025404f}, {-0.5f, 0.866025404f}};
     float d = sdf::Circle(p, vec2(0.0f), 0.2f);
-    for (float angle : {0.0f, 60.0f, 120.0f}) d = std::min(d, sdf::EllipseRing(p, vec2(0.9f, 0.33f), angle, 0.08f));
+    for (const vec2 turn : kTurns) d = std::min(d, sdf::EllipseRing(p, vec2(0.9f, 0.33f), turn, 0.08f));
     return {d};
 }
 
@@ -67,15 +70,14 @@ IconSample Glow(vec2 p) {
     return {-1.0f, fade * fade};
 }
 
-std::shared_ptr<Sprite> Rasterise(std::string_view name, const IconShape& shape, bool shadeIsAlpha) {
-    auto sprite = std::make_shared<Sprite>();
-    sprite->name = std::string(name);
-    sprite->shape = SpriteShape::Custom;
-    sprite->width = sprite->height = kIconPixels;
-    sprite->rgba.resize(static_cast<size_t>(kIconPixels * kIconPixels * 4));
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+std::vector<std::uint8_t> Rasterise(IconShape shape, bool shadeIsAlpha) {
+    std::vector<std::uint8_t> rgba(static_cast<size_t>(kIconPixels * kIconPixels * 4));
     const float pixel = 2.0f / static_cast<float>(kIconPixels);
+    std::uint8_t* out = rgba.data();
     for (int y = 0; y < kIconPixels; ++y) {
-        for (int x = 0; x < kIconPixels; ++x) {
+        for (int x = 0; x < kIconPixels; ++x, out += 4) {
             const vec2 p((static_cast<float>(x) + 0.5f) * pixel - 1.0f, 1.0f - (static_cast<float>(y) + 0.5f) * pixel);
             const IconSample sample = shape(p);
             // One pixel of anti-aliasing across the outline.
@@ -85,12 +87,26 @@ std::shared_ptr<Sprite> Rasterise(std::string_view name, const IconShape& shape,
                 coverage = sample.shade;
                 grey = 1.0f;
             }
-            auto* out = &sprite->rgba[static_cast<size_t>((y * kIconPixels + x) * 4)];
-            const auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-            out[0] = out[1] = out[2] = byte(grey);
-            out[3] = byte(coverage);
+            out[0] = out[1] = out[2] = Byte(grey);
+            out[3] = Byte(coverage);
         }
     }
+    return rgba;
+}
+
+// Icons never change, so each is rasterised once per run (the HUD and the shop rows ask for
+// the same ones many times) and every caller gets its own sprite holding a copy.
+std::shared_ptr<Sprite> Icon(std::string_view name, IconShape shape, bool shadeIsAlpha) {
+    static std::mutex mutex;
+    static std::map<std::string, std::vector<std::uint8_t>, std::less<>> rasterised;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = std::string(name);
+    sprite->shape = SpriteShape::Custom;
+    sprite->width = sprite->height = kIconPixels;
+    const std::lock_guard lock(mutex);
+    auto found = rasterised.find(name);
+    if (found == rasterised.end()) found = rasterised.emplace(std::string(name), Rasterise(shape, shadeIsAlpha)).first;
+    sprite->rgba = found->second;
     return sprite;
 }
 
@@ -115,9 +131,9 @@ std::shared_ptr<Sprite> MakeUiSprite(std::string_view path) {
         {"UI/Icons/Hand", Hand}, {"UI/Icons/Star", Star},       {"UI/Icons/Play", Play},
     };
     for (const auto& [iconPath, shape] : kIcons) {
-        if (path == iconPath) return Rasterise(path, shape, false);
+        if (path == iconPath) return Icon(path, shape, false);
     }
-    if (path == "UI/Glow") return Rasterise(path, Glow, true);
+    if (path == "UI/Glow") return Icon(path, Glow, true);
     if (path == "UI/Square") return Shape(path, SpriteShape::Rectangle);
     if (path == "UI/Circle") return Shape(path, SpriteShape::Circle);
     if (path == "UI/Ring") {

@@ -63,8 +63,10 @@ void ScanSource(const fs::path& file, const std::string& where, UsedTerms& used)
     static const std::regex kFormatted(R"re((?:GetI2Text|\bL|\bLocalized)\(\s*fmt::format\(\s*"([^"\\]+)")re");
     // Terms of the game's families written anywhere as literals (kept in constants, handed to helpers).
     static const std::regex kFamily(R"re("((?:Hud|Setting|Planet|Layer|science)_[A-Za-z0-9]+)")re");
+    // Labels that follow the language take their term last: Attach(label, "PlanetList").
+    static const std::regex kAttached(R"re(\b(?:Attach|Localized)\([^;]*?,\s*"([^"\\]+)"\s*\))re");
     const std::string text = Read(file);
-    for (const std::regex* lookup : {&kLookup, &kFamily}) {
+    for (const std::regex* lookup : {&kLookup, &kFamily, &kAttached}) {
         for (std::sregex_iterator it(text.begin(), text.end(), *lookup), end; it != end; ++it) {
             used.terms.emplace((*it)[1], where);
         }
@@ -75,10 +77,14 @@ void ScanSource(const fs::path& file, const std::string& where, UsedTerms& used)
 }
 
 // Names in the data files (planet lists and the like) are terms too.
+// The first galaxy's achievements name their bodies, whose titles are "Planet_" + name.
 void ScanData(const fs::path& file, const std::string& where, UsedTerms& used) {
     static const std::regex kName(R"re("name"\s*:\s*"([^" /]+)")re");
+    const std::string prefix = file.filename() == "achieve_galaxy_1.json" ? "Planet_" : "";
     const std::string text = Read(file);
-    for (std::sregex_iterator it(text.begin(), text.end(), kName), end; it != end; ++it) used.terms.emplace((*it)[1], where);
+    for (std::sregex_iterator it(text.begin(), text.end(), kName), end; it != end; ++it) {
+        used.terms.emplace(prefix + (*it)[1].str(), where);
+    }
 }
 
 UsedTerms ScanGame() {
@@ -118,7 +124,8 @@ std::set<std::string> Placeholders(const std::string& text) {
 
 TEST(LocalizationTablesTest, TheScanFindsTheTermsTheGameIsKnownToUse) {
     const UsedTerms used = ScanGame();
-    for (const char* term : {"Hud_Unlock", "Completed", "Settings", "Setting_Music", "Planet_Sun", "PlanetList"}) {
+    for (const char* term : {"Hud_Unlock", "Completed", "Settings", "Setting_Music", "Planet_Sun", "PlanetList",
+                             "TimeMachine"}) {
         EXPECT_TRUE(used.terms.count(term)) << term;
     }
     EXPECT_TRUE(used.patterns.count("science_{0}"));

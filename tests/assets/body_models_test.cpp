@@ -9,6 +9,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "assets/body_models.h"
+#include "engine/render/billboard.h"
 #include "engine/core/log.h"
 #include "model_test_support.h"
 
@@ -18,6 +19,7 @@ namespace {
 using engine::GameObject;
 using engine::MeshRenderer;
 using engine::Transform;
+using testing::ContainerOf;
 using testing::ModelWorld;
 
 struct SeparatedCase {
@@ -190,55 +192,92 @@ TEST(BodyModels, AResultIsCachedPerPath) {
 
 const engine::Mesh& WholeMesh(GameObject& root) { return *root.GetComponent<MeshRenderer>()->mesh; }
 
-TEST(WholeModel, IsOneObjectThatGrowsWithEveryLayer) {
+// Triangles of layer k of a galaxy-1 body drawn as its loose tiles.
+size_t TileTriangles(ModelWorld& models, const std::string& body, int layer) {
+    GameObject* separated = models.Make("Prefabs/Planets_1/Seperate/" + body + "_Layer" + std::to_string(layer) + "_shatter");
+    size_t triangles = 0;
+    for (const Transform* piece : ContainerOf(*separated).children()) {
+        triangles += piece->gameObject().GetComponent<MeshRenderer>()->mesh->triangleCount();
+    }
+    return triangles;
+}
+
+// A whole model is one object: a smooth shell for the outermost full shell, which hides the
+// layers inside it, and the loose tiles only of what lies outside it (clouds, rings).
+TEST(WholeModel, IsOneSmoothShellWithOnlyTheLayersOutsideItAsTiles) {
     ModelWorld models;
-    for (const auto& [stem, layers] : std::vector<std::pair<std::string, int>>{
-             {"Prefabs/Planets_1/Whole/Saturn_Layer", 6}, {"Prefabs/Planets_1/Whole/Mercury_Layer", 3},
-             {"Prefabs/Planets_2/Whole/2_Planet1_LayerB", 4}, {"Prefabs/Planets_3/Whole/3_Planet1_LayerC", 3}}) {
-        size_t previous = 0;
+    for (const auto& [body, layers] : std::vector<std::pair<std::string, int>>{{"Saturn", 6}, {"Mercury", 3}, {"Earth", 4}, {"Sun", 3}}) {
+        size_t tiles = 0;
         for (int k = 1; k <= layers; ++k) {
-            const std::string path = stem + std::to_string(k);
+            const std::string path = "Prefabs/Planets_1/Whole/" + body + "_Layer" + std::to_string(k);
             SCOPED_TRACE(path);
+            tiles += TileTriangles(models, body, k);
             GameObject* root = models.Make(path);
             ASSERT_NE(root, nullptr);
-            EXPECT_EQ(root->name(), path.substr(path.rfind('/') + 1));
+            EXPECT_EQ(root->name(), body + "_Layer" + std::to_string(k));
             EXPECT_EQ(root->transform().childCount(), 0);
             const auto renderers = root->GetComponents<MeshRenderer>();
             ASSERT_EQ(renderers.size(), 1u);
             const engine::Mesh& mesh = *renderers[0]->mesh;
             EXPECT_EQ(mesh.colors.size(), mesh.positions.size());
             EXPECT_EQ(mesh.normals.size(), mesh.positions.size());
-            EXPECT_GT(mesh.triangleCount(), previous);
-            previous = mesh.triangleCount();
+            EXPECT_GT(mesh.triangleCount(), 0u);
+            // Cheaper than the tiles it stands for, from the second layer on.
+            if (k > 1) {
+                EXPECT_LT(mesh.triangleCount(), tiles);
+            }
         }
+    }
+    // Earth's clouds and Saturn's rings stay tiles over the shell; Mercury is only a shell.
+    const size_t mercury = WholeMesh(*models.Make("Prefabs/Planets_1/Whole/Mercury_Layer3")).triangleCount();
+    EXPECT_EQ(WholeMesh(*models.Make("Prefabs/Planets_1/Whole/Earth_Layer4")).triangleCount(), mercury + TileTriangles(models, "Earth", 4));
+    size_t rings = 0;
+    for (int k = 4; k <= 6; ++k) rings += TileTriangles(models, "Saturn", k);
+    EXPECT_EQ(WholeMesh(*models.Make("Prefabs/Planets_1/Whole/Saturn_Layer6")).triangleCount(),
+              mercury + 2 * rings);  // ring tiles show from below too
+}
+
+// The shell must lie where the outer layer's pieces came to rest and wear their colours, or
+// the swap from the loose pieces to the whole body would jump.
+TEST(WholeModel, ShellLiesWhereTheOuterPiecesRestInTheirColours) {
+    ModelWorld models;
+    for (const std::string body : {"Mercury", "Saturn", "Sun"}) {
+        const int layer = 3;  // the last shell of each (Saturn's rings come after it)
+        SCOPED_TRACE(body);
+        const engine::Mesh& shell = WholeMesh(*models.Make("Prefabs/Planets_1/Whole/" + body + "_Layer" + std::to_string(layer)));
+        GameObject* separated = models.Make("Prefabs/Planets_1/Seperate/" + body + "_Layer" + std::to_string(layer) + "_shatter");
+        float worstRadius = 0.0f, colourOff = 0.0f;
+        size_t pieces = 0;
+        for (const Transform* piece : ContainerOf(*separated).children()) {
+            const engine::vec3 rest = piece->localPosition();
+            // The shell's vertex in the piece's direction.
+            size_t nearest = 0;
+            for (size_t v = 1; v < shell.positions.size(); ++v) {
+                if (glm::dot(glm::normalize(shell.positions[v]), glm::normalize(rest)) >
+                    glm::dot(glm::normalize(shell.positions[nearest]), glm::normalize(rest))) nearest = v;
+            }
+            worstRadius = std::max(worstRadius, std::abs(glm::length(shell.positions[nearest]) / glm::length(rest) - 1.0f));
+            const engine::vec4 tint = piece->gameObject().GetComponent<MeshRenderer>()->tint;
+            colourOff += glm::length(engine::vec3(shell.colors[nearest]) - engine::vec3(tint));
+            ++pieces;
+        }
+        EXPECT_LT(worstRadius, 0.04f);  // the pieces' own roughness and the shell's facets
+        // Each piece is a shade off the field, and sharp features fall between vertices.
+        // (The Sun's next layer in, a shade darker, is off by twice as much.)
+        EXPECT_LT(colourOff / static_cast<float>(pieces), 0.15f);
     }
 }
 
-// The whole model must show every piece where it came to rest, or the swap from the loose
-// pieces to the merged body would jump.
-TEST(WholeModel, ShowsEveryPieceOfItsLayersWhereItRests) {
+// A star's whole model keeps its glow about it; a planet has none.
+TEST(WholeModel, AStarKeepsItsGlow) {
     ModelWorld models;
-    GameObject* whole = models.Make("Prefabs/Planets_1/Whole/Mercury_Layer3");
-    ASSERT_NE(whole, nullptr);
-    const engine::Mesh& merged = WholeMesh(*whole);
-    size_t block = 0;
-    size_t tileVertices = 0;
-    for (int k = 1; k <= 3; ++k) {
-        GameObject* separated = models.Make("Prefabs/Planets_1/Seperate/Mercury_Layer" + std::to_string(k) + "_shatter");
-        ASSERT_NE(separated, nullptr);
-        for (const Transform* piece : separated->transform().GetChild(0)->children()) {
-            const engine::Mesh& tile = *piece->gameObject().GetComponent<MeshRenderer>()->mesh;
-            tileVertices = tile.positions.size();
-            engine::vec3 expected(0.0f), actual(0.0f);
-            for (size_t v = 0; v < tile.positions.size(); ++v) {
-                expected += piece->TransformPoint(tile.positions[v]);
-                actual += merged.positions[block * tile.positions.size() + v];
-            }
-            ASSERT_LT(glm::distance(expected, actual) / static_cast<float>(tile.positions.size()), 1e-3f) << "layer " << k << " block " << block;
-            ++block;
-        }
-    }
-    EXPECT_EQ(block * tileVertices, merged.positions.size());
+    GameObject* sun = models.Make("Prefabs/Planets_1/Whole/Sun_Layer3");
+    const auto* glow = sun->GetComponent<engine::Billboard>();
+    ASSERT_NE(glow, nullptr);
+    EXPECT_GT(glow->size, 2.0f * WholeMesh(*sun).BoundingRadius());
+    EXPECT_GT(glow->color.a, 0.0f);
+    EXPECT_GT(glow->color.r, glow->color.b);  // warm
+    EXPECT_EQ(models.Make("Prefabs/Planets_1/Whole/Mercury_Layer3")->GetComponent<engine::Billboard>(), nullptr);
 }
 
 }  // namespace

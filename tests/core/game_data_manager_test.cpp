@@ -247,7 +247,7 @@ TEST_F(GameDataManagerTest, APurchaseSavesTheRecordWithItsPaymentAndTicksBySize)
     EXPECT_EQ(haptics, (std::vector<engine::HapticKind>{engine::HapticKind::Medium, engine::HapticKind::Medium}));
 }
 
-TEST_F(GameDataManagerTest, TheBeatReadsNothingFromTheStore) {
+TEST_F(GameDataManagerTest, TheBeatReadsOnlyTheResetCheckOfItsSave) {
     auto counting = std::make_shared<CountingPrefs>();
     PlayerPrefs::SetBackend(counting);
     GameData::SetMoneyNumLevel(0);
@@ -256,7 +256,9 @@ TEST_F(GameDataManagerTest, TheBeatReadsNothingFromTheStore) {
     counting->reads = 0;
     Seconds(10.0);
     EXPECT_EQ(manager->nowAllPlanetData.ex, 50);
-    EXPECT_EQ(counting->reads, 0);
+    // Production reads only memory; the one read a second is the beat's save making sure no
+    // reset has just emptied the stored record.
+    EXPECT_LE(counting->reads, 10);
 }
 
 }  // namespace

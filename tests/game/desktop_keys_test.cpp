@@ -79,7 +79,7 @@ TEST_F(DesktopKeysTest, EscapeClosesTheTopPopupFirstByItsOwnCloseButton) {
     int closes = 0;
     OpenPopup("LowerView", true, closes);
     engine::GameObject& upper = OpenPopup("UpperView", false, closes);
-    EXPECT_EQ(TopView::FindPopup(*hud), &upper);
+    EXPECT_EQ(TopView::FindPopup(hud->gameObject(), hud), &upper);
     Press(Key::Escape);  // no close button: it goes
     EXPECT_EQ(Object("Canvas/UpperView"), nullptr);
     ASSERT_NE(Object("Canvas/LowerView"), nullptr);

@@ -13,7 +13,9 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/input/input.h"
 #include "engine/ui/text.h"
+#include "game/quit_view.h"
 #include "progression/galaxy_system_control.h"
 #include "progression/galaxy_view.h"
 #include "progression/next_galaxy.h"
@@ -215,6 +217,94 @@ TEST_F(GalaxyMapTest, TheMapPlaysItsTriggersAsTheStackMoves) {
     EXPECT_EQ(animator->currentState(), "OnExit") << "the map's second context left";
     root->contextManager()->Pop();
     EXPECT_EQ(animator->currentState(), "OnEnter") << "resumed";
+}
+
+TEST_F(GalaxyMapTest, TheSettingsGearPushesTheScreenItsCloseButtonPopsItAndALanguageRedrawsTheMap) {
+    PlayerPrefs::DeleteKey("PREF_IS_FIRST_PLAY");  // the first run, with its title
+    Boot();
+    ContextManager& stack = *ViewStackRoot::Find(world)->contextManager();
+    auto* mapAnimator = world.Find("Canvas/GalaxyView")->GetComponent<engine::Animator>();
+    auto click = [this](const std::string& path) {
+        engine::GameObject* object = world.Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        object->GetComponent<engine::Button>()->Click();
+        Seconds(0.05);
+    };
+    auto text = [this](const std::string& path) {
+        engine::GameObject* object = world.FindIncludingInactive(path);
+        return object ? object->GetComponent<engine::Text>()->text : "<none>";
+    };
+    click("Canvas/GalaxyView/SystemBox/SettingBtn");
+    ASSERT_EQ(stack.size(), 2u);
+    engine::GameObject* screen = world.Find("Canvas/SettingView");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(mapAnimator->currentState(), "OnEnter") << "the map runs on beneath";
+
+    click("Canvas/SettingView/SettingPanel/MusicBtn");
+    click("Canvas/SettingView/SettingPanel/LanguageBtn");
+    click("Canvas/SettingView/LanguagePanel/Language_3");
+    EXPECT_EQ(PlayerPrefs::GetInt("PREF_USE_AUDIO", -1), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("PREF_LANGUAGE_INDEX", -1), 3);
+    // The map beneath speaks German at once, not from the next visit.
+    EXPECT_EQ(text("Canvas/GalaxyView/BottomPanel/Face/YourGalaxyText"), "Deine Galaxien");
+    EXPECT_EQ(text("Canvas/GalaxyView/BottomPanel/SystemList/Content/Galaxy_1/SystemNameText"), "Milchstraße");
+    EXPECT_EQ(text("Canvas/GalaxyView/TitleText"), "Die Milchstraße");
+    // The top bar, hidden on the first run, speaks German once it shows.
+    world.FindIncludingInactive("Canvas/GalaxyView/TopView")->SetActive(true);
+    EXPECT_EQ(text("Canvas/GalaxyView/TopView/BackBtn/Text"), "Zurück");
+
+    click("Canvas/SettingView/SettingPanel/CloseBtn");
+    EXPECT_EQ(stack.size(), 1u);
+    EXPECT_EQ(mapAnimator->currentState(), "OnEnter") << "resumed";
+    Seconds(0.3);
+    EXPECT_FALSE(screen->activeSelf()) << "hidden once its exit has played";
+
+    click("Canvas/GalaxyView/SystemBox/SettingBtn");
+    EXPECT_EQ(stack.size(), 2u);
+    EXPECT_EQ(world.Find("Canvas/SettingView"), screen) << "the cached screen comes back";
+    EXPECT_EQ(text("Canvas/SettingView/SettingPanel/TitleText"), "Einstellungen");
+}
+
+TEST_F(GalaxyMapTest, EscapeStepsBackThroughTheSettingsThenAsksToQuit) {
+    Boot();
+    ContextManager& stack = *ViewStackRoot::Find(world)->contextManager();
+    auto press = [this](engine::Key key) {
+        world.input().PressKey(key);
+        world.Step(1.0 / 60);
+        world.input().ReleaseKey(key);
+        world.Step(1.0 / 60);
+    };
+    auto shown = [this](const std::string& path) { return world.Find(path) != nullptr; };
+    auto openSettings = [this] {
+        world.Find("Canvas/GalaxyView/SystemBox/SettingBtn")->GetComponent<engine::Button>()->Click();
+        Seconds(0.05);
+    };
+    openSettings();
+    world.Find("Canvas/SettingView/SettingPanel/LanguageBtn")->GetComponent<engine::Button>()->Click();
+    press(engine::Key::Escape);  // first the language panel, its language unchanged
+    EXPECT_TRUE(shown("Canvas/SettingView/SettingPanel"));
+    EXPECT_FALSE(shown("Canvas/SettingView/LanguagePanel"));
+    EXPECT_EQ(stack.size(), 2u);
+    press(engine::Key::Escape);  // then the screen, by its own close
+    EXPECT_EQ(stack.size(), 1u);
+    EXPECT_EQ(PlayerPrefs::GetInt("PREF_LANGUAGE_INDEX", -1), 1);
+    Seconds(0.3);
+    EXPECT_FALSE(shown("Canvas/SettingView"));
+
+    const std::string quit = std::string("Canvas/") + QuitView::kName;
+    press(engine::Key::Escape);  // the bare map asks, as the game screen does
+    EXPECT_TRUE(shown(quit));
+    EXPECT_EQ(stack.size(), 1u) << "the map itself never leaves the stack";
+    press(engine::Key::Escape);
+    EXPECT_FALSE(shown(quit));
+    EXPECT_FALSE(world.quitRequested());
+
+    // A screen pushed without a close button of its own is popped.
+    openSettings();
+    world.Find("Canvas/SettingView/SettingPanel/CloseBtn")->SetActive(false);
+    press(engine::Key::Escape);
+    EXPECT_EQ(stack.size(), 1u);
+    EXPECT_FALSE(shown(quit));
 }
 
 TEST_F(GalaxyMapTest, AFinishedFourthGalaxyPointsAtTheBlackHoleForThreeSeconds) {

@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "app/base_context.h"
 #include "app/my_language_helper.h"
 #include "engine/app/application.h"
 #include "engine/platform/sdl/frame_capture.h"
@@ -19,7 +21,11 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/main_canvas_controller.h"
+#include "rewards/achievement_data.h"
+#include "rewards/gift_meteor_view.h"
 #include "scenes/game_registry.h"
 #include "services/setting_view.h"
 
@@ -67,8 +73,8 @@ protected:
         EXPECT_NE(object, nullptr) << path;
         return *object->GetComponent<engine::Text>();
     }
-    // Pixels of the text's rect that drawing the text changes.
-    int TextPixels(engine::Text& text) {
+    // Pixels of the text's (or picture's) rect that drawing it changes.
+    int TextPixels(engine::Graphic& text) {
         const std::vector<std::uint8_t> shown = Draw();
         const engine::vec4 color = text.color;
         text.color.a = 0.0f;
@@ -108,7 +114,8 @@ TEST_P(HudTextGlTest, TheSettingsScreenShowsItsTextsAndEveryLanguageByItsOwnName
     engine::GameObject* object = world.Instantiate(SettingView::TemplatePath, &world.Find("Canvas")->transform());
     ASSERT_NE(object, nullptr);
     SettingView& view = *object->GetComponent<SettingView>();
-    view.OnEnter();
+    SettingViewContext context;
+    view.OnEnter(context);
     world.clock().SetTimeScale(1.0f);
     Frames(30);
     world.clock().SetTimeScale(0.0f);
@@ -125,6 +132,49 @@ TEST_P(HudTextGlTest, TheSettingsScreenShowsItsTextsAndEveryLanguageByItsOwnName
     }
     const std::string languages = std::string(ORRERY_SCREENSHOT_DIR) + "/languages_" + GetParam().name + ".png";
     EXPECT_TRUE(engine::WritePng(languages, kWidth, kHeight, Draw())) << languages;
+}
+
+TEST_P(HudTextGlTest, TheAchievementScreenShowsEachCellsPictureTextsAndClaim) {
+    // One claimable, one at its last level (claimed by video) and one finished.
+    AchDictionary& records = AchievementData::GetInstance().allAchDic;
+    for (auto [key, level, progress, finished] : {std::tuple{"Sun", 1, 1, false}, std::tuple{"Mercury", 5, 0, false},
+                                                  std::tuple{"Venus", 5, 2, true}}) {
+        AchData& record = *records.Find(key);
+        record.level = level;
+        record.progressNumber = progress;
+        record.isGet = progress >= record.targetNumber && !finished;
+        record.isMaxLevel = finished;
+    }
+    world.Find("Canvas")->GetComponent<MainCanvasController>()->ClickShowAchievementView();
+    world.clock().SetTimeScale(1.0f);
+    Frames(30);
+    world.clock().SetTimeScale(0.0f);
+    const std::string cells = "Canvas/AchievementView/Panel/Face/AchievementList/Content/";
+    for (const char* path : {"Item_Sun/NameText", "Item_Sun/LvText", "Item_Sun/IntroText", "Item_Sun/DiamondText",
+                             "Item_Sun/ClaimBtn/NoAds/Text", "Item_Mercury/ClaimBtn/Ads/Text", "Item_Venus/FinishText",
+                             "Item_Earth/NameText"}) {
+        engine::Text& text = TextAt(cells + path);
+        EXPECT_GT(TextPixels(text), 40) << path << " \"" << text.text << "\" is blank";
+    }
+    engine::Image& picture = *world.Find(cells + "Item_Earth/Icon")->GetComponent<engine::Image>();
+    EXPECT_GT(TextPixels(picture), 400) << "the Earth's picture is blank";
+    const std::string file = std::string(ORRERY_SCREENSHOT_DIR) + "/achievements_" + GetParam().name + ".png";
+    EXPECT_TRUE(engine::WritePng(file, kWidth, kHeight, Draw())) << file;
+}
+
+TEST_P(HudTextGlTest, TheMeteorGiftShowsItsAmountAndButtons) {
+    engine::GameObject* gift = world.Instantiate(GiftMeteorView::TemplatePath, &world.Find("Canvas")->transform());
+    ASSERT_NE(gift, nullptr);
+    gift->GetComponent<GiftMeteorView>()->SetType(0);
+    world.clock().SetTimeScale(1.0f);
+    Frames(45);
+    world.clock().SetTimeScale(0.0f);
+    for (const char* path : {"Title", "BonusNumText", "AdsBtn/MultiText", "CloseBtn/Text"}) {
+        engine::Text& text = TextAt(std::string("Canvas/GiftMeteorView/Panel/Face/") + path);
+        EXPECT_GT(TextPixels(text), 40) << path << " \"" << text.text << "\" is blank";
+    }
+    const std::string file = std::string(ORRERY_SCREENSHOT_DIR) + "/meteor_gift_" + GetParam().name + ".png";
+    EXPECT_TRUE(engine::WritePng(file, kWidth, kHeight, Draw())) << file;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HudTextGlTest,

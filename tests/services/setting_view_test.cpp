@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/base_context.h"
 #include "app/ui_factory.h"
 #include "assets/game_sounds.h"
 #include "core/constants.h"
@@ -43,7 +44,7 @@ protected:
         engine::GameObject* object = world.Instantiate(SettingView::TemplatePath, &canvas->transform());
         EXPECT_NE(object, nullptr);
         SettingView* view = object->GetComponent<SettingView>();
-        view->OnEnter();
+        view->OnEnter(context);
         Frames(1);
         return *view;
     }
@@ -64,6 +65,7 @@ protected:
     static std::string LanguageButton(int type) { return "LanguagePanel/Language_" + std::to_string(type); }
 
     TemporaryTable table;
+    SettingViewContext context;
     engine::GameObject* canvas = nullptr;
     RecordingMap* map = nullptr;
 };
@@ -78,7 +80,7 @@ TEST_F(SettingViewTest, AFreshInstallHighlightsEnglishAndStoresItsIndex) {
     EXPECT_FALSE(Shown("LanguagePanel"));
     EXPECT_FALSE(Shown("SettingPanel/MusicBtn/Switch/CloseMark"));
     EXPECT_FALSE(Shown("SettingPanel/ShockBtn/Switch/CloseMark"));
-    EXPECT_EQ(view.galaxyView, map);
+    EXPECT_EQ(&view.galaxyView.get(), static_cast<GalaxyMapTexts*>(map));
 }
 
 TEST_F(SettingViewTest, ALanguageChosenInThePanelRedrawsTheScreenAndTheMap) {
@@ -185,6 +187,9 @@ TEST_F(SettingViewTest, ClosingGivesTheMapItsTitleAndPopsTheStack) {
     Click("SettingPanel/CloseBtn");
     EXPECT_EQ(pops, 1);
     EXPECT_EQ(map->titles, 1);
+    // A second click while the screen plays its exit pops nothing more.
+    Click("SettingPanel/CloseBtn");
+    EXPECT_EQ(pops, 1);
     // On its own, with no stack to pop, the screen just hides.
     view.popViewStack = nullptr;
     view.CloseSettingView();
@@ -193,16 +198,35 @@ TEST_F(SettingViewTest, ClosingGivesTheMapItsTitleAndPopsTheStack) {
 
 TEST_F(SettingViewTest, TheStackHooksPlayTheTriggers) {
     SettingView& view = Open();
-    EXPECT_EQ(view.animator->currentState(), "OnEnter");
-    view.OnPause();
+    EXPECT_EQ(view._animator->currentState(), "OnEnter");
+    view.OnPause(context);
     Frames(1);
-    EXPECT_EQ(view.animator->currentState(), "OnExit");
-    view.OnResume();
+    EXPECT_EQ(view._animator->currentState(), "OnExit");
+    view.OnResume(context);
     Frames(1);
-    EXPECT_EQ(view.animator->currentState(), "OnEnter");
-    view.OnExit();
+    EXPECT_EQ(view._animator->currentState(), "OnEnter");
+    view.OnExit(context);
     Frames(1);
-    EXPECT_EQ(view.animator->currentState(), "OnExit");
+    EXPECT_EQ(view._animator->currentState(), "OnExit");
+    EXPECT_TRUE(view.gameObject().activeSelf());
+    // Once its exit has played the screen hides; entered again it shows.
+    Seconds(SettingView::ExitSeconds + 0.05);
+    EXPECT_FALSE(view.gameObject().activeSelf());
+    view.OnEnter(context);
+    Frames(1);
+    EXPECT_TRUE(view.gameObject().activeSelf());
+    EXPECT_EQ(view._animator->currentState(), "OnEnter");
+}
+
+TEST_F(SettingViewTest, TheLanguagePanelClosesWithTheLanguageUnchanged) {
+    Open();
+    Click("SettingPanel/LanguageBtn");
+    const int refreshes = map->refreshes;
+    Click("LanguagePanel/CloseBtn");
+    EXPECT_TRUE(Shown("SettingPanel"));
+    EXPECT_FALSE(Shown("LanguagePanel"));
+    EXPECT_EQ(PlayerPrefs::GetInt("PREF_LANGUAGE_INDEX", -1), 1);
+    EXPECT_EQ(map->refreshes, refreshes + 1);
 }
 
 }  // namespace

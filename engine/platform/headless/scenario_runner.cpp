@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -12,9 +13,9 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/screen.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/input/input.h"
-#include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -30,7 +31,7 @@ std::string Trim(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-// Splits into words; `rests[i]` is the line from word i on, untrimmed at its end.
+// Splits into words; `rests[i]` is the line from word i on, blanks at its end cut.
 void Split(const std::string& line, std::vector<std::string>& words, std::vector<std::string>& rests) {
     size_t i = 0;
     while (i < line.size()) {
@@ -39,7 +40,7 @@ void Split(const std::string& line, std::vector<std::string>& words, std::vector
         const size_t start = i;
         while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
         words.push_back(line.substr(start, i - start));
-        rests.push_back(line.substr(start));
+        rests.push_back(Trim(line.substr(start)));
     }
 }
 
@@ -68,7 +69,34 @@ bool ParseDouble(const std::string& text, double& value) {
 
 }  // namespace
 
+const std::vector<ScenarioRunner::Verb>& ScenarioRunner::Verbs() {
+    using R = ScenarioRunner;
+    static const std::vector<Verb> verbs{
+        {"set-pref", 3, "set-pref KEY int|float|string VALUE", Phase::BeforeBoot, &R::SetPref},
+        {"boot", 0, "boot [SCENE]", Phase::BeforeBoot, &R::Boot},
+        {"alias", 2, "alias NAME PATH", Phase::Any, &R::Alias},
+        {"quit", 0, "quit", Phase::Any, &R::Quit},
+        {"print", 0, "print TEXT", Phase::Any, &R::Print},
+        {"wait", 1, "wait SECONDS", Phase::AfterBoot, &R::Wait},
+        {"click", 1, "click PATH", Phase::AfterBoot, &R::Click},
+        {"tap", 2, "tap X Y", Phase::AfterBoot, &R::Tap},
+        {"expect-scene", 1, "expect-scene NAME", Phase::AfterBoot, &R::ExpectScene},
+        {"expect-text", 2, "expect-text PATH TEXT", Phase::AfterBoot, &R::ExpectText},
+        {"expect-active", 2, "expect-active PATH true|false", Phase::AfterBoot, &R::ExpectActive},
+        {"expect-pref", 2, "expect-pref KEY VALUE", Phase::AfterBoot, &R::ExpectPref},
+        {"expect-active-children", 2, "expect-active-children PATH N", Phase::AfterBoot, &R::ExpectActiveChildren},
+        {"expect-child-count", 2, "expect-child-count PATH N", Phase::AfterBoot, &R::ExpectChildCount},
+        {"expect-scale", 2, "expect-scale PATH X", Phase::AfterBoot, &R::ExpectScale},
+        {"load-scene", 1, "load-scene NAME", Phase::AfterBoot, &R::LoadScene},
+        {"instantiate", 1, "instantiate TEMPLATE [PARENT]", Phase::AfterBoot, &R::Instantiate},
+        {"expect-sound", 2, "expect-sound CLIP playing|silent", Phase::AfterBoot, &R::ExpectSound},
+    };
+    return verbs;
+}
+
 ScenarioResult ScenarioRunner::RunFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) return {false, 0, file.string() + " is a folder, not a script"};
     std::ifstream stream(file);
     if (!stream) return {false, 0, "cannot open " + file.string()};
     return Run(stream, file.filename().string());
@@ -77,15 +105,15 @@ ScenarioResult ScenarioRunner::RunFile(const std::filesystem::path& file) {
 ScenarioResult ScenarioRunner::Run(std::istream& script, const std::string& name) {
     std::string line;
     int number = 0;
-    while (!quit_ && std::getline(script, line)) {
+    while (!quit_ && !app_.world().quitRequested() && std::getline(script, line)) {
         ++number;
         if (const size_t hash = line.find('#'); hash != std::string::npos && line.find('"') > hash) {
             line.erase(hash);
         }
-        std::vector<std::string> words, rests;
-        Split(line, words, rests);
-        if (words.empty()) continue;
-        const std::string failure = Execute(words, rests.size() > 2 ? rests[2] : std::string{});
+        Command command;
+        Split(line, command.words, command.rests);
+        if (command.words.empty()) continue;
+        const std::string failure = Execute(command);
         if (!failure.empty()) {
             const std::string message = name + ":" + std::to_string(number) + ": " + failure;
             Log::Error(message);
@@ -96,85 +124,22 @@ ScenarioResult ScenarioRunner::Run(std::istream& script, const std::string& name
     return {true, number, {}};
 }
 
-std::string ScenarioRunner::Execute(const std::vector<std::string>& words, const std::string& rest) {
-    const std::string& command = words[0];
-    const size_t args = words.size() - 1;
-    auto needs = [&](size_t count) { return args < count ? command + " needs " + std::to_string(count) + " argument(s)" : ""; };
-    if (command == "set-pref") return SetPref(words);
-    if (command == "boot") return Boot(words);
-    if (command == "quit") {
-        app_.Quit();
-        quit_ = true;
-        return {};
+std::string ScenarioRunner::Execute(const Command& command) {
+    const std::string& name = command.word(0);
+    for (const Verb& verb : Verbs()) {
+        if (name != verb.name) continue;
+        if (verb.phase == Phase::AfterBoot && !booted_) return name + " before boot";
+        if (verb.phase == Phase::BeforeBoot && booted_) return name + " after boot";
+        if (command.words.size() - 1 < verb.arguments) return std::string("usage: ") + verb.usage;
+        return (this->*verb.handler)(command);
     }
-    if (!booted_) return command + " before boot";
-    if (command == "wait") {
-        double seconds = 0;
-        if (args < 1 || !ParseDouble(words[1], seconds) || seconds < 0) return "wait needs a number of seconds";
-        WaitSeconds(seconds);
-        return {};
-    }
-    if (command == "click") {
-        if (auto error = needs(1); !error.empty()) return error;
-        return Click(words[1]);
-    }
-    if (command == "tap") {
-        double x = 0, y = 0;
-        if (args < 2 || !ParseDouble(words[1], x) || !ParseDouble(words[2], y)) return "tap needs X Y";
-        return Tap(static_cast<float>(x), static_cast<float>(y));
-    }
-    if (command == "expect-scene") {
-        if (auto error = needs(1); !error.empty()) return error;
-        const std::string& active = app_.world().scenes().activeScene();
-        return active == words[1] ? "" : "expected scene " + words[1] + ", but the scene is " + active;
-    }
-    if (command == "expect-text") {
-        if (auto error = needs(2); !error.empty()) return error;
-        return ExpectText(words[1], Unquote(rest));
-    }
-    if (command == "expect-active") {
-        if (auto error = needs(2); !error.empty()) return error;
-        return ExpectActive(words[1], words[2]);
-    }
-    if (command == "expect-active-children") {
-        if (auto error = needs(2); !error.empty()) return error;
-        return ExpectActiveChildren(words[1], words[2]);
-    }
-    if (command == "expect-child-count") {
-        if (auto error = needs(2); !error.empty()) return error;
-        return ExpectChildCount(words[1], words[2]);
-    }
-    if (command == "expect-scale") {
-        if (auto error = needs(2); !error.empty()) return error;
-        return ExpectScale(words[1], words[2]);
-    }
-    if (command == "load-scene") {
-        if (auto error = needs(1); !error.empty()) return error;
-        if (!app_.world().scenes().LoadScene(words[1])) return "no scene named " + words[1];
-        Frames(1);
-        return {};
-    }
-    if (command == "instantiate") {
-        if (auto error = needs(1); !error.empty()) return error;
-        return Instantiate(words);
-    }
-    if (command == "expect-sound") {
-        if (auto error = needs(2); !error.empty()) return error;
-        return ExpectSound(words[1], words[2]);
-    }
-    if (command == "expect-pref") {
-        if (auto error = needs(2); !error.empty()) return error;
-        return ExpectPref(words[1], Unquote(rest));
-    }
-    return "unknown command " + command;
+    return "unknown command " + name;
 }
 
-std::string ScenarioRunner::SetPref(const std::vector<std::string>& words) {
-    if (booted_) return "set-pref after boot";
-    if (words.size() < 4) return "set-pref needs KEY int|float|string VALUE";
-    const std::string& key = words[1];
-    const std::string& type = words[2];
-    const std::string& value = words[3];
+std::string ScenarioRunner::SetPref(const Command& command) {
+    const std::string& key = command.word(1);
+    const std::string& type = command.word(2);
+    const std::string& value = command.word(3);
     if (type == "int") {
         int parsed = 0;
         if (!ParseInt(value, parsed)) return "not an int: " + value;
@@ -184,17 +149,16 @@ std::string ScenarioRunner::SetPref(const std::vector<std::string>& words) {
         if (!ParseDouble(value, parsed)) return "not a float: " + value;
         PlayerPrefs::SetFloat(key, static_cast<float>(parsed));
     } else if (type == "string") {
-        PlayerPrefs::SetString(key, value);
+        PlayerPrefs::SetString(key, command.rest(3));
     } else {
         return "unknown pref type " + type;
     }
     return {};
 }
 
-std::string ScenarioRunner::Boot(const std::vector<std::string>& words) {
-    if (booted_) return "boot twice";
+std::string ScenarioRunner::Boot(const Command& command) {
     SceneManager& scenes = app_.world().scenes();
-    const std::string scene = words.size() > 1 ? words[1] : scenes.firstScene();
+    const std::string scene = command.words.size() > 1 ? command.word(1) : scenes.firstScene();
     if (!scenes.Has(scene)) return "no scene named " + scene;
     if (!app_.backend().Open(app_.world())) return "the backend did not open";
     scenes.LoadSceneImmediately(scene);
@@ -203,47 +167,117 @@ std::string ScenarioRunner::Boot(const std::vector<std::string>& words) {
     return {};
 }
 
+std::string ScenarioRunner::Alias(const Command& command) {
+    const std::string& alias = command.word(1);
+    if (alias.find('/') != std::string::npos) return "an alias name has no '/': " + alias;
+    aliases_[alias] = Path(command.word(2));
+    return {};
+}
+
+std::string ScenarioRunner::Path(const std::string& word) const {
+    const std::string head = word.substr(0, word.find('/'));
+    const auto found = aliases_.find(head);
+    return found == aliases_.end() ? word : found->second + word.substr(head.size());
+}
+
+std::string ScenarioRunner::Quit(const Command&) {
+    app_.Quit();
+    quit_ = true;
+    return {};
+}
+
+std::string ScenarioRunner::Print(const Command& command) {
+    std::printf("%s\n", command.words.size() > 1 ? command.rest(1).c_str() : "");
+    std::fflush(stdout);
+    return {};
+}
+
+std::string ScenarioRunner::Wait(const Command& command) {
+    double seconds = 0;
+    if (!ParseDouble(command.word(1), seconds) || !std::isfinite(seconds) || seconds < 0 || seconds > kMaxWaitSeconds) {
+        return "wait needs a number of seconds from 0 to " + std::to_string(static_cast<int>(kMaxWaitSeconds));
+    }
+    Frames(static_cast<int>(std::lround(seconds / frameSeconds_)));
+    return {};
+}
+
 void ScenarioRunner::Frames(int count) {
     const int frames = std::max(1, static_cast<int>(std::lround(frameSeconds_ * kMixRate)));
     mixed_.resize(static_cast<size_t>(frames) * 2);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !app_.world().quitRequested(); ++i) {
         app_.Frame(frameSeconds_);
         mixer_.Mix(app_.world(), mixed_.data(), frames);
     }
 }
 
-void ScenarioRunner::WaitSeconds(double seconds) { Frames(static_cast<int>(std::lround(seconds / frameSeconds_))); }
-
-std::string ScenarioRunner::Click(const std::string& path) {
+std::string ScenarioRunner::Instantiate(const Command& command) {
     World& world = app_.world();
-    GameObject* object = world.FindIncludingInactive(path);
+    GameObject* parent = nullptr;
+    const bool underParent = command.words.size() > 2;
+    if (underParent && !(parent = world.FindIncludingInactive(Path(command.word(2))))) {
+        return "no object at " + Path(command.word(2));
+    }
+    if (!world.Instantiate(command.word(1), parent ? &parent->transform() : nullptr)) {
+        return "no template at " + command.word(1);
+    }
+    Frames(1);
+    return {};
+}
+
+std::string ScenarioRunner::ExpectSound(const Command& command) {
+    const std::string& clip = command.word(1);
+    const std::string& expected = command.word(2);
+    if (expected != "playing" && expected != "silent") return "expect-sound needs playing or silent";
+    const bool audible = mixer_.IsAudible(clip);
+    if (audible == (expected == "playing")) return {};
+    return clip + (audible ? " is playing" : " is silent");
+}
+
+void ScenarioRunner::Touch(float x, float y) {
+    World& world = app_.world();
+    world.input().PressTouch(0, vec2(x, y));
+    Frames(1);
+    world.input().ReleaseTouch(0, vec2(x, y));
+    Frames(1);
+}
+
+std::string ScenarioRunner::Click(const Command& command) {
+    const std::string path = Path(command.word(1));
+    GameObject* object = app_.world().FindIncludingInactive(path);
     if (!object) return "no object at " + path;
     if (!object->GetComponent<Button>()) return path + " is not a button";
     const auto* rect = object->GetComponent<RectTransform>();
     if (!rect) return path + " has no rect";
     // Through the input system, so a hidden, covered or disabled button does not fire.
     const vec2 point = rect->ScreenRect().center();
-    world.input().PressTouch(0, point);
-    Frames(1);
-    world.input().ReleaseTouch(0, point);
-    Frames(1);
+    Touch(point.x, point.y);
     return {};
 }
 
-std::string ScenarioRunner::Tap(float x, float y) {
-    World& world = app_.world();
-    const Screen& screen = world.screen();
+std::string ScenarioRunner::Tap(const Command& command) {
+    double x = 0, y = 0;
+    if (!ParseDouble(command.word(1), x) || !ParseDouble(command.word(2), y)) return "tap needs X Y";
+    const Screen& screen = app_.world().screen();
     const float scale = std::min(static_cast<float>(screen.width()) / Canvas::kReference.x,
                                  static_cast<float>(screen.height()) / Canvas::kReference.y);
-    const vec2 point(x * scale, y * scale);
-    world.input().PressTouch(0, point);
-    Frames(1);
-    world.input().ReleaseTouch(0, point);
+    Touch(static_cast<float>(x) * scale, static_cast<float>(y) * scale);
+    return {};
+}
+
+std::string ScenarioRunner::ExpectScene(const Command& command) {
+    const std::string& active = app_.world().scenes().activeScene();
+    return active == command.word(1) ? "" : "expected scene " + command.word(1) + ", but the scene is " + active;
+}
+
+std::string ScenarioRunner::LoadScene(const Command& command) {
+    if (!app_.world().scenes().LoadScene(command.word(1))) return "no scene named " + command.word(1);
     Frames(1);
     return {};
 }
 
-std::string ScenarioRunner::ExpectText(const std::string& path, const std::string& expected) {
+std::string ScenarioRunner::ExpectText(const Command& command) {
+    const std::string path = Path(command.word(1));
+    const std::string expected = Unquote(command.rest(2));
     GameObject* object = app_.world().FindIncludingInactive(path);
     if (!object) return "no object at " + path;
     const auto* text = object->GetComponent<Text>();
@@ -252,7 +286,9 @@ std::string ScenarioRunner::ExpectText(const std::string& path, const std::strin
     return "expected text \"" + expected + "\" at " + path + ", found \"" + text->text + "\"";
 }
 
-std::string ScenarioRunner::ExpectActive(const std::string& path, const std::string& expected) {
+std::string ScenarioRunner::ExpectActive(const Command& command) {
+    const std::string path = Path(command.word(1));
+    const std::string& expected = command.word(2);
     if (expected != "true" && expected != "false") return "expect-active needs true or false";
     GameObject* object = app_.world().FindIncludingInactive(path);
     const bool active = object && object->activeInHierarchy();
@@ -261,7 +297,9 @@ std::string ScenarioRunner::ExpectActive(const std::string& path, const std::str
     return path + (active ? " is active" : " is not active");
 }
 
-std::string ScenarioRunner::ExpectActiveChildren(const std::string& path, const std::string& expected) {
+std::string ScenarioRunner::ExpectActiveChildren(const Command& command) {
+    const std::string path = Path(command.word(1));
+    const std::string& expected = command.word(2);
     int wanted = 0;
     if (!ParseInt(expected, wanted)) return "expect-active-children needs a count";
     GameObject* object = app_.world().FindIncludingInactive(path);
@@ -274,7 +312,9 @@ std::string ScenarioRunner::ExpectActiveChildren(const std::string& path, const 
     return "expected " + expected + " active children at " + path + ", found " + std::to_string(active);
 }
 
-std::string ScenarioRunner::ExpectChildCount(const std::string& path, const std::string& expected) {
+std::string ScenarioRunner::ExpectChildCount(const Command& command) {
+    const std::string path = Path(command.word(1));
+    const std::string& expected = command.word(2);
     int wanted = 0;
     if (!ParseInt(expected, wanted)) return "expect-child-count needs a count";
     GameObject* object = app_.world().FindIncludingInactive(path);
@@ -284,7 +324,9 @@ std::string ScenarioRunner::ExpectChildCount(const std::string& path, const std:
     return "expected " + expected + " children at " + path + ", found " + std::to_string(count);
 }
 
-std::string ScenarioRunner::ExpectScale(const std::string& path, const std::string& expected) {
+std::string ScenarioRunner::ExpectScale(const Command& command) {
+    const std::string path = Path(command.word(1));
+    const std::string& expected = command.word(2);
     double wanted = 0;
     if (!ParseDouble(expected, wanted)) return "expect-scale needs a number";
     GameObject* object = app_.world().FindIncludingInactive(path);
@@ -294,25 +336,10 @@ std::string ScenarioRunner::ExpectScale(const std::string& path, const std::stri
     return "expected local scale " + expected + " at " + path + ", found " + std::to_string(scale);
 }
 
-std::string ScenarioRunner::Instantiate(const std::vector<std::string>& words) {
-    World& world = app_.world();
-    GameObject* parent = nullptr;
-    if (words.size() > 2 && !(parent = world.FindIncludingInactive(words[2]))) return "no object at " + words[2];
-    if (!world.Instantiate(words[1], parent ? &parent->transform() : nullptr)) return "no template at " + words[1];
-    Frames(1);
-    return {};
-}
-
-std::string ScenarioRunner::ExpectSound(const std::string& clip, const std::string& expected) {
-    if (expected != "playing" && expected != "silent") return "expect-sound needs playing or silent";
-    const bool audible = mixer_.IsAudible(clip);
-    if (audible == (expected == "playing")) return {};
-    return clip + (audible ? " is playing" : " is silent");
-}
-
-std::string ScenarioRunner::ExpectPref(const std::string& key, const std::string& expected) {
-    const auto& backend = PlayerPrefs::Backend();
-    const auto value = backend->Get(key);
+std::string ScenarioRunner::ExpectPref(const Command& command) {
+    const std::string& key = command.word(1);
+    const std::string expected = Unquote(command.rest(2));
+    const auto value = PlayerPrefs::Backend()->Get(key);
     if (!value) return "no preference " + key;
     std::string actual;
     if (const int* i = std::get_if<int>(&*value)) {

@@ -1,10 +1,12 @@
 #pragma once
 // Runs a scenario script: one command a line, '#' starts a comment. The first failing check
-// stops the script with its line number and a clear message.
+// stops the script with its line number and a clear message. A quit request (the game's own
+// or a quit signal) ends the script there, as a player quitting would.
 //
-//   set-pref KEY int|float|string VALUE   (before boot)
+//   set-pref KEY int|float|string VALUE   (before boot; a string is the rest of the line)
 //   boot [SCENE]                          (default: the first scene of the build)
-//   wait SECONDS                          (simulated, at the backend's frame rate)
+//   alias NAME PATH                       (NAME, or NAME/... at the start of a path, stands for PATH)
+//   wait SECONDS                          (simulated, at the backend's frame rate; at most an hour)
 //   click PATH                            (a tap on the button's centre, through the input system)
 //   tap X Y                               (reference pixels, 1080 x 1920, origin bottom-left)
 //   expect-scene NAME
@@ -18,9 +20,12 @@
 //   load-scene NAME                       (replaces the scene, as the game's own transitions do)
 //   instantiate TEMPLATE [PARENT]          (a template by resource path, under PARENT or at the root)
 //   expect-sound CLIP playing|silent      (whether the last frame's mix had the clip audible)
+//   print TEXT                            (the rest of the line on stdout, at once: a mark for
+//                                          tools watching the run)
 //   quit
 #include <filesystem>
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,6 +43,9 @@ struct ScenarioResult {
 
 class ScenarioRunner {
 public:
+    // The longest single wait: a script that means longer says so in several lines.
+    static constexpr double kMaxWaitSeconds = 3600.0;
+
     // `frameSeconds` is the simulated length of one frame.
     ScenarioRunner(Application& application, double frameSeconds) : app_(application), frameSeconds_(frameSeconds) {}
 
@@ -46,27 +54,53 @@ public:
     bool booted() const { return booted_; }
 
 private:
+    // One line split into words; rest(i) is the line from word i on, blanks at its end cut.
+    struct Command {
+        std::vector<std::string> words;
+        std::vector<std::string> rests;
+        const std::string& word(size_t i) const { return words[i]; }
+        const std::string& rest(size_t i) const { return rests[i]; }
+    };
+    enum class Phase { BeforeBoot, AfterBoot, Any };
     // Returns an empty string when the command passed, else why it failed.
-    std::string Execute(const std::vector<std::string>& words, const std::string& rest);
-    std::string SetPref(const std::vector<std::string>& words);
-    std::string Boot(const std::vector<std::string>& words);
-    std::string Click(const std::string& path);
-    std::string Tap(float x, float y);
-    std::string ExpectText(const std::string& path, const std::string& expected);
-    std::string ExpectActive(const std::string& path, const std::string& expected);
-    std::string ExpectPref(const std::string& key, const std::string& expected);
-    std::string ExpectActiveChildren(const std::string& path, const std::string& expected);
-    std::string ExpectChildCount(const std::string& path, const std::string& expected);
-    std::string ExpectScale(const std::string& path, const std::string& expected);
-    std::string Instantiate(const std::vector<std::string>& words);
-    std::string ExpectSound(const std::string& clip, const std::string& expected);
+    using Handler = std::string (ScenarioRunner::*)(const Command&);
+    struct Verb {
+        const char* name;
+        size_t arguments;  // at least
+        const char* usage;
+        Phase phase;
+        Handler handler;
+    };
+    static const std::vector<Verb>& Verbs();
+
+    std::string Execute(const Command& command);
+    std::string SetPref(const Command& command);
+    std::string Boot(const Command& command);
+    std::string Alias(const Command& command);
+    std::string Wait(const Command& command);
+    std::string Click(const Command& command);
+    std::string Tap(const Command& command);
+    std::string ExpectScene(const Command& command);
+    std::string ExpectText(const Command& command);
+    std::string ExpectActive(const Command& command);
+    std::string ExpectPref(const Command& command);
+    std::string ExpectActiveChildren(const Command& command);
+    std::string ExpectChildCount(const Command& command);
+    std::string ExpectScale(const Command& command);
+    std::string LoadScene(const Command& command);
+    std::string Instantiate(const Command& command);
+    std::string ExpectSound(const Command& command);
+    std::string Print(const Command& command);
+    std::string Quit(const Command& command);
+    std::string Path(const std::string& word) const;
     void Frames(int count);
-    void WaitSeconds(double seconds);
+    void Touch(float x, float y);
 
     Application& app_;
     double frameSeconds_;
     bool booted_ = false;
     bool quit_ = false;
+    std::map<std::string, std::string> aliases_;
     // Each frame's sound is mixed as a device would, so scripts hear what the player would.
     static constexpr int kMixRate = 44100;
     AudioMixer mixer_{kMixRate};

@@ -25,7 +25,7 @@ GlyphAtlas::~GlyphAtlas() {
 bool GlyphAtlas::Init(const std::string& family) {
     if (!fonts_.Init(family)) return false;
     pixels_.assign(static_cast<size_t>(kSize * kSize), 0);
-    dirty_ = true;
+    MarkRows(0, kSize);
     return true;
 }
 
@@ -34,7 +34,15 @@ void GlyphAtlas::Reset() {
     glyphs_.clear();
     std::fill(pixels_.begin(), pixels_.end(), 0);
     shelfX_ = shelfY_ = shelfHeight_ = 0;
-    dirty_ = true;
+    ++generation_;
+    MarkRows(0, kSize);
+}
+
+void GlyphAtlas::MarkRows(int top, int bottom) {
+    if (bottom <= top) return;
+    const bool clean = dirtyBottom_ <= dirtyTop_;
+    dirtyTop_ = clean ? top : std::min(dirtyTop_, top);
+    dirtyBottom_ = clean ? bottom : std::max(dirtyBottom_, bottom);
 }
 
 bool GlyphAtlas::Place(int width, int height, int& x, int& y) {
@@ -72,7 +80,7 @@ const Glyph* GlyphAtlas::Find(int face, unsigned glyph, int pixelSize) {
         const std::uint8_t* source = bitmap.buffer + row * bitmap.pitch;
         std::memcpy(&pixels_[static_cast<size_t>((y + row) * kSize + x)], source, static_cast<size_t>(width));
     }
-    dirty_ = dirty_ || width > 0;
+    if (width > 0) MarkRows(y, y + height);
     Glyph placed;
     placed.size = vec2(static_cast<float>(width), static_cast<float>(height));
     placed.bearing = vec2(static_cast<float>(slot->bitmap_left), static_cast<float>(slot->bitmap_top));
@@ -82,7 +90,7 @@ const Glyph* GlyphAtlas::Find(int face, unsigned glyph, int pixelSize) {
 }
 
 void GlyphAtlas::Upload() {
-    if (!dirty_ || pixels_.empty()) return;
+    if (dirtyBottom_ <= dirtyTop_ || pixels_.empty()) return;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (!texture_) {
         glGenTextures(1, &texture_);
@@ -93,10 +101,12 @@ void GlyphAtlas::Upload() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     } else {
+        // Only the rows written since the last upload go to the texture again.
         glBindTexture(GL_TEXTURE_2D, texture_);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSize, kSize, GL_RED, GL_UNSIGNED_BYTE, pixels_.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirtyTop_, kSize, dirtyBottom_ - dirtyTop_, GL_RED, GL_UNSIGNED_BYTE,
+                        &pixels_[static_cast<size_t>(dirtyTop_) * kSize]);
     }
-    dirty_ = false;
+    dirtyTop_ = dirtyBottom_ = 0;
 }
 
 }  // namespace engine

@@ -40,6 +40,8 @@ public:
     GLuint texture() const { return texture_; }
     // Uploads glyphs added since the last call.
     void Upload();
+    // Counts the times the atlas was full and started again (every glyph moved).
+    int generation() const { return generation_; }
     const std::string& fontFile() const { return fonts_.fontFile(); }
 
 private:
@@ -50,7 +52,11 @@ private:
     TextShaper shaper_{fonts_};
     GLuint texture_ = 0;
     std::vector<std::uint8_t> pixels_;
-    bool dirty_ = false;
+    // Rows written since the last upload: only those go to the texture again.
+    int dirtyTop_ = 0;
+    int dirtyBottom_ = 0;
+    int generation_ = 0;
+    void MarkRows(int top, int bottom);
     int shelfX_ = 0;
     int shelfY_ = 0;
     int shelfHeight_ = 0;

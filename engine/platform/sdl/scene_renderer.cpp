@@ -7,13 +7,14 @@
 
 #include "engine/platform/sdl/frustum.h"
 #include "engine/platform/sdl/merged_group.h"
-#include "engine/query/object_walk.h"
 #include "engine/render/billboard.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
@@ -88,6 +89,16 @@ float LargestAxisScaleSquared(const mat4& m) {
 }
 
 bool IsAdditive(const Material& material) { return material.shading == Shading::Additive; }
+
+// Active, and neither it nor a parent is waiting to be destroyed (a destroyed branch is
+// not drawn in the frame that asked for it).
+bool Shown(const GameObject& object) {
+    if (!object.activeInHierarchy()) return false;
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        if (t->gameObject().isPendingDestroy()) return false;
+    }
+    return true;
+}
 bool IsBlended(const Material& material) { return material.transparent || IsAdditive(material); }
 
 }  // namespace
@@ -175,33 +186,33 @@ void SceneRenderer::Collect(const World& world) {
     cameras_.clear();
     lights_.clear();
     effectLists_.Clear();
-    ForEachActiveObject(world, [this](GameObject& object) {
-        for (const auto& component : object.components()) {
-            auto* render = dynamic_cast<RenderComponent*>(component.get());
-            if (!render || !render->enabled()) continue;
-            switch (render->renderKind()) {
-                case RenderKind::Mesh: {
-                    const auto& renderer = static_cast<const MeshRenderer&>(*render);
-                    if (!renderer.visible || !renderer.mesh || !renderer.material) break;
-                    if (Mergeable(renderer)) {
-                        GroupFor(renderer).merged->Add(object.transform(), renderer.tint);
-                    } else {
-                        AddToBatch(renderer);
-                    }
-                    break;
+    // The world's list of renderers, in creation order: no walk of the tree, no casts.
+    for (const auto& entry : world.ComponentsOfType<RenderComponent>()) {
+        RenderComponent* render = entry.typed;
+        if (!render->enabled() || !Shown(render->gameObject())) continue;
+        GameObject& object = render->gameObject();
+        switch (render->renderKind()) {
+            case RenderKind::Mesh: {
+                const auto& renderer = static_cast<const MeshRenderer&>(*render);
+                if (!renderer.visible || !renderer.mesh || !renderer.material) break;
+                if (Mergeable(renderer)) {
+                    GroupFor(renderer).merged->Add(object.transform(), renderer.tint);
+                } else {
+                    AddToBatch(renderer);
                 }
-                case RenderKind::Camera: cameras_.push_back(static_cast<const Camera*>(render)); break;
-                case RenderKind::Light: lights_.push_back(static_cast<const Light*>(render)); break;
-                case RenderKind::Line: effectLists_.lines.push_back(static_cast<const LineRenderer*>(render)); break;
-                case RenderKind::Billboard:
-                    effectLists_.billboards.push_back(static_cast<const Billboard*>(render));
-                    break;
-                case RenderKind::Particles:
-                    effectLists_.particles.push_back(static_cast<const ParticleSystem*>(render));
-                    break;
+                break;
             }
+            case RenderKind::Camera: cameras_.push_back(static_cast<const Camera*>(render)); break;
+            case RenderKind::Light: lights_.push_back(static_cast<const Light*>(render)); break;
+            case RenderKind::Line: effectLists_.lines.push_back(static_cast<const LineRenderer*>(render)); break;
+            case RenderKind::Billboard:
+                effectLists_.billboards.push_back(static_cast<const Billboard*>(render));
+                break;
+            case RenderKind::Particles:
+                effectLists_.particles.push_back(static_cast<const ParticleSystem*>(render));
+                break;
         }
-    });
+    }
     PrepareGroups();
     // Batches that drew nothing this frame let go of their mesh and material.
     for (size_t i = 0; i < batches_.size(); ++i) {

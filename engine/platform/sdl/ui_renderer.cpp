@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 #include "engine/platform/sdl/text_layout.h"
@@ -148,7 +149,7 @@ GlProgram* UiRenderer::ProgramFor(int kind, int fill) {
 
 bool UiRenderer::Init() {
     // The plain rectangle must build; the other variants are built when first needed.
-    if (!ProgramFor(kRectangle, 0)) return false;
+    if (!ProgramFor(kRectangle, 0) || !layer_.Init()) return false;
     fonts_ = atlas_.Init();
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
@@ -181,7 +182,7 @@ GLuint UiRenderer::TextureFor(const std::shared_ptr<Sprite>& sprite) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    texture_ = 0;  // the binding changed under the batch
+    texturesChanged_ = true;
     return entry.texture;
 }
 
@@ -196,29 +197,158 @@ void UiRenderer::CollectTextures() {
     }
 }
 
+// The pixels the vertices from `first` on cover.
+UiRect UiRenderer::BoundsFrom(size_t first) const {
+    UiRect bounds{vertices_[first].position, vertices_[first].position};
+    for (size_t i = first; i < vertices_.size(); ++i) {
+        bounds.min = glm::min(bounds.min, vertices_[i].position);
+        bounds.max = glm::max(bounds.max, vertices_[i].position);
+    }
+    return bounds;
+}
+
 void UiRenderer::Flush() {
-    if (vertices_.empty()) return;
-    if (clip_) {
-        const auto x = static_cast<GLint>(std::floor(clip_->min.x));
-        const auto y = static_cast<GLint>(std::floor(clip_->min.y));
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(x, y, static_cast<GLsizei>(std::ceil(clip_->max.x)) - x, static_cast<GLsizei>(std::ceil(clip_->max.y)) - y);
-    } else {
-        glDisable(GL_SCISSOR_TEST);
+    if (vertices_.size() > batchStart_) {
+        batches_.push_back({kind_, fill_, texture_, clip_, batchStart_, vertices_.size() - batchStart_, BoundsFrom(batchStart_)});
     }
-    GlProgram* program = ProgramFor(kind_, fill_);
-    if (!program) {
-        vertices_.clear();
-        return;
+    batchStart_ = vertices_.size();
+}
+
+void UiRenderer::Note(const Graphic& graphic, size_t first, GLuint texture, const std::optional<UiRect>& clip) {
+    if (vertices_.size() == first) return;
+    UiRect bounds = BoundsFrom(first);
+    if (clip) {
+        bounds.min = glm::max(bounds.min, clip->min);
+        bounds.max = glm::max(bounds.min, glm::min(bounds.max, clip->max));
     }
-    program->Use();
-    program->Set("uTarget", target_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
+    drawn_.push_back({&graphic, first, vertices_.size() - first, texture, clip, bounds});
+}
+
+bool UiRenderer::SameAsBefore(const Drawn& now, const Drawn& before) const {
+    const bool sameClip = now.clip.has_value() == before.clip.has_value() &&
+                          (!now.clip || (now.clip->min == before.clip->min && now.clip->max == before.clip->max));
+    return now.count == before.count && now.texture == before.texture && sameClip &&
+           std::memcmp(&vertices_[now.first], &lastVertices_[before.first], now.count * sizeof(Vertex)) == 0;
+}
+
+std::vector<UiRect> UiRenderer::Changes() const {
+    const UiRect everything{vec2(0.0f), target_};
+    if (texturesChanged_) return {everything};
+    std::vector<UiRect> regions;
+    // Each change joins a region it overlaps (then that region may overlap another, so the
+    // joined region is taken out and added again) or starts one of its own.
+    const auto grow = [&regions, this](const UiRect& rect) {
+        UiRect region = PixelRegion(rect, target_);
+        for (size_t i = 0; i < regions.size();) {
+            const UiRect& other = regions[i];
+            const bool overlaps = region.min.x <= other.max.x && other.min.x <= region.max.x &&
+                                  region.min.y <= other.max.y && other.min.y <= region.max.y;
+            if (!overlaps) {
+                ++i;
+                continue;
+            }
+            region = {glm::min(region.min, other.min), glm::max(region.max, other.max)};
+            regions[i] = regions.back();
+            regions.pop_back();
+            i = 0;
+        }
+        regions.push_back(region);
+    };
+    // Graphics are matched by identity: one that came, went or changed dirties where it was
+    // and where it is. Graphics that swapped places in the drawing order redraw everything.
+    std::vector<char> matched(lastDrawn_.size(), 0);
+    size_t previous = 0;
+    for (const Drawn& now : drawn_) {
+        const auto found = lastIndex_.find(now.graphic);
+        if (found == lastIndex_.end()) {
+            grow(now.bounds);
+            continue;
+        }
+        const Drawn& before = lastDrawn_[found->second];
+        matched[found->second] = 1;
+        if (found->second < previous) return {everything};
+        previous = found->second;
+        if (SameAsBefore(now, before)) continue;
+        grow(now.bounds);
+        grow(before.bounds);
+    }
+    for (size_t i = 0; i < lastDrawn_.size(); ++i) {
+        if (!matched[i]) grow(lastDrawn_[i].bounds);
+    }
+    return regions;
+}
+
+void UiRenderer::Redraw(const std::vector<UiRect>& regions) {
+    layer_.BeginRedraw();
     buffer_.Upload(vertices_.data(), vertices_.size() * sizeof(Vertex));
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-    stats_->triangles += vertices_.size() / 3;
-    ++stats_->drawCalls;
-    vertices_.clear();
+    for (const UiRect& region : regions) {
+        layer_.Clear(region);
+        for (const Batch& batch : batches_) {
+            UiRect scissor{glm::max(region.min, batch.bounds.min), glm::min(region.max, batch.bounds.max)};
+            if (batch.clip) {
+                const UiRect clip = PixelRegion(*batch.clip, target_);
+                scissor = {glm::max(scissor.min, clip.min), glm::min(scissor.max, clip.max)};
+            }
+            if (Empty(scissor)) continue;
+            GlProgram* program = ProgramFor(batch.kind, batch.fill);
+            if (!program) continue;
+            Scissor(PixelRegion(scissor, target_));
+            program->Use();
+            program->Set("uTarget", target_);
+            glBindTexture(GL_TEXTURE_2D, batch.texture);
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+            stats_->triangles += batch.count / 3;
+            ++stats_->drawCalls;
+        }
+    }
+    layer_.EndRedraw();
+}
+
+std::vector<UiRect> UiRenderer::CoveredAreas() const {
+    // A grid of 16-pixel tiles: the layer is laid only where some graphic drew (a software
+    // rasteriser pays for every pixel of the pass). A row's covered tiles that touch are one
+    // rect, and a rect that the next row repeats grows down into it.
+    constexpr float kTile = 16.0f;
+    const int columns = static_cast<int>(std::ceil(target_.x / kTile));
+    const int rows = static_cast<int>(std::ceil(target_.y / kTile));
+    std::vector<char> covered(static_cast<size_t>(columns * rows), 0);
+    for (const Drawn& drawn : drawn_) {
+        if (Empty(drawn.bounds)) continue;
+        const UiRect pixels = PixelRegion(drawn.bounds, target_);
+        const int x0 = static_cast<int>(pixels.min.x / kTile), x1 = std::min(columns - 1, static_cast<int>(pixels.max.x / kTile));
+        const int y0 = static_cast<int>(pixels.min.y / kTile), y1 = std::min(rows - 1, static_cast<int>(pixels.max.y / kTile));
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) covered[static_cast<size_t>(y * columns + x)] = 1;
+        }
+    }
+    std::vector<UiRect> areas;
+    std::vector<size_t> above;  // the rects that end at the row before
+    for (int y = 0; y < rows; ++y) {
+        std::vector<size_t> here;
+        for (int x = 0; x < columns;) {
+            if (!covered[static_cast<size_t>(y * columns + x)]) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < columns && covered[static_cast<size_t>(y * columns + x)]) ++x;
+            const float left = static_cast<float>(start) * kTile;
+            const float right = std::min(static_cast<float>(x) * kTile, target_.x);
+            const float top = std::min(static_cast<float>(y + 1) * kTile, target_.y);
+            const auto same = std::find_if(above.begin(), above.end(), [&](size_t i) {
+                return areas[i].min.x == left && areas[i].max.x == right;
+            });
+            if (same != above.end()) {
+                areas[*same].max.y = top;
+                here.push_back(*same);
+            } else {
+                areas.push_back({{left, static_cast<float>(y) * kTile}, {right, top}});
+                here.push_back(areas.size() - 1);
+            }
+        }
+        above = std::move(here);
+    }
+    return areas;
 }
 
 void UiRenderer::Use(GLuint texture, const std::optional<UiRect>& clip) {
@@ -305,6 +435,11 @@ void UiRenderer::AddText(const Text& text, const UiRect& screen, vec4 look) {
     for (TextRun& run : runs) run.color *= look;
     const std::vector<GlyphQuad> glyphs = LayoutText(atlas_, runs, style, unscaled);
     atlas_.Upload();
+    // New glyphs go where no glyph was, so only a restarted atlas changes texts already drawn.
+    if (atlas_.generation() != atlasGeneration_) {
+        atlasGeneration_ = atlas_.generation();
+        texturesChanged_ = true;
+    }
     Use(atlas_.texture(), clip_);
     for (const GlyphQuad& glyph : glyphs) {
         Quad quad;
@@ -322,7 +457,6 @@ void UiRenderer::Draw(World& world, vec2 targetSize, RenderStats& stats) {
     target_ = targetSize;
     CollectTextures();
     const std::vector<Graphic*> graphics = world.ui().GraphicsInDrawOrder();
-    if (graphics.empty()) return;
     glViewport(0, 0, static_cast<GLsizei>(targetSize.x), static_cast<GLsizei>(targetSize.y));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -330,6 +464,12 @@ void UiRenderer::Draw(World& world, vec2 targetSize, RenderStats& stats) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
+    std::swap(vertices_, lastVertices_);
+    std::swap(drawn_, lastDrawn_);
+    vertices_.clear();
+    drawn_.clear();
+    batches_.clear();
+    batchStart_ = 0;
     texture_ = 0;
     clip_.reset();
     for (const Graphic* graphic : graphics) {
@@ -342,13 +482,21 @@ void UiRenderer::Draw(World& world, vec2 targetSize, RenderStats& stats) {
         // Invisible graphics (touch areas) cost a whole pass of pixels for nothing.
         if (graphic->color.a * look.a <= 0.0f) continue;
         Use(0, clip);
+        const size_t first = vertices_.size();
         if (const auto* image = dynamic_cast<const Image*>(graphic)) {
             AddImage(*image, screen, graphic->color * look);
         } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
             AddText(*text, screen, look);
         }
+        Note(*graphic, first, texture_, clip);
     }
     Flush();
+    if (!layer_.Fit(static_cast<int>(targetSize.x), static_cast<int>(targetSize.y))) texturesChanged_ = true;
+    if (const std::vector<UiRect> changed = Changes(); !changed.empty()) Redraw(changed);
+    texturesChanged_ = false;
+    lastIndex_.clear();
+    for (size_t i = 0; i < drawn_.size(); ++i) lastIndex_[drawn_[i].graphic] = i;
+    layer_.Composite(CoveredAreas(), stats);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
 }

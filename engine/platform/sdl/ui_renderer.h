@@ -3,6 +3,9 @@
 // whose shapes (rounded rectangles, circles, rings) are signed-distance fields evaluated per
 // pixel, sprites with pixels as textures, and texts as glyphs from the atlas. Fill amounts
 // and RectMask2D clipping are applied here; quads are batched until the texture or clip changes.
+// The HUD is drawn into a UiLayer kept between frames: each frame its quads are built and
+// compared with the last frame's, graphic by graphic, and only the region where some graphic
+// changed is drawn again (everything, after a texture changed or graphics came or went).
 #include <epoxy/gl.h>
 
 #include <memory>
@@ -15,6 +18,7 @@
 #include "engine/platform/sdl/glyph_atlas.h"
 #include "engine/platform/sdl/render_stats.h"
 #include "engine/platform/sdl/stream_buffer.h"
+#include "engine/platform/sdl/ui_layer.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -61,13 +65,42 @@ private:
         std::weak_ptr<Sprite> sprite;
         GLuint texture = 0;
     };
+    // A run of vertices drawn with one program, texture and clip.
+    struct Batch {
+        int kind;
+        int fill;
+        GLuint texture;
+        std::optional<UiRect> clip;
+        size_t first;
+        size_t count;
+        UiRect bounds;  // its quads' pixels
+    };
+    // What one graphic put into the frame, to tell next frame whether it changed.
+    struct Drawn {
+        const Graphic* graphic;
+        size_t first;
+        size_t count;
+        GLuint texture;
+        std::optional<UiRect> clip;
+        UiRect bounds;  // its quads' pixels, inside its clip
+    };
     void AddImage(const Image& image, const UiRect& rect, vec4 color);
     void AddText(const Text& text, const UiRect& rect, vec4 look);
     void Push(const Quad& quad);
     // Starts a new batch when the texture (for textured quads) or the clip changes.
     void Use(GLuint texture, const std::optional<UiRect>& clip);
     void UseProgram(int kind, int fill);
+    // Closes the open batch.
     void Flush();
+    UiRect BoundsFrom(size_t first) const;
+    void Note(const Graphic& graphic, size_t first, GLuint texture, const std::optional<UiRect>& clip);
+    bool SameAsBefore(const Drawn& now, const Drawn& before) const;
+    // The pixel rects where this frame differs from the last (none when nothing changed);
+    // changes far apart (a pulsing row, a progress bar at the top) stay separate rects.
+    std::vector<UiRect> Changes() const;
+    void Redraw(const std::vector<UiRect>& regions);
+    // Where the layer has anything: the drawn bounds, gathered into a coarse grid of tiles.
+    std::vector<UiRect> CoveredAreas() const;
     GlProgram* ProgramFor(int kind, int fill);
     GLuint TextureFor(const std::shared_ptr<Sprite>& sprite);
     void CollectTextures();
@@ -82,6 +115,15 @@ private:
     GLuint vao_ = 0;
     StreamBuffer buffer_{GL_ARRAY_BUFFER};
     std::vector<Vertex> vertices_;
+    std::vector<Vertex> lastVertices_;
+    std::vector<Batch> batches_;
+    std::vector<Drawn> drawn_;
+    std::vector<Drawn> lastDrawn_;
+    std::unordered_map<const Graphic*, size_t> lastIndex_;  // into lastDrawn_
+    size_t batchStart_ = 0;
+    bool texturesChanged_ = true;
+    int atlasGeneration_ = 0;
+    UiLayer layer_;
     GLuint texture_ = 0;
     std::optional<UiRect> clip_;
     vec2 target_{1.0f};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "engine/app/application.h"
@@ -96,7 +97,16 @@ TEST_F(ScenarioRunnerTest, BadCommandsAreReported) {
                           Case{"boot Counter\nset-pref A int 1\n", 2, "after boot"},
                           Case{"set-pref A int x\n", 1, "not an int"}, Case{"boot Counter\nfly\n", 2, "unknown command"},
                           Case{"boot Counter\nclick Canvas/Nope\n", 2, "no object"},
-                          Case{"boot Counter\nclick Canvas/Label\n", 2, "not a button"}}) {
+                          Case{"boot Counter\nclick Canvas/Label\n", 2, "not a button"},
+                          Case{"boot Counter\nwait 3600.5\n", 2, "from 0 to 3600"},
+                          Case{"boot Counter\nwait nan\n", 2, "from 0 to 3600"},
+                          Case{"boot Counter\nwait inf\n", 2, "from 0 to 3600"},
+                          Case{"boot Counter\nwait -1\n", 2, "from 0 to 3600"},
+                          Case{"boot Counter\nwait\n", 2, "usage: wait SECONDS"},
+                          Case{"boot Counter\nexpect-text Canvas/Label\n", 2, "usage: expect-text PATH TEXT"},
+                          Case{"set-pref A int\n", 1, "usage: set-pref KEY int|float|string VALUE"},
+                          Case{"alias a/b Canvas\n", 1, "no '/'"},
+                          Case{"boot Counter\nboot Counter\n", 2, "after boot"}}) {
         World w;
         w.scenes().Register("Counter", BuildCounterScene);
         HeadlessBackend b;
@@ -108,6 +118,52 @@ TEST_F(ScenarioRunnerTest, BadCommandsAreReported) {
         EXPECT_EQ(result.line, c.line) << c.script;
         EXPECT_NE(result.message.find(c.fragment), std::string::npos) << result.message;
     }
+}
+
+TEST_F(ScenarioRunnerTest, AliasesStandForTheStartOfAPath) {
+    const auto result = Run(R"(alias ui Canvas
+alias label ui/Label
+boot Counter
+click ui/Add
+expect-text label 1
+expect-text ui/Label 1
+expect-active ui true
+expect-active-children ui 2
+expect-text Canvas/Label 1
+)");
+    EXPECT_TRUE(result.passed) << result.message;
+    // Only a whole first step is an alias: "uix" is a path of its own.
+    const auto unknown = Run("click uix/Add\n");
+    EXPECT_FALSE(unknown.passed);
+    EXPECT_NE(unknown.message.find("no object at uix/Add"), std::string::npos) << unknown.message;
+}
+
+TEST_F(ScenarioRunnerTest, AStringPrefKeepsTheRestOfTheLine) {
+    const auto result = Run("set-pref NAME string  two words\tand a tab   \nboot Counter\nquit\n");
+    EXPECT_TRUE(result.passed) << result.message;
+    EXPECT_EQ(PlayerPrefs::GetString("NAME"), "two words\tand a tab");
+}
+
+TEST_F(ScenarioRunnerTest, AFolderIsNoScript) {
+    const auto result = runner.RunFile(std::filesystem::temp_directory_path());
+    EXPECT_FALSE(result.passed);
+    EXPECT_NE(result.message.find("is a folder"), std::string::npos) << result.message;
+}
+
+TEST_F(ScenarioRunnerTest, AQuitRequestEndsTheScriptAsAQuit) {
+    struct QuitOnAdd : Component {
+        void Update() override {
+            if (PlayerPrefs::GetInt("COUNT") == 1) world().RequestQuit();
+        }
+    };
+    world.scenes().Register("Quitting", [](World& w) {
+        BuildCounterScene(w);
+        w.CreateObject("Quitter").AddComponent<QuitOnAdd>();
+    });
+    const auto result = Run("boot Quitting\nclick Canvas/Add\nwait 3600\nexpect-text Canvas/Label 999\n");
+    EXPECT_TRUE(result.passed) << result.message;
+    EXPECT_EQ(result.line, 2);
+    EXPECT_LT(world.clock().frameCount(), 10u);
 }
 
 }  // namespace

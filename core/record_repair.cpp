@@ -1,0 +1,121 @@
+#include "core/record_repair.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <numeric>
+
+#include "core/game_data.h"
+#include "engine/core/log.h"
+#include "engine/prefs/player_prefs.h"
+
+using engine::PlayerPrefs;
+
+namespace record_repair {
+namespace {
+
+constexpr int kGalaxyCount = 6;
+constexpr int kMoneyLevelMax = 5;
+
+// Clamps one field, naming it in `repaired` when it moved.
+void Clamp(int& value, int low, int high, std::string name, std::vector<std::string>& repaired) {
+    const int clamped = std::clamp(value, low, high);
+    if (clamped == value) return;
+    value = clamped;
+    repaired.push_back(std::move(name));
+}
+
+int GradeMax(int galaxy, size_t position) {
+    const auto pieces = GameData::PiecesOf(galaxy, static_cast<int>(position));
+    return std::accumulate(pieces.begin(), pieces.end(), 0);
+}
+
+void ClampKey(std::string_view key, int low, int high, std::vector<std::string>& repaired) {
+    const auto stored = PlayerPrefs::Backend()->Get(key);
+    const int* value = stored ? std::get_if<int>(&*stored) : nullptr;
+    if (value == nullptr || (*value >= low && *value <= high)) return;
+    KeepBackup(key, std::to_string(*value));
+    PlayerPrefs::SetInt(key, std::clamp(*value, low, high));
+    repaired.emplace_back(key);
+}
+
+template <typename Record>
+std::string ProblemWith(const engine::PrefEntries& entries, std::string_view key) {
+    const auto found = std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == key; });
+    if (found == entries.end()) return {};
+    const auto* text = std::get_if<std::string>(&found->second);
+    if (text == nullptr) return fmt::format("{} is not stored as text", key);
+    if (text->empty()) return {};
+    Record record;
+    const auto result = engine::FromJson(*text, record);
+    return result ? "" : fmt::format("{} cannot be read: {}", key, result.error());
+}
+
+std::vector<std::string> BackupKeysOf(const std::vector<std::string>& keys) {
+    std::vector<std::string> backups;
+    for (const auto& key : keys) backups.push_back(BackupKey(key, 1));
+    return backups;
+}
+
+}  // namespace
+
+std::string BackupKey(std::string_view key, int age) {
+    const std::string newest = std::string(key) + std::string(GameData::CORRUPT_BACKUP_SUFFIX);
+    return age <= 1 ? newest : fmt::format("{}_{}", newest, age);
+}
+
+void KeepBackup(std::string_view key, const std::string& text) {
+    for (int age = kBackupsKept; age > 1; --age) {
+        if (auto older = PlayerPrefs::GetText(BackupKey(key, age - 1))) PlayerPrefs::SetString(BackupKey(key, age), *older);
+    }
+    PlayerPrefs::SetString(BackupKey(key, 1), text);
+}
+
+std::vector<std::string> Repair(AllPlanetData& data) {
+    std::vector<std::string> repaired;
+    Clamp(data.level, 0, GameData::LevelMax - 1, "level", repaired);
+    Clamp(data.ex, 0, std::numeric_limits<int>::max(), "ex", repaired);
+    Clamp(data.atomNum, 0, std::numeric_limits<int>::max(), "atomNum", repaired);
+    for (int galaxy = 1; galaxy <= kGalaxyCount; ++galaxy) {
+        auto& list = *data.PlanetList(galaxy);
+        for (size_t i = 0; i < list.size(); ++i) {
+            Clamp(list[i].grade, 0, GradeMax(galaxy, i), fmt::format("planetList{}[{}].grade", galaxy, i), repaired);
+        }
+    }
+    return repaired;
+}
+
+std::vector<std::string> Repair(SinglePlanetEntity& entity) {
+    std::vector<std::string> repaired;
+    Clamp(entity.moneyNum, 0, std::numeric_limits<int>::max(), "moneyNum", repaired);
+    for (size_t i = 0; i < entity.maxGrades.size(); ++i) {
+        Clamp(entity.maxGrades[i], 0, std::numeric_limits<int>::max(), fmt::format("maxGrades[{}]", i), repaired);
+    }
+    for (size_t i = 0; i < entity.grades.size(); ++i) {
+        const int high = i < entity.maxGrades.size() ? entity.maxGrades[i] : std::numeric_limits<int>::max();
+        Clamp(entity.grades[i], 0, high, fmt::format("grades[{}]", i), repaired);
+    }
+    return repaired;
+}
+
+std::vector<std::string> RepairRecordKeys() {
+    std::vector<std::string> repaired;
+    ClampKey(GameData::MONEY_NUM_LEVEL, 0, kMoneyLevelMax, repaired);
+    ClampKey(GameData::CURRENT_GALAXY_INDEX, 1, kGalaxyCount, repaired);
+    if (!repaired.empty()) {
+        engine::Log::Warning(fmt::format("repaired {} (out of range); the original values are kept under {}",
+                                         fmt::join(repaired, ", "), fmt::join(BackupKeysOf(repaired), ", ")));
+    }
+    return repaired;
+}
+
+std::string ProblemWithRecords(const engine::PrefEntries& entries) {
+    std::string problem = ProblemWith<AllPlanetData>(entries, GameData::ALL_GAME_DATA);
+    if (problem.empty()) problem = ProblemWith<SinglePlanetEntity>(entries, GameData::CURRENT_SINGLE_PLANET_DATA);
+    return problem;
+}
+
+}  // namespace record_repair

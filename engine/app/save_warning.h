@@ -1,0 +1,25 @@
+#pragma once
+// A small line at the top of the screen while the store cannot be saved (a full disk): the
+// game plays on from memory and tells the player so until a save succeeds. It lives across
+// scene loads on a canvas of its own, above the game's.
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class GameObject;
+
+class SaveWarning : public Component {
+public:
+    static constexpr const char* kObjectName = "SaveWarning";
+    static constexpr const char* kMessage = "Progress cannot be saved (is the disk full?). Trying again...";
+
+    static SaveWarning& Create(World& world);
+
+protected:
+    void Update() override;
+
+private:
+    GameObject* label_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// One game per data folder: an exclusive lock on "orrery.lock" in it, held while the object
+// lives. The kernel drops the lock when the process dies, so a killed game never leaves a
+// stale one.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class StoreLock {
+public:
+    static constexpr const char* kFileName = "orrery.lock";
+
+    // Creates the folder if needed. Null when another process holds the lock or it cannot be
+    // taken; `error` then says so in one line naming the folder.
+    static std::unique_ptr<StoreLock> Acquire(const std::filesystem::path& folder, std::string& error);
+
+    ~StoreLock();
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+
+private:
+    explicit StoreLock(int fd) : fd_(fd) {}
+    int fd_;
+};
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+// The HUD is kept in a texture and only the part that changed is drawn again: these draw real
+// frames (under Xvfb) and check that every change shows and that nothing stale is left.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/app/application.h"
+#include "engine/platform/sdl/frame_capture.h"
+#include "engine/platform/sdl/sdl_backend.h"
+#include "engine/prefs/memory_prefs.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+class UiLayerGlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PlayerPrefs::SetBackend(std::make_unique<MemoryPrefs>());
+        backend.SetFrameCap(0);
+        backend.SetVsync(false);
+        backend.SetAudio(false);
+        if (!backend.Open(world)) GTEST_SKIP() << "no display: " << backend.error();
+        application = std::make_unique<Application>(world, backend);
+        world.CreateObject("Camera").AddComponent<Camera>()->backgroundColor = vec4(0, 0, 0, 1);
+        GameObject& root = world.CreateObject("Canvas");
+        root.AddComponent<RectTransform>();
+        root.AddComponent<Canvas>();
+        canvas = &root.transform();
+        left = MakeImage({270, 960}, vec4(1, 0, 0, 1));
+        right = MakeImage({810, 960}, vec4(0, 0, 1, 1));
+    }
+
+    // A 200 x 200 reference-pixel image centred at `centre` (the canvas is at half scale).
+    Image* MakeImage(vec2 centre, vec4 color) {
+        GameObject& object = world.CreateObject("Image", canvas);
+        object.AddComponent<RectTransform>()->SetAnchored(vec2(0.0f), centre, {200, 200});
+        object.GetComponent<RectTransform>()->pivot = vec2(0.5f);
+        auto* image = object.AddComponent<Image>();
+        image->color = color;
+        return image;
+    }
+
+    // Draws a frame and reads the pixel at a reference point.
+    std::vector<int> PixelAt(vec2 reference) {
+        application->Frame(1.0 / 60.0);
+        return Read(reference);
+    }
+    std::vector<int> Read(vec2 reference) {
+        const std::vector<std::uint8_t> pixels = ReadBackBuffer(kWidth, kHeight);
+        const int x = static_cast<int>(reference.x * 0.5f);
+        const int row = kHeight - 1 - static_cast<int>(reference.y * 0.5f);
+        const std::uint8_t* p = &pixels[(static_cast<size_t>(row) * kWidth + static_cast<size_t>(x)) * 4];
+        return {p[0], p[1], p[2]};
+    }
+
+    World world;
+    SdlBackend backend{kWidth, kHeight};
+    std::unique_ptr<Application> application;
+    Transform* canvas = nullptr;
+    Image* left = nullptr;
+    Image* right = nullptr;
+};
+
+const std::vector<int> kBlack{0, 0, 0}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
+
+TEST_F(UiLayerGlTest, AChangeShowsAndWhatDidNotChangeStays) {
+    EXPECT_EQ(PixelAt({270, 960}), kRed);
+    EXPECT_EQ(Read({810, 960}), kBlue);
+    left->color = vec4(0, 1, 0, 1);
+    EXPECT_EQ(PixelAt({270, 960}), kGreen);
+    EXPECT_EQ(Read({810, 960}), kBlue);  // kept from the frames before
+    EXPECT_EQ(PixelAt({810, 960}), kBlue);
+}
+
+TEST_F(UiLayerGlTest, AMovedOrHiddenGraphicLeavesNothingBehind) {
+    EXPECT_EQ(PixelAt({270, 960}), kRed);
+    left->gameObject().GetComponent<RectTransform>()->anchoredPosition = {270, 400};
+    EXPECT_EQ(PixelAt({270, 400}), kRed);
+    EXPECT_EQ(Read({270, 960}), kBlack);
+    right->gameObject().SetActive(false);
+    EXPECT_EQ(PixelAt({810, 960}), kBlack);
+    EXPECT_EQ(Read({270, 400}), kRed);
+    right->gameObject().SetActive(true);
+    EXPECT_EQ(PixelAt({810, 960}), kBlue);
+}
+
+TEST_F(UiLayerGlTest, TranslucentPanelsBlendOverTheSceneAsDrawnStraight) {
+    left->color = vec4(1, 1, 1, 0.5f);
+    MakeImage({270, 960}, vec4(1, 0, 0, 0.5f));  // half red over half white
+    for (int frame = 0; frame < 3; ++frame) {
+        const std::vector<int> pixel = PixelAt({270, 960});
+        // white at a half over black, then red at a half: (191, 64, 64)
+        EXPECT_NEAR(pixel[0], 191, 3);
+        EXPECT_NEAR(pixel[1], 64, 3);
+        EXPECT_NEAR(pixel[2], 64, 3);
+    }
+}
+
+TEST_F(UiLayerGlTest, AStillFrameDrawsOnlyTheKeptLayer) {
+    application->Frame(1.0 / 60.0);
+    const int changed = backend.lastStats().drawCalls;
+    application->Frame(1.0 / 60.0);
+    const int still = backend.lastStats().drawCalls;
+    EXPECT_LT(still, changed);
+    left->color = vec4(0, 1, 0, 1);
+    EXPECT_EQ(PixelAt({270, 960}), kGreen);
+    EXPECT_GT(backend.lastStats().drawCalls, still);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,193 @@
+// The player's progress against what happens to real processes: kill -9 at any moment,
+// quit signals, a second game on the same folder, stores that cannot be used, a full disk.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "tests/engine/prefs/temp_dir.h"
+#include "tests/main/orrery_process.h"
+#include "tests/main/store_on_disk.h"
+
+namespace {
+
+using orrery_test::OrreryProcess;
+
+// Buys the Sun's second and third grade, says so once the screen shows each, then plays on.
+constexpr const char* kBuyThenPlay = R"(set-pref PREF_IS_FIRST_PLAY int 1
+boot
+wait 1.5
+expect-scene MyGame
+alias row0 Canvas/BottomContainer/Face/ShopList/Content/Item_0
+click row0
+expect-text row0/ProgressBg/GradeText 2
+print bought 2
+click row0
+expect-text row0/ProgressBg/GradeText 3
+print bought 3
+wait 3600
+wait 3600
+wait 3600
+)";
+
+class SaveSafetyTest : public testing::Test {
+protected:
+    SaveSafetyTest() { std::ofstream(script_) << kBuyThenPlay; }
+
+    std::vector<std::string> Play() const { return {"--headless", "--data-dir", data_.string(), "--script", script_.string()}; }
+    int SunGrade() const {
+        const auto record = orrery_test::StoredRecord(store_);
+        return record && !record->planetList1.empty() ? record->planetList1[0].grade : -1;
+    }
+
+    engine::testing::TempDir folder_;
+    std::filesystem::path data_ = folder_.path() / "data";
+    std::filesystem::path store_ = data_ / "prefs.sqlite3";
+    std::filesystem::path script_ = folder_.path() / "buy_then_play.scn";
+};
+
+TEST_F(SaveSafetyTest, AKillRightAfterAPurchaseShowedKeepsIt) {
+    for (const char* mark : {"bought 2", "bought 3"}) {
+        std::filesystem::remove_all(data_);
+        OrreryProcess game(Play());
+        ASSERT_TRUE(game.WaitForLine(mark)) << game.Errors();
+        game.Signal(SIGKILL);
+        EXPECT_EQ(game.Wait(), 128 + SIGKILL);
+        EXPECT_EQ(orrery_test::IntegrityCheck(store_), "ok");
+        // The game may have played on a little before the kill arrived: at least what it showed.
+        EXPECT_GE(SunGrade(), mark[7] - '0') << mark << "\n" << game.Errors();
+    }
+}
+
+TEST_F(SaveSafetyTest, AKillInTheMiddleOfProductionKeepsThePurchasesAndTheAtomsMadeBeforeIt) {
+    // Killed at several points of a long stretch of production (and so of commits).
+    for (int delay : {0, 3, 20, 80, 250}) {
+        std::filesystem::remove_all(data_);
+        OrreryProcess game(Play());
+        ASSERT_TRUE(game.WaitForLine("bought 3")) << game.Errors();
+        usleep(static_cast<useconds_t>(delay) * 1000);
+        game.Signal(SIGKILL);
+        game.Wait();
+        ASSERT_EQ(orrery_test::IntegrityCheck(store_), "ok") << delay;
+        EXPECT_EQ(SunGrade(), 3) << delay;
+        if (delay >= 80) {
+            // Far into production (seconds of play go by in milliseconds here): its atoms were
+            // saved as they came, beyond the 97 the purchases left.
+            const auto record = orrery_test::StoredRecord(store_);
+            ASSERT_TRUE(record);
+            EXPECT_GT(record->atomNum, 97) << delay;
+        }
+    }
+}
+
+class QuitSignalTest : public SaveSafetyTest, public testing::WithParamInterface<int> {};
+
+TEST_P(QuitSignalTest, EndsTheGameThroughTheNormalQuitWithTheStoreSaved) {
+    OrreryProcess game(Play());
+    ASSERT_TRUE(game.WaitForLine("bought 3")) << game.Errors();
+    game.Signal(GetParam());
+    EXPECT_EQ(game.Wait(), 0) << game.Errors();
+    EXPECT_NE(game.Output().find("passed"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(store_.string() + "-wal"));  // closed cleanly
+    EXPECT_EQ(SunGrade(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, QuitSignalTest, testing::Values(SIGTERM, SIGINT, SIGHUP, SIGQUIT),
+                         [](const testing::TestParamInfo<int>& signal) { return std::string(sigabbrev_np(signal.param)); });
+
+TEST_F(SaveSafetyTest, ASecondGameOnAFolderInUseSaysSoAndLeavesTheStoreAlone) {
+    OrreryProcess first(Play());
+    ASSERT_TRUE(first.WaitForLine("bought 3")) << first.Errors();
+    const std::string inUse = "orrery: the data directory " + data_.string() + " is in use by another orrery\n";
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--headless", "--data-dir", data_.string(), "--seconds", "1"},
+             {"--data-dir", data_.string(), "--restore-backup", "every-minute"},
+             {"--data-dir", data_.string(), "--import", script_.string()}}) {
+        std::string errors;
+        EXPECT_EQ(orrery_test::RunOrrery(args, &errors), 1) << args[2];
+        EXPECT_EQ(errors, inUse) << args[2];
+    }
+    // Reading goes on beside it.
+    std::string dump;
+    EXPECT_EQ(orrery_test::RunOrrery({"--data-dir", data_.string(), "--dump-prefs"}, nullptr, &dump), 0);
+    EXPECT_NE(dump.find(R"("grade\":3)"), std::string::npos) << dump;
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.Wait(), 0);
+    EXPECT_EQ(SunGrade(), 3);
+}
+
+TEST_F(SaveSafetyTest, AStoreThatCannotBeUsedStopsTheGameAndStaysAsItWas) {
+    std::filesystem::create_directories(data_);
+    const std::string junk = "this is no database, whatever its name says";
+    std::ofstream(store_) << junk;
+    std::string errors;
+    EXPECT_EQ(orrery_test::RunOrrery({"--headless", "--data-dir", data_.string(), "--seconds", "1"}, &errors), 1);
+    EXPECT_EQ(errors, "orrery: cannot open the store " + store_.string() + ": file is not a database\n");
+    std::ifstream in(store_);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), junk);
+
+    std::filesystem::remove(store_);
+    std::filesystem::create_directory(store_);
+    EXPECT_EQ(orrery_test::RunOrrery({"--headless", "--data-dir", data_.string(), "--seconds", "1"}, &errors), 1);
+    EXPECT_EQ(errors, "orrery: cannot open the store " + store_.string() + ": it is a folder\n");
+}
+
+TEST_F(SaveSafetyTest, ADiskThatFillsWhilePlayingIsShownAndReportedAtQuit) {
+    std::ofstream(script_) << R"(set-pref PREF_IS_FIRST_PLAY int 1
+boot
+wait 1.5
+expect-active SaveWarning/Label false
+click Canvas/BottomContainer/Face/ShopList/Content/Item_0
+wait 30
+expect-active SaveWarning/Label true
+expect-text Canvas/BottomContainer/Face/ShopList/Content/Item_0/ProgressBg/GradeText 2
+print warned
+wait 3600
+)";
+    // Files may grow to 40 KB: room for the store and its shared index, soon too little for
+    // the log of the commits.
+    OrreryProcess game({"--headless", "--data-dir", data_.string(), "--script", script_.string()}, 40 * 1024);
+    ASSERT_TRUE(game.WaitForLine("warned")) << game.Errors();
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 1);
+    const std::string errors = game.Errors();
+    EXPECT_NE(errors.find("cannot save " + store_.string()), std::string::npos) << errors;
+    EXPECT_NE(errors.find("the last progress is lost"), std::string::npos) << errors;
+    EXPECT_EQ(orrery_test::IntegrityCheck(store_), "ok");
+}
+
+TEST_F(SaveSafetyTest, PlayTakesBackupsAndTheToolsExportImportAndRestore) {
+    // Over a minute of play fills the every-minute slot.
+    ASSERT_EQ(orrery_test::RunOrrery({"--headless", "--data-dir", data_.string(), "--seconds", "61"}), 0);
+    std::string output;
+    ASSERT_EQ(orrery_test::RunOrrery({"--data-dir", data_.string(), "--list-backups"}, nullptr, &output), 0);
+    EXPECT_EQ(output.rfind("every-minute ", 0), 0u) << output;
+
+    OrreryProcess game(Play());
+    ASSERT_TRUE(game.WaitForLine("bought 3"));
+    game.Signal(SIGTERM);
+    ASSERT_EQ(game.Wait(), 0);
+    const auto exported = folder_.path() / "save.json";
+    ASSERT_EQ(orrery_test::RunOrrery({"--data-dir", data_.string(), "--export", exported.string()}), 0);
+
+    // Into a new folder: the same game, the old store kept as a backup of the import.
+    const auto other = folder_.path() / "other";
+    ASSERT_EQ(orrery_test::RunOrrery({"--headless", "--data-dir", other.string(), "--seconds", "1"}), 0);
+    ASSERT_EQ(orrery_test::RunOrrery({"--data-dir", other.string(), "--import", exported.string()}, nullptr, &output), 0);
+    EXPECT_NE(output.find("before-import"), std::string::npos) << output;
+    const auto record = orrery_test::StoredRecord(other / "prefs.sqlite3");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->planetList1.at(0).grade, SunGrade());
+
+    // A damaged export changes nothing and says why.
+    std::ofstream(exported, std::ios::app) << "trailing junk";
+    std::string errors;
+    EXPECT_EQ(orrery_test::RunOrrery({"--data-dir", other.string(), "--import", exported.string()}, &errors), 1);
+    EXPECT_NE(errors.find("nothing changed"), std::string::npos) << errors;
+
+    ASSERT_EQ(orrery_test::RunOrrery({"--data-dir", other.string(), "--restore-backup", "before-import"}), 0);
+    // Back to before the import: a store that never reached the galaxy, with no record yet.
+    EXPECT_FALSE(orrery_test::StoredValue(other / "prefs.sqlite3", "ALL_GAME_DATA"));
+    EXPECT_TRUE(orrery_test::StoredValue(other / "prefs.sqlite3", "LOCALIZATION_CURRENT_LANGUAGE"));
+}
+
+}  // namespace
