@@ -41,13 +41,19 @@ std::string LayerStem(const BodyPart& body) {
     return fmt::format("{}_Planet{}_Layer{}", body.galaxy, body.index + 1, suffix);
 }
 
-std::string SeparatedModelPath(const BodyPart& body, int layer) {
-    return fmt::format("Prefabs/Planets_{}/Seperate/{}", body.galaxy, ContainerName(body, layer));
+std::string SeparatedModelPath(int galaxy, std::string_view stem, int layer) {
+    return fmt::format("Prefabs/Planets_{}/Seperate/{}{}_shatter", galaxy, stem, layer);
 }
 
-std::string WholeModelPath(const BodyPart& body, int layer) {
-    return fmt::format("Prefabs/Planets_{}/Whole/{}{}", body.galaxy, LayerStem(body), layer);
+std::string WholeModelPath(int galaxy, std::string_view stem, int layer) {
+    return fmt::format("Prefabs/Planets_{}/Whole/{}{}", galaxy, stem, layer);
 }
+
+std::string SeparatedModelPath(const BodyPart& body, int layer) {
+    return SeparatedModelPath(body.galaxy, LayerStem(body), layer);
+}
+
+std::string WholeModelPath(const BodyPart& body, int layer) { return WholeModelPath(body.galaxy, LayerStem(body), layer); }
 
 std::string ContainerName(const BodyPart& body, int layer) { return fmt::format("{}{}_shatter", LayerStem(body), layer); }
 

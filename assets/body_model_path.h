@@ -3,6 +3,7 @@
 // or one star (part) of the galaxy-2 double and galaxy-3 triple stars, which are built as one
 // body whose pieces are dealt to the stars in turn (piece n to part n mod partCount).
 #include <string>
+#include <string_view>
 
 namespace assets {
 
@@ -32,6 +33,9 @@ int PiecesOfPart(int layerPieces, int part, int partCount);
 std::string LayerStem(const BodyPart& body);
 std::string SeparatedModelPath(const BodyPart& body, int layer);
 std::string WholeModelPath(const BodyPart& body, int layer);
+// The same paths from a galaxy and a stem, for the stars whose stems are authored.
+std::string SeparatedModelPath(int galaxy, std::string_view stem, int layer);
+std::string WholeModelPath(int galaxy, std::string_view stem, int layer);
 // Name of the container, and of every model's root: the last part of its path.
 std::string ContainerName(const BodyPart& body, int layer);
 ContainerLayout ContainerLayoutOf(const BodyPart& body);

@@ -1,8 +1,11 @@
 #include "bodies/base_planet_script.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "bodies/body_reports.h"
+#include "engine/core/random.h"
 #include "engine/scene/world.h"
 
 namespace {
@@ -47,4 +50,47 @@ void BasePlanetScript::DoneLayer(int curLayer, int maxLayer, bool showAds) {
     for (const auto& listener : reports_) listener->ShowAchievementBadge();
     for (const auto& listener : reports_) listener->AddAchievementProgress(key, 1);
     for (const auto& listener : reports_) listener->StartDoneLayer(curLayer, showAds);
+}
+
+void BasePlanetScript::WalkPieceTable(const std::vector<int>& pieces, int grade, int maxStage, SavedStage& state) {
+    int g = grade;
+    const int last = static_cast<int>(pieces.size()) - 1;
+    for (int k = 0; k <= last; ++k) {
+        if (pieces[static_cast<size_t>(k)] >= g) {
+            if (k == last && g == pieces[static_cast<size_t>(last)]) {
+                state.stage = maxStage;
+            } else {
+                state.stage = k;
+                state.curPieceCount = k >= 1 ? g : 0;
+            }
+            return;
+        }
+        g -= pieces[static_cast<size_t>(k)];
+    }
+}
+
+engine::vec3 BasePlanetScript::RandomUnitVector() {
+    const float z = engine::Random::Range(-1.0f, 1.0f);
+    const float angle = engine::Random::Range(0.0f, 6.2831853f);
+    const float ring = std::sqrt(std::max(0.0f, 1.0f - z * z));
+    return {ring * std::cos(angle), ring * std::sin(angle), z};
+}
+
+void BasePlanetScript::RetireModel(const engine::Ref<engine::Transform>& model, bool isContainer) {
+    if (!model) return;
+    engine::Transform* root = isContainer && model->parent() ? model->parent() : model.get();
+    root->gameObject().SetActive(false);
+    world().Destroy(&root->gameObject(), 2.0);
+}
+
+engine::Routine BasePlanetScript::ReleaseUnusedNextFrame() {
+    co_await engine::NextFrame();
+    world().resources().UnloadUnusedAssets();
+}
+
+engine::Routine BasePlanetScript::WaitingLoadModel(const std::map<int, bool>& requested, int layer,
+                                                   std::function<void()> doneAction) {
+    if (!requested.count(layer)) co_return;
+    while (!requested.at(layer)) co_await engine::NextFrame();
+    if (doneAction) doneAction();
 }

@@ -2,12 +2,17 @@
 // Base of every buildable body (planets and stars). The body does not own its grade: the
 // record does; the scene assembly hands it the saved grade once (InitData, before Start) and
 // every bought increase after (AddPieces).
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "bodies/body_reports.h"
 #include "core/port.h"
+#include "engine/core/ref.h"
+#include "engine/routine/routine.h"
 #include "engine/scene/component.h"
+#include "engine/scene/math.h"
 
 namespace engine {
 class Transform;
@@ -29,6 +34,22 @@ public:
 
 protected:
     void Awake() override;
+
+    // Where a saved grade falls in a piece table: the stage, and the pieces of it shown (none in
+    // the glow stage). A layer exactly full stays that layer; past the end nothing changes.
+    struct SavedStage {
+        int stage = 0;
+        int curPieceCount = 0;
+    };
+    static void WalkPieceTable(const std::vector<int>& pieces, int grade, int maxStage, SavedStage& state);
+    // Uniform over the unit sphere: where a piece starts its flight, times the body's radius.
+    static engine::vec3 RandomUnitVector();
+    // Hides a model now and destroys it 2 s later; a container goes with its model's root.
+    void RetireModel(const engine::Ref<engine::Transform>& model, bool isContainer);
+    // One frame after a model is placed, the resources it no longer needs are released.
+    engine::Routine ReleaseUnusedNextFrame();
+    // Calls doneAction once the requested layer has arrived; ends at once if never requested.
+    engine::Routine WaitingLoadModel(const std::map<int, bool>& requested, int layer, std::function<void()> doneAction);
 
 private:
     // Every listener of the scene when the body woke.

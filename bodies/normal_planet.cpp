@@ -1,32 +1,16 @@
 #include "bodies/normal_planet.h"
 
-#include <cmath>
-
 #include "assets/body_model_path.h"
 #include "bodies/vfx_helper.h"
 #include "core/game_data.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
 
 using engine::Transform;
 using engine::vec3;
 
-namespace {
-
-// Uniform over the unit sphere.
-vec3 RandomUnitVector() {
-    const float z = engine::Random::Range(-1.0f, 1.0f);
-    const float angle = engine::Random::Range(0.0f, 6.2831853f);
-    const float ring = std::sqrt(std::max(0.0f, 1.0f - z * z));
-    return {ring * std::cos(angle), ring * std::sin(angle), z};
-}
-
-}  // namespace
-
 assets::BodyPart NormalPlanet::ModelBodyOf(int galaxy, int index) {
-    // A multiple star loads the models of its first star.
     return assets::BodyPart{galaxy, index, 0, assets::PartCountOf(galaxy, index)};
 }
 
@@ -56,20 +40,10 @@ void NormalPlanet::InitData(int _grade, const std::string& /*_name*/) {
     isDataLoaded = true;
     TakePieceTable();
     grade = _grade;
-    int g = _grade;
-    const int last = static_cast<int>(pieces.size()) - 1;
-    for (int k = 0; k <= last; ++k) {
-        if (pieces[static_cast<size_t>(k)] >= g) {
-            if (k == last && g == pieces[static_cast<size_t>(last)]) {
-                stage = maxStage;
-            } else {
-                stage = k;
-                curPieceCount = k >= 1 ? g : 0;
-            }
-            break;
-        }
-        g -= pieces[static_cast<size_t>(k)];
-    }
+    SavedStage state{stage, curPieceCount};
+    WalkPieceTable(pieces, _grade, maxStage, state);
+    stage = state.stage;
+    curPieceCount = state.curPieceCount;
     SetGlowActive(stage < 2);
 }
 
@@ -157,17 +131,6 @@ engine::Routine NormalPlanet::LoadWholeModel(int layer, std::function<void()> ca
     co_await ReleaseUnusedNextFrame();
 }
 
-engine::Routine NormalPlanet::ReleaseUnusedNextFrame() {
-    co_await engine::NextFrame();
-    world().resources().UnloadUnusedAssets();
-}
-
-engine::Routine NormalPlanet::WaitingLoadModel(int layer, std::function<void()> doneAction) {
-    if (!preloadDict.count(layer)) co_return;
-    while (!preloadDict[layer]) co_await engine::NextFrame();
-    if (doneAction) doneAction();
-}
-
 void NormalPlanet::FlyIn(Transform& piece) {
     const vec3 target = piece.localPosition() - vec3(kPieceParkingOffset);
     piece.SetPosition(transform().position() + RandomUnitVector() * static_cast<float>(radius));
@@ -186,13 +149,6 @@ void NormalPlanet::UseArrivedContainer(int layer) {
     if (planetSeperate) planetSeperate->gameObject().SetActive(true);
 }
 
-void NormalPlanet::Retire(engine::Ref<Transform> model, bool isContainer) {
-    if (!model) return;
-    Transform* root = isContainer && model->parent() ? model->parent() : model.get();
-    root->gameObject().SetActive(false);
-    world().Destroy(&root->gameObject(), 2.0);
-}
-
 void NormalPlanet::SwapPlanet() {
     const int s = stage;
     if (s > maxStage) return;
@@ -204,8 +160,8 @@ void NormalPlanet::SwapPlanet() {
         auto oldSeparate = planetSeperate;
         auto oldWhole = planetWhole;
         StartCoroutine(LoadWholeModel(s - 1, [this, oldSeparate, oldWhole, s] {
-            Retire(oldSeparate, true);
-            Retire(oldWhole, false);
+            RetireModel(oldSeparate, true);
+            RetireModel(oldWhole, false);
             OnWholeModelPlaced(s == maxStage);
         }));
         if (s == maxStage) {
@@ -222,7 +178,7 @@ void NormalPlanet::SwapPlanet() {
     // fly it in on arrival.
     planetSeperate = nullptr;
     isWaitingLoad = true;
-    StartCoroutine(WaitingLoadModel(s, [this, s] {
+    StartCoroutine(WaitingLoadModel(preloadDict, s, [this, s] {
         UseArrivedContainer(s);
         FlyRange(0, curPieceCount);
         isWaitingLoad = false;

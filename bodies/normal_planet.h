@@ -62,13 +62,10 @@ private:
     void UseArrivedContainer(int layer);
     void FlyIn(engine::Transform& piece);
     void FlyRange(int from, int to);
-    void Retire(engine::Ref<engine::Transform> model, bool isContainer);
     void ShowSavedPieces();
 
     engine::Routine LoadSeperateModel(int layer, std::function<void()> callback);
     engine::Routine LoadWholeModel(int layer, std::function<void()> callback);
-    engine::Routine WaitingLoadModel(int layer, std::function<void()> doneAction);
-    engine::Routine ReleaseUnusedNextFrame();
 };
 
 // Moves every child of a piece container this far on each axis, out of sight until added.

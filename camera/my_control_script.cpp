@@ -2,10 +2,10 @@
 
 #include "bodies/vfx_helper.h"
 #include "camera/global_touch_manager.h"
-#include "core/haptic_manager.h"
 #include "core/game_data_manager.h"
-#include "engine/physics/physics.h"
 #include "core/haptic_manager.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "game/main_game_controller.h"
@@ -13,12 +13,26 @@
 
 namespace {
 
-// Taps land on the bodies' tap shells, which sit on this layer, within this reach.
+// Taps land on the tap screen, which sits on this layer, within this reach. The screen hangs
+// in front of the main camera wherever it flies, so the burst shows where the finger is.
 constexpr float kTapReach = 10.0f;
+constexpr float kTapScreenDistance = 8.0f;
+constexpr float kTapScreenSpan = 40.0f;  // wider than the widest view at that distance
+
+void AddTapScreen(engine::World& world, engine::Transform& camera) {
+    if (camera.Find("TapScreen")) return;
+    engine::GameObject& screen = world.CreateObject("TapScreen", &camera);
+    screen.SetLayer(engine::LayerMask::kTransparentFX);
+    screen.transform().SetLocalPosition(engine::vec3(0.0f, 0.0f, kTapScreenDistance));
+    screen.AddComponent<engine::BoxCollider>()->size = engine::vec3(kTapScreenSpan, kTapScreenSpan, 0.01f);
+}
 
 }  // namespace
 
-void MyControlScript::Start() { mainCamera = engine::Camera::main(world()); }
+void MyControlScript::Start() {
+    mainCamera = engine::Camera::main(world());
+    if (mainCamera) AddTapScreen(world(), mainCamera->transform());
+}
 
 void MyControlScript::OnEnable() {
     touchDown_ = GlobalTouchManager::TouchDownEvent.Subscribe([this](engine::vec3 position) { OnTouchDown(position); });

@@ -4,7 +4,12 @@
 #include <fmt/format.h>
 
 #include "assets/starfield.h"
+#include "assets/body_model_path.h"
+#include "bodies/asteroid_belt.h"
 #include "bodies/normal_planet.h"
+#include "bodies/rotate_simple.h"
+#include "bodies/sun_double_script.h"
+#include "bodies/sun_three_script.h"
 #include "bodies/sun_script.h"
 #include "core/game_data.h"
 #include "assets/body_look.h"
@@ -35,6 +40,8 @@ constexpr float kPlanetGlowScale = 2.6f;  // the glow rule's value at grade 1
 constexpr float kStarGlowScale = 5.2f;
 constexpr float kOrbitLineWidth = 0.6f;
 const engine::vec4 kOrbitLineColor{0.55f, 0.68f, 1.0f, 0.35f};
+constexpr int kBeltAsteroids = 3000;
+constexpr float kMultiStarTurn = 4.0f;  // degrees a second
 const std::array<float, 6> kUpgradeFxRadius{1.0f, 1.15f, 1.3f, 1.45f, 1.6f, 1.75f};
 
 std::string BodyName(int galaxy, int index) {
@@ -75,9 +82,57 @@ GameObject& AddEffect(World& world, const std::string& path, engine::Transform& 
     return holder;
 }
 
+// The star lights its planets.
+void AddStarLight(GameObject& body) {
+    auto* light = body.AddComponent<engine::Light>();
+    light->type = engine::LightType::Point;
+    light->range = 600.0f;
+    light->intensity = 1.6f;
+    light->color = engine::vec3(1.0f, 0.95f, 0.85f);
+}
+
+std::string FirePath(int galaxy) {
+    return galaxy == 1 ? "Prefabs/Effects/SunFire" : fmt::format("Prefabs/Effects/SunFire_{0}", galaxy);
+}
+
+// The rocks that circle a multiple star, between its stars and the first planet, turning slowly.
+void AddAsteroidBelt(World& world, GameObject& body, int galaxy) {
+    GameObject& belt = world.CreateObject("AsteroidBelt", &body.transform());
+    auto* rocks = belt.AddComponent<AsteroidBelt>();
+    rocks->shape.seed = static_cast<std::uint32_t>(galaxy);
+    rocks->SetAsteroidCount(kBeltAsteroids);
+    belt.AddComponent<Rotate>()->speed = -1.5f;  // against the stars' turn
+}
+
+// A double or triple star: a glow and a flame at each star's place.
+void AddMultiStar(World& world, GameObject& body, int galaxy) {
+    MultiStarScript* star = galaxy == 2 ? static_cast<MultiStarScript*>(body.AddComponent<Sun_Double_Script>())
+                                        : body.AddComponent<Sun_Three_Script>();
+    star->maxStage = static_cast<int>(GameData::PiecesOf(galaxy, 0).size());
+    GameObject& fire = world.CreateObject("OutFire", &body.transform());
+    for (int part = 0; part < star->starCount(); ++part) {
+        GameObject& glow = AddEffect(world, "Prefabs/Effects/StarGlow", body.transform(), kStarGlowScale, true);
+        glow.SetName(fmt::format("StarGlow{}", "ABC"[part]));
+        glow.transform().SetLocalPosition(star->PlacementOf(part));
+        star->glowParticles.emplace_back(&glow.transform());
+        AddEffect(world, FirePath(galaxy), fire.transform(), 1.0f, true).transform().SetLocalPosition(star->PlacementOf(part));
+    }
+    fire.SetActive(false);
+    star->outFireEffect = &fire.transform();
+    AddAsteroidBelt(world, body, galaxy);
+    // The stars circle their common centre, slowly enough to build on.
+    body.AddComponent<Rotate>()->speed = kMultiStarTurn;
+}
+
 void AddBody(World& world, GameObject& orbitObject, int galaxy, int index) {
     GameObject& body = world.CreateObject(BodyName(galaxy, index), &orbitObject.transform());
     const bool star = index == 0;
+    if (star) AddStarLight(body);
+    if (star && assets::PartCountOf(galaxy, index) > 1) {
+        AddMultiStar(world, body, galaxy);
+        body.SetActive(false);
+        return;
+    }
     NormalPlanet* planet = star && GameData::HasSingleStar(galaxy) ? body.AddComponent<SunScript>() : body.AddComponent<NormalPlanet>();
     planet->planetIndex = index;
     planet->maxStage = static_cast<int>(GameData::PiecesOf(galaxy, index).size());
@@ -85,14 +140,7 @@ void AddBody(World& world, GameObject& orbitObject, int galaxy, int index) {
     const std::string glow = star ? "Prefabs/Effects/StarGlow" : "Prefabs/Effects/Glow";
     planet->glowParticle = &AddEffect(world, glow, body.transform(), star ? kStarGlowScale : kPlanetGlowScale, true).transform();
     if (auto* sun = dynamic_cast<SunScript*>(planet)) {
-        const std::string fire = galaxy == 1 ? "Prefabs/Effects/SunFire" : fmt::format("Prefabs/Effects/SunFire_{0}", galaxy);
-        sun->outFireEffect = &AddEffect(world, fire, body.transform(), 1.0f, false).transform();
-        // The star lights its planets.
-        auto* light = body.AddComponent<engine::Light>();
-        light->type = engine::LightType::Point;
-        light->range = 600.0f;
-        light->intensity = 1.6f;
-        light->color = engine::vec3(1.0f, 0.95f, 0.85f);
+        sun->outFireEffect = &AddEffect(world, FirePath(galaxy), body.transform(), 1.0f, false).transform();
     }
     // The telescope view circles a tapped body.
     body.SetTag("Planet");

@@ -243,9 +243,11 @@ void BuildNextGalaxyEntry(GameObject& slot) {
     W::Panel(slot, Look::PanelCornerRadius);
     const int next = GameData::GetCurrentGalaxyIndex() + 1;
     GameObject& picture = W::Child(slot, "NextImage", {0.0f, 0.5f}, {16.0f, 0.0f}, vec2(100.0f));
-    UiFactory::AddImage(picture, Look::White(),
-                        slot.world().resources().Load<engine::Sprite>(fmt::format("Sprites/Galaxy/{0}", next)))
-        .raycastTarget = false;
+    // The last galaxy has no next one to picture.
+    const auto sprite = next <= GameData::GalaxyCount
+                            ? slot.world().resources().Load<engine::Sprite>(fmt::format("Sprites/Galaxy/{0}", next))
+                            : nullptr;
+    UiFactory::AddImage(picture, Look::White(), sprite).raycastTarget = false;
     item->uiEffect = picture.AddComponent<GreyOutEffect>();
     item->uiEffect->SetEffectFactor(1.0f);
     GameObject& lock = W::Child(slot, "LockImg", {0.0f, 0.5f}, {38.0f, 0.0f}, vec2(56.0f));

@@ -1,5 +1,6 @@
 #include "scenes/game_registry.h"
 
+#include "bodies/vfx_templates.h"
 #include "app/scene_names.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
@@ -41,6 +42,7 @@ void RegisterGame(engine::World& world) {
         return std::vector<int>(table.begin(), table.end());
     });
     RegisterGalaxyTemplates(world.resources());
+    RegisterVfxTemplates(world.resources());
     engine::RegisterSpriteFactory(world.resources());
     RegisterCameraTemplates(world.resources());
     RegisterGeneratedSystemTemplates(world.resources());

@@ -2,6 +2,7 @@
 
 #include "bodies/vfx_helper.h"
 #include "camera/analytics_reports.h"
+#include "bodies/vfx_templates.h"
 #include "camera/main_camera_rig.h"
 #include "camera/my_control_script.h"
 #include "camera/tap_hint_fader.h"
@@ -53,6 +54,9 @@ void BuildGameScene(engine::World& world) {
     BuildMainCamera(world);
     BuildFillLight(world);
     auto* vfxHelper = world.CreateObject("VfxHelper").AddComponent<VfxHelper>();
+    vfxHelper->touchPopGo = world.resources().FindTemplate(kTouchPopPath);
+    vfxHelper->moneyTextGo = world.resources().FindTemplate(kMoneyTextPath);
+    vfxHelper->upgradeFX = world.resources().FindTemplate(kUpgradeFxPath);
     // Rewarded videos: the one manager (the first one stays across loads) and the countdowns,
     // made before the screens that find them when they wake.
     world.CreateObject("AdsManager").AddComponent<AdsManager>();

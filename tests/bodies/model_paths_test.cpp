@@ -7,6 +7,7 @@
 
 #include "assets/body_model_catalog.h"
 #include "assets/body_model_path.h"
+#include "bodies/multi_star_script.h"
 #include "bodies/normal_planet.h"
 #include "core/game_data.h"
 #include "engine/scene/world.h"
@@ -29,7 +30,18 @@ TEST(ModelPathsTest, EveryLayerModelOfEveryBodyIsInTheCatalogue) {
         engine::GameObject& system = BuildGalaxySystem(world, galaxy);
         ASSERT_EQ(system.transform().childCount(), GameData::BodyCountOf(galaxy));
         for (engine::Transform* orbit : system.transform().children()) {
-            const auto* body = orbit->GetChild(0)->gameObject().GetComponent<NormalPlanet>();
+            engine::GameObject& object = orbit->GetChild(0)->gameObject();
+            if (const auto* stars = object.GetComponent<MultiStarScript>()) {
+                for (int star = 0; star < stars->starCount(); ++star) {
+                    for (int layer = 1; layer < stars->maxStage; ++layer) {
+                        EXPECT_TRUE(catalogue.Contains(stars->SeparatePath(star, layer))) << stars->SeparatePath(star, layer);
+                        EXPECT_TRUE(catalogue.Contains(stars->WholePath(star, layer))) << stars->WholePath(star, layer);
+                        asked += 2;
+                    }
+                }
+                continue;
+            }
+            const auto* body = object.GetComponent<NormalPlanet>();
             ASSERT_NE(body, nullptr);
             const assets::BodyPart model = NormalPlanet::ModelBodyOf(galaxy, body->planetIndex);
             // Stage s loads the pieces of layer s and the whole model of layer s - 1.

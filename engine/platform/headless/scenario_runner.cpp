@@ -85,6 +85,8 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::Verbs() {
         {"expect-active", 2, "expect-active PATH true|false", Phase::AfterBoot, &R::ExpectActive},
         {"expect-pref", 2, "expect-pref KEY VALUE", Phase::AfterBoot, &R::ExpectPref},
         {"expect-active-children", 2, "expect-active-children PATH N", Phase::AfterBoot, &R::ExpectActiveChildren},
+        {"expect-child-count", 2, "expect-child-count PATH N", Phase::AfterBoot, &R::ExpectChildCount},
+        {"expect-scale", 2, "expect-scale PATH X", Phase::AfterBoot, &R::ExpectScale},
         {"load-scene", 1, "load-scene NAME", Phase::AfterBoot, &R::LoadScene},
         {"instantiate", 1, "instantiate TEMPLATE [PARENT]", Phase::AfterBoot, &R::Instantiate},
         {"expect-sound", 2, "expect-sound CLIP playing|silent", Phase::AfterBoot, &R::ExpectSound},
@@ -309,6 +311,30 @@ std::string ScenarioRunner::ExpectActiveChildren(const Command& command) {
     }
     if (active == wanted) return {};
     return "expected " + expected + " active children at " + path + ", found " + std::to_string(active);
+}
+
+std::string ScenarioRunner::ExpectChildCount(const Command& command) {
+    const std::string path = Path(command.word(1));
+    const std::string& expected = command.word(2);
+    int wanted = 0;
+    if (!ParseInt(expected, wanted)) return "expect-child-count needs a count";
+    GameObject* object = app_.world().FindIncludingInactive(path);
+    if (!object) return "no object at " + path;
+    const int count = object->transform().childCount();
+    if (count == wanted) return {};
+    return "expected " + expected + " children at " + path + ", found " + std::to_string(count);
+}
+
+std::string ScenarioRunner::ExpectScale(const Command& command) {
+    const std::string path = Path(command.word(1));
+    const std::string& expected = command.word(2);
+    double wanted = 0;
+    if (!ParseDouble(expected, wanted)) return "expect-scale needs a number";
+    GameObject* object = app_.world().FindIncludingInactive(path);
+    if (!object) return "no object at " + path;
+    const float scale = object->transform().localScale().x;
+    if (std::abs(scale - wanted) <= 1e-3) return {};
+    return "expected local scale " + expected + " at " + path + ", found " + std::to_string(scale);
 }
 
 std::string ScenarioRunner::ExpectPref(const Command& command) {

@@ -15,6 +15,8 @@
 //   expect-active PATH true|false
 //   expect-pref KEY VALUE
 //   expect-active-children PATH N         (how many children of PATH are active)
+//   expect-child-count PATH N             (how many children PATH has, shown or not)
+//   expect-scale PATH X                   (the object's local scale on x, to 0.001)
 //   load-scene NAME                       (replaces the scene, as the game's own transitions do)
 //   instantiate TEMPLATE [PARENT]          (a template by resource path, under PARENT or at the root)
 //   expect-sound CLIP playing|silent      (whether the last frame's mix had the clip audible)
@@ -88,6 +90,8 @@ private:
     std::string ExpectActive(const Command& command);
     std::string ExpectPref(const Command& command);
     std::string ExpectActiveChildren(const Command& command);
+    std::string ExpectChildCount(const Command& command);
+    std::string ExpectScale(const Command& command);
     std::string LoadScene(const Command& command);
     std::string Instantiate(const Command& command);
     std::string ExpectSound(const Command& command);

@@ -1,0 +1,71 @@
+#include "bodies/vfx_helper.h"
+
+#include <fmt/format.h>
+
+#include "bodies/object_pools.h"
+#include "bodies/stroke_text.h"
+#include "core/constants.h"
+#include "engine/core/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
+
+using engine::GameObject;
+using engine::Transform;
+
+namespace {
+
+constexpr double kPooledLifetime = 1.0;
+constexpr double kUpgradeFxLifetime = 3.0;
+
+// A pooled burst starts its sparks again each time it is handed out.
+void Replay(GameObject& effect) {
+    if (auto* particles = effect.GetComponent<engine::ParticleSystem>()) {
+        particles->Stop(true);
+        particles->Play();
+    }
+}
+
+}  // namespace
+
+void VfxHelper::PlayTouchPop(engine::vec3 pos, int num) {
+    engine::Camera* camera = engine::Camera::main(world());
+    Transform* cameraTransform = camera ? &camera->transform() : nullptr;
+    if (GameObject* pop = ObjectPools::GetInstance().SwpanObject2(world(), touchPopGo, pos, engine::kIdentity)) {
+        pop->transform().SetParent(cameraTransform, true);
+        pop->transform().SetLocalScale(engine::vec3(0.5f));
+        pop->SetActive(true);
+        Replay(*pop);
+        StartCoroutine(ObjectPools::IEDestory2(pop, kPooledLifetime));
+    }
+    PlayMoneyTextUp(pos, num, cameraTransform);
+}
+
+void VfxHelper::PlayMoneyTextUp(engine::vec3 startPos, int cutNum, Transform* parent) {
+    GameObject* text = ObjectPools::GetInstance().SwpanObject2(world(), moneyTextGo, startPos, engine::kIdentity);
+    if (!text) return;
+    text->transform().SetParent(parent, true);
+    text->transform().SetLocalRotation(engine::kIdentity);
+    text->SetActive(true);
+    if (auto* label = text->GetComponent<StrokeText>()) {
+        label->SetText(fmt::format("+{0}", Constants::FormatBigMoney(cutNum)));
+    }
+    Transform& placed = text->transform();
+    engine::TweenLocalMoveAxis(placed, engine::Axis::Y, placed.localPosition().y + 0.55f, 1.0f);
+    placed.SetLocalPosition(placed.localPosition() + engine::vec3(engine::Random::Range(-0.1f, 0.1f), 0.0f, 0.0f));
+    StartCoroutine(ObjectPools::IEDestory2(text, kPooledLifetime));
+}
+
+void VfxHelper::PlayUpgradePlanetFx(Transform& fxParent, float radius) {
+    if (!upgradeFX) return;
+    GameObject* effect = world().Instantiate(*upgradeFX, fxParent.parent());
+    if (!effect) return;
+    effect->transform().SetLocalPosition(engine::vec3(0.0f));
+    effect->transform().SetLocalScale(effect->transform().localScale() * radius);
+    effect->SetActive(true);
+    world().Destroy(effect, kUpgradeFxLifetime);
+}
+
+void VfxHelper::OnDestroy() { ObjectPools::DestoryAllReal(world()); }
