@@ -165,10 +165,11 @@ void GameData::SaveDataWhenLeave(const AllPlanetData& all_planet_data) {
     SaveAllGameData(engine::ToJson(all_planet_data));
 }
 
-// Production between purchases rides on the store's next timed commit (within half a second),
-// which a killed game keeps too, without a disk sync every second.
+// Production between purchases is committed at once too, so a killed game keeps it, but
+// without the disk sync a purchase gets: one sync a second would cost more than the frame.
 void GameData::WriteProduction(const AllPlanetData& all_planet_data) {
     PlayerPrefs::SetString(ALL_GAME_DATA, engine::ToJson(all_planet_data));
+    PlayerPrefs::Commit();
 }
 
 std::optional<std::vector<PlanetData>> GameData::CurrentPlanetList() {

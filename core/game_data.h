@@ -98,7 +98,7 @@ public:
     static void AddNewPlanet(int _index);
     static void SaveAllGameData(std::string_view data);
     static void SaveDataWhenLeave(const AllPlanetData& all_planet_data);
-    // The record as production left it, committed with the store's next timed commit.
+    // The record as production left it, committed at once without a disk sync.
     static void WriteProduction(const AllPlanetData& all_planet_data);
     // Empty for a galaxy index outside 1 to 6.
     static std::optional<std::vector<PlanetData>> CurrentPlanetList();

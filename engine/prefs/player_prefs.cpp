@@ -49,6 +49,8 @@ void PlayerPrefs::DeleteAll() { Backend()->DeleteAll(); }
 
 bool PlayerPrefs::Save() { return Backend()->Save(); }
 
+bool PlayerPrefs::Commit() { return Backend()->Commit(); }
+
 void PlayerPrefs::Advance(double seconds) { Backend()->Advance(seconds); }
 
 std::string PlayerPrefs::CommitError() { return Backend()->CommitError(); }

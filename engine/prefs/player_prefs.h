@@ -32,6 +32,8 @@ public:
     // True when everything written so far is durable; the progress record calls it so
     // that a purchase is on disk before the next frame.
     static bool Save();
+    // Commits what is written so far, safe from a crash but without a disk sync.
+    static bool Commit();
     // Called by the frame loop with each frame's time: commits writes that have waited long
     // enough, so any write is on disk within a second.
     static void Advance(double seconds);

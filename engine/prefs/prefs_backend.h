@@ -26,6 +26,9 @@ public:
     virtual void DeleteAll() = 0;
     // True once every write so far is durable, on disk even through a power cut.
     virtual bool Save() = 0;
+    // Commits what is pending now, safe from a killed process but not synced to the disk (cheap
+    // enough to call every second); a backend with nothing to commit answers true.
+    virtual bool Commit() { return true; }
     // Lets the backend group writes: called every frame with the time it took.
     virtual void Advance(double /*seconds*/) {}
     // Why the last commit failed; empty while commits succeed.

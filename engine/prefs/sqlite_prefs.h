@@ -45,7 +45,7 @@ public:
     PrefEntries All() const override;
 
     // Commits the pending writes without syncing; false (and CommitError) when it failed.
-    bool Commit();
+    bool Commit() override;
     bool HasPendingWrites() const { return clearAll_ || !pending_.empty(); }
     const std::filesystem::path& path() const { return path_; }
 
