@@ -36,7 +36,9 @@ public:
     engine::Ref<engine::GameObject> adsDiamondImg;
 
     void SetType(int type);
+    // The video button's two ways: watching a video, or one of the day's free rewards.
     void ClickAdsBtn();
+    void FreeGrant();
     void ClickCloseBtn();
     // The plain gift of a kind for a production per second, saturating instead of wrapping.
     static int GiftAmount(int type, int production, int diamondDraw);
@@ -50,7 +52,6 @@ protected:
 
 private:
     void Init();
-    void FreeGrant();
     void PayMulti() { Pay(Times(totalAmount, totalMulti)); }
     void PayPlain() { Pay(totalAmount); }
     void Pay(int n);
