@@ -17,6 +17,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "scenes/game_registry.h"
 #include "tests/support/gl_window_test.h"
 
 namespace {
@@ -34,6 +35,7 @@ protected:
     void SetUp() override {
         engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryPrefs>());
         if (!OpenWindow()) GTEST_SKIP() << "no display: " << backend.error();
+        RegisterGame(world);
         world.scenes().LoadSceneImmediately("MyGalaxy");
     }
     void TearDown() override { engine::PlayerPrefs::SetBackend(nullptr); }

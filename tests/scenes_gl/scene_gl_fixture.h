@@ -20,6 +20,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "scenes/game_registry.h"
 #include "tests/support/gl_window_test.h"
 
 class SceneGlFixture : public GlWindowTest {
@@ -31,6 +32,7 @@ protected:
         engine::PlayerPrefs::SetInt(MyLanguageHelper::PREF_LANGUAGE_INDEX, languageIndex);
         ASSERT_TRUE(MyLanguageHelper::SetLanguage(MyLanguageHelper::LanguageName(languageIndex)));
         if (!OpenWindow()) GTEST_SKIP() << "no display: " << backend.error();
+        RegisterGame(world);
         world.scenes().LoadSceneImmediately("MyGame");
         Frames(30);
         // The sky holds still, so only a text can change its pixels.

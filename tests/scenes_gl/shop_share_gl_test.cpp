@@ -15,6 +15,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
+#include "scenes/game_registry.h"
 #include "services/native_share_helper.h"
 #include "services/platform_bridge.h"
 #include "tests/support/gl_window_test.h"
@@ -40,6 +41,7 @@ protected:
         engine::PlayerPrefs::SetInt("DIAMOND_COUNT", 45);
         PlatformBridge<ShareSheet>::SetFactory([this] { return std::make_unique<SharedPaths>(shared); });
         if (!OpenWindow()) GTEST_SKIP() << "no display: " << backend.error();
+        RegisterGame(world);
         world.scenes().LoadSceneImmediately("MyGame");
         Frames(30);
     }

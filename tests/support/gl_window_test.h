@@ -1,6 +1,6 @@
 #pragma once
 // A test that runs the game in a real 540 x 960 window (under Xvfb with Mesa's software
-// renderer): the backend set to draw as fast as it can, silent, with the game's scenes known.
+// renderer): the backend set to draw as fast as it can, and silent.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,7 +8,6 @@
 #include "engine/app/application.h"
 #include "engine/platform/sdl/sdl_backend.h"
 #include "engine/scene/world.h"
-#include "scenes/game_registry.h"
 
 class GlWindowTest : public ::testing::Test {
 protected:
@@ -22,7 +21,6 @@ protected:
         backend.SetAudio(false);
         if (!backend.Open(world)) return false;
         application = std::make_unique<engine::Application>(world, backend);
-        RegisterGame(world);
         return true;
     }
     void Frames(int count) {
