@@ -11,10 +11,10 @@
 #include "services/ad_ports.h"
 
 namespace engine {
-class Button;
 class GameObject;
 class Text;
 }  // namespace engine
+class VideoButton;
 
 class GiftMeteorView : public engine::Component {
 public:
@@ -23,7 +23,8 @@ public:
     static constexpr float PopInSeconds = 0.6f;
 
     engine::Ref<engine::GameObject> panelView;
-    engine::Ref<engine::Button> adsBtn;
+    // The video button (free rewards while they last); it calls the two ways below.
+    engine::Ref<VideoButton> adsBtn;
     engine::Ref<engine::Text> bonusNumText;
     engine::Ref<engine::GameObject> atomImg;
     engine::Ref<engine::GameObject> diamondImg;
@@ -31,7 +32,6 @@ public:
     int starType = 0;
     int totalAmount = 0;
     int totalMulti = 3;
-    engine::Ref<engine::Text> adsFreeNumText;
     engine::Ref<engine::GameObject> adsAtomImg;
     engine::Ref<engine::GameObject> adsDiamondImg;
 

@@ -83,9 +83,8 @@ void BuildGiftButtons(GameObject& face, GiftMeteorView& view) {
     engine::Text& free = HudWidgets::Label(button, "FreeNumText", "", Look::TextSmall, Look::White(), {0.5f, 1.0f},
                                            {0.0f, 40.0f}, {kGiftButton.x, 40.0f});
     free.gameObject().SetActive(false);
-    view.adsFreeNumText = &free;
-    view.adsBtn = &ads;
     auto* video = view.gameObject().AddComponent<VideoButton>();
+    view.adsBtn = video;
     video->adsBtn = &ads;
     video->adsFreeNumText = &free;
     video->tellsNoneLeft = false;
