@@ -57,12 +57,12 @@ void OfflineMoneyView::Start() {
 
 engine::Routine OfflineMoneyView::CheckAdsReady() {
     isAdsAvailable = false;
-    if (getAdsBtn) getAdsBtn->interactable = false;
-    const Port<RewardVideo> ads = Port<RewardVideo>::InScene(world());
-    if (!ads->IsAdsReady(2)) ads->FillRewardAd();
-    while (!ads->IsAdsReady(2)) co_await engine::WaitForSeconds(VideoButton::PollSeconds);
+    if (!getAdsBtn) co_return;
+    // Named, not a temporary of the co_await: g++ 12 destroys such temporaries twice.
+    engine::Routine ready = VideoButton::EnableWhenReady(Port<RewardVideo>::InScene(world()), getAdsBtn);
+    co_await ready;
+    if (!getAdsBtn) co_return;
     isAdsAvailable = true;
-    if (getAdsBtn) getAdsBtn->interactable = true;
     if (adsBtnAnimator) adsBtnAnimator->SetEnabled(true);
 }
 

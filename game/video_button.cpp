@@ -24,25 +24,35 @@ VideoButton& VideoButton::Build(engine::GameObject& root, engine::GameObject& fa
 void VideoButton::Start() {
     ads_ = Port<RewardVideo>::InScene(world());
     if (adsBtn) BindClick(*adsBtn, this, &VideoButton::ClickAdsBtn);
-    check_ = StartCoroutine(CheckAdsEnable());
+    CheckAdsEnable();
 }
 
 void VideoButton::ShowFreeText(int left) {
     if (!adsFreeNumText) return;
-    adsFreeNumText->gameObject().SetActive(offersFree);
+    adsFreeNumText->gameObject().SetActive(offersFree && (left > 0 || tellsNoneLeft));
     adsFreeNumText->text = left > 0 ? fmt::format("Free({0}/{1})", left, FreeRewardsPerDay)
                                     : MyLanguageHelper::GetI2Text("Free_NoneLeft");
 }
 
-engine::Routine VideoButton::CheckAdsEnable() {
+void VideoButton::CheckAdsEnable() {
     const int left = Constants::GetTodayFreeRewardNum();
     free_ = offersFree && left > 0;
     ShowFreeText(left);
     if (adsBtn) adsBtn->interactable = free_;
-    if (free_) co_return;
-    if (!ads_->IsAdsReady(2)) ads_->FillRewardAd();
-    while (!ads_->IsAdsReady(2)) co_await engine::WaitForSeconds(PollSeconds);
-    if (adsBtn) adsBtn->interactable = true;
+    if (!free_) check_ = StartCoroutine(EnableWhenReady(ads_, adsBtn));
+}
+
+engine::Routine VideoButton::EnableWhenReady(Port<RewardVideo> ads, engine::Ref<engine::Button> button) {
+    if (!button) co_return;
+    button->interactable = false;
+    if (!ads->IsAdsReady(2)) ads->FillRewardAd();
+    while (button) {
+        if (ads->IsAdsReady(2)) {
+            button->interactable = true;
+            co_return;
+        }
+        co_await engine::WaitForSeconds(PollSeconds);
+    }
 }
 
 void VideoButton::ClickAdsBtn() {
@@ -51,7 +61,7 @@ void VideoButton::ClickAdsBtn() {
         const int left = Constants::GetTodayFreeRewardNum();
         if (left <= 0) {
             check_.Stop();
-            check_ = StartCoroutine(CheckAdsEnable());
+            CheckAdsEnable();
             return;
         }
         Constants::SetTodayFreeRewardNum(left - 1);

@@ -2,7 +2,8 @@
 // The video button every reward screen shares. While free rewards are left today it grants the
 // reward at once and spends one ("Free(3/10)"); otherwise it waits for a rewarded video to be
 // ready (asking for one, then looking again every 0.3 s), drawn disabled meanwhile, and plays it.
-// Either way the screen then closes. With no free reward left, the text says so.
+// Either way the screen then closes. With no free reward left, the text says so (unless told
+// not to). Screens with their own video button share its wait for a ready video.
 #include <functional>
 #include <string>
 
@@ -28,6 +29,8 @@ public:
     engine::Ref<engine::Text> adsFreeNumText;
     // The small shop pays only for videos.
     bool offersFree = true;
+    // The meteor gift hides the free count once none is left instead of saying so.
+    bool tellsNoneLeft = true;
     // Plays the video (its success pays); gives what a watched video gives; closes the screen.
     std::function<void()> showVideo;
     std::function<void()> freeGrant;
@@ -41,11 +44,15 @@ public:
     bool isFree() const { return free_; }
     void ClickAdsBtn();
 
+    // Disables `button`, asks for a video and enables the button once one is ready, looking
+    // again every PollSeconds; ends with the button.
+    static engine::Routine EnableWhenReady(Port<RewardVideo> ads, engine::Ref<engine::Button> button);
+
 protected:
     void Start() override;
 
 private:
-    engine::Routine CheckAdsEnable();
+    void CheckAdsEnable();
     void ShowFreeText(int left);
 
     Port<RewardVideo> ads_;

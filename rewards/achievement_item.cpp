@@ -14,10 +14,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/hud_widgets.h"
+#include "game/video_button.h"
 #include "game/main_canvas_controller.h"
 #include "rewards/achievement_data.h"
 #include "rewards/achievement_view.h"
-#include "rewards/reward_video_button.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void AchievementItem::CellInit() {
     SetShown(finishTextGo, achData.isMaxLevel);
     if (videoClaim) {
         SetButton(false, noGetBtnSprite);
-        readyPoll_ = StartCoroutine(RewardVideoButton::EnableWhenReady(ads_, achievement_Btn));
+        readyPoll_ = StartCoroutine(VideoButton::EnableWhenReady(ads_, achievement_Btn));
     }
 
     nowProgress = static_cast<float>(achData.progressNumber);

@@ -12,7 +12,6 @@
 #include "engine/ui/text.h"
 #include "game/hud_widgets.h"
 #include "game/main_canvas_controller.h"
-#include "rewards/reward_video_button.h"
 
 namespace {
 
@@ -62,13 +61,9 @@ void GiftMeteorView::Start() {
         panelView->transform().SetLocalScale(engine::vec3(0.0f));
         engine::TweenScale(panelView->transform(), 1.0f, PopInSeconds);
     }
-    if (!adsBtn) return;
-    if (RewardVideoButton::OfferFree(*adsBtn, adsFreeNumText.get(), WhileAlive(this, &GiftMeteorView::FreeGrant))) return;
-    StartCoroutine(RewardVideoButton::EnableWhenReady(ads_, adsBtn));
 }
 
 void GiftMeteorView::FreeGrant() {
-    RewardVideoButton::SpendFree();
     gameObject().SetActive(false);
     PayMulti();
 }

@@ -11,10 +11,10 @@
 #include "services/ad_ports.h"
 
 namespace engine {
-class Button;
 class GameObject;
 class Text;
 }  // namespace engine
+class VideoButton;
 
 class GiftMeteorView : public engine::Component {
 public:
@@ -23,7 +23,8 @@ public:
     static constexpr float PopInSeconds = 0.6f;
 
     engine::Ref<engine::GameObject> panelView;
-    engine::Ref<engine::Button> adsBtn;
+    // The video button (free rewards while they last); it calls the two ways below.
+    engine::Ref<VideoButton> adsBtn;
     engine::Ref<engine::Text> bonusNumText;
     engine::Ref<engine::GameObject> atomImg;
     engine::Ref<engine::GameObject> diamondImg;
@@ -31,12 +32,13 @@ public:
     int starType = 0;
     int totalAmount = 0;
     int totalMulti = 3;
-    engine::Ref<engine::Text> adsFreeNumText;
     engine::Ref<engine::GameObject> adsAtomImg;
     engine::Ref<engine::GameObject> adsDiamondImg;
 
     void SetType(int type);
+    // The video button's two ways: watching a video, or one of the day's free rewards.
     void ClickAdsBtn();
+    void FreeGrant();
     void ClickCloseBtn();
     // The plain gift of a kind for a production per second, saturating instead of wrapping.
     static int GiftAmount(int type, int production, int diamondDraw);
@@ -50,7 +52,6 @@ protected:
 
 private:
     void Init();
-    void FreeGrant();
     void PayMulti() { Pay(Times(totalAmount, totalMulti)); }
     void PayPlain() { Pay(totalAmount); }
     void Pay(int n);

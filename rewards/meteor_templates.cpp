@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/hud_widgets.h"
+#include "game/video_button.h"
 #include "rewards/gift_meteor_view.h"
 #include "rewards/show_meteor_time_script.h"
 
@@ -82,9 +83,13 @@ void BuildGiftButtons(GameObject& face, GiftMeteorView& view) {
     engine::Text& free = HudWidgets::Label(button, "FreeNumText", "", Look::TextSmall, Look::White(), {0.5f, 1.0f},
                                            {0.0f, 40.0f}, {kGiftButton.x, 40.0f});
     free.gameObject().SetActive(false);
-    view.adsFreeNumText = &free;
-    BindClick(ads, &view, &GiftMeteorView::ClickAdsBtn);
-    view.adsBtn = &ads;
+    auto* video = view.gameObject().AddComponent<VideoButton>();
+    view.adsBtn = video;
+    video->adsBtn = &ads;
+    video->adsFreeNumText = &free;
+    video->tellsNoneLeft = false;
+    video->showVideo = WhileAlive(&view, &GiftMeteorView::ClickAdsBtn);
+    video->freeGrant = WhileAlive(&view, &GiftMeteorView::FreeGrant);
 
     engine::Button& close = HudWidgets::PillButton(face, "CloseBtn", {0.5f, 0.0f}, {0.0f, 60.0f}, {360.0f, 96.0f},
                                                    Look::Rgb(0x2A3A7A), Look::Rgb(0x1B2757),

@@ -8,13 +8,15 @@
 #include "game/hud_ports.h"
 #include "game/hud_widgets.h"
 #include "game/main_canvas_controller.h"
+#include "game/video_button.h"
 #include "services/data_log.h"
 
 void ShopCanvasController::Start() {
     ads_ = Port<RewardVideo>::InScene(world());
     RefreshDiamonds();
     ShowSkins();
-    StartCoroutine(WaitForVideo());
+    // The free-diamonds button waits, disabled, until a video is ready.
+    StartCoroutine(VideoButton::EnableWhenReady(ads_, freeAdsBtn));
     DataLog::LogOpenShopView();
 }
 
@@ -23,14 +25,6 @@ void ShopCanvasController::OnDestroy() { world().resources().UnloadUnusedAssets(
 void ShopCanvasController::RefreshDiamonds() {
     diamondCount = Constants::GetDiamondCount();
     if (diamondNumText) diamondNumText->text = std::to_string(diamondCount);
-}
-
-engine::Routine ShopCanvasController::WaitForVideo() {
-    if (!freeAdsBtn) co_return;
-    freeAdsBtn->interactable = false;
-    if (!ads_->IsAdsReady(2)) ads_->FillRewardAd();
-    while (!ads_->IsAdsReady(2)) co_await engine::WaitForSeconds(ReadyPollSeconds);
-    freeAdsBtn->interactable = true;
 }
 
 void ShopCanvasController::ClickFreeAdsBtn() { BindReward(*ads_, "Shop", this, &ShopCanvasController::OnVideoWatched); }

@@ -13,7 +13,6 @@
 class ShopCanvasController : public engine::Component {
 public:
     static constexpr int FreeDiamonds = 20;
-    static constexpr float ReadyPollSeconds = 0.3f;
     static constexpr float BalanceRedrawDelay = 0.8f;
 
     engine::Ref<engine::Text> diamondNumText;
@@ -34,8 +33,6 @@ protected:
 private:
     void RefreshDiamonds();
     void OnVideoWatched();
-    // The free-diamonds button waits, disabled, until a video is ready.
-    engine::Routine WaitForVideo();
     engine::Routine RedrawLater();
 
     Port<RewardVideo> ads_;

@@ -8,6 +8,7 @@
 #include "engine/platform/sdl/sdl_input.h"
 #include "engine/ui/scroll_rect.h"
 #include "tests/game/hud_fixture.h"
+#include "tests/support/sdl_events.h"
 
 namespace {
 
@@ -26,26 +27,9 @@ protected:
 
     void Send(SDL_Event event) { sdl.Handle(event, world.input()); }
     // Window points, from the top-left like SDL's.
-    void MoveMouse(int x, int y) {
-        SDL_Event event{};
-        event.type = SDL_MOUSEMOTION;
-        event.motion.x = x;
-        event.motion.y = y;
-        Send(event);
-    }
-    void Wheel(float notches) {
-        SDL_Event event{};
-        event.type = SDL_MOUSEWHEEL;
-        event.wheel.preciseY = notches;
-        event.wheel.y = static_cast<Sint32>(notches);
-        Send(event);
-    }
-    void Key(SDL_Keycode code, Uint32 type) {
-        SDL_Event event{};
-        event.type = type;
-        event.key.keysym.sym = code;
-        Send(event);
-    }
+    void MoveMouse(int x, int y) { Send(test_support::MouseMotion(x, y)); }
+    void Wheel(float notches) { Send(test_support::MouseWheel(notches)); }
+    void Key(SDL_Keycode code, Uint32 type) { Send(test_support::KeyEvent(code, type)); }
     // A point over the 3D view between the HUD's columns, in window points.
     static constexpr int kViewX = 540;
     static constexpr int kViewY = 700;

@@ -6,9 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/app/application.h"
 #include "engine/platform/sdl/frame_capture.h"
-#include "engine/platform/sdl/sdl_backend.h"
 #include "engine/prefs/memory_prefs.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/camera.h"
@@ -17,23 +15,18 @@
 #include "engine/render/primitives.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "tests/support/gl_window_test.h"
 
 namespace engine {
 namespace {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
 const vec4 kRed(1, 0, 0, 1), kGreen(0, 1, 0, 1), kBlue(0, 0, 1, 1);
 
-class MergedGroupGlTest : public ::testing::Test {
+class MergedGroupGlTest : public GlWindowTest {
 protected:
     void SetUp() override {
         PlayerPrefs::SetBackend(std::make_unique<MemoryPrefs>());
-        backend.SetFrameCap(0);
-        backend.SetVsync(false);
-        backend.SetAudio(false);
-        if (!backend.Open(world)) GTEST_SKIP() << "no display: " << backend.error();
-        application = std::make_unique<Application>(world, backend);
+        if (!OpenWindow()) GTEST_SKIP() << "no display: " << backend.error();
         GameObject& eye = world.CreateObject("Camera");
         eye.transform().SetPosition({0, 0, -6});
         camera = eye.AddComponent<Camera>();
@@ -70,9 +63,6 @@ protected:
         return made;
     }
 
-    World world;
-    SdlBackend backend{kWidth, kHeight};
-    std::unique_ptr<Application> application;
     Camera* camera = nullptr;
     GameObject* layer = nullptr;
     GameObject* left = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/sdl/sdl_input.h"
 #include "engine/scene/world.h"
+#include "tests/support/sdl_events.h"
 
 namespace engine {
 namespace {
@@ -24,26 +25,9 @@ protected:
         event.button.which = which;
         Send(event);
     }
-    void Motion(int x, int y) {
-        SDL_Event event{};
-        event.type = SDL_MOUSEMOTION;
-        event.motion.x = x;
-        event.motion.y = y;
-        Send(event);
-    }
-    void Wheel(float notches) {
-        SDL_Event event{};
-        event.type = SDL_MOUSEWHEEL;
-        event.wheel.preciseY = notches;
-        event.wheel.y = static_cast<Sint32>(notches);
-        Send(event);
-    }
-    void Key(SDL_Keycode code, Uint32 type = SDL_KEYDOWN) {
-        SDL_Event event{};
-        event.type = type;
-        event.key.keysym.sym = code;
-        Send(event);
-    }
+    void Motion(int x, int y) { Send(test_support::MouseMotion(x, y)); }
+    void Wheel(float notches) { Send(test_support::MouseWheel(notches)); }
+    void Key(SDL_Keycode code, Uint32 type = SDL_KEYDOWN) { Send(test_support::KeyEvent(code, type)); }
     void Frame() { world.Step(1.0 / 60.0); }
     const Touch* Find(int finger) {
         for (const Touch& touch : world.input().touches()) {

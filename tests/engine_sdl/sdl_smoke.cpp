@@ -7,14 +7,6 @@
 #include <set>
 #include <string>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb_image.h>
-#pragma GCC diagnostic pop
-
 #include "engine/app/application.h"
 #include "engine/platform/sdl/demo_scene.h"
 #include "engine/platform/sdl/sdl_backend.h"
@@ -22,6 +14,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
+#include "tests/support/stb_image_impl.h"
 
 namespace {
 

@@ -6,9 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/app/application.h"
 #include "engine/platform/sdl/frame_capture.h"
-#include "engine/platform/sdl/sdl_backend.h"
 #include "engine/prefs/memory_prefs.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/camera.h"
@@ -17,22 +15,17 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "tests/support/gl_window_test.h"
 
 namespace engine {
 namespace {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
 
-class UiLayerGlTest : public ::testing::Test {
+class UiLayerGlTest : public GlWindowTest {
 protected:
     void SetUp() override {
         PlayerPrefs::SetBackend(std::make_unique<MemoryPrefs>());
-        backend.SetFrameCap(0);
-        backend.SetVsync(false);
-        backend.SetAudio(false);
-        if (!backend.Open(world)) GTEST_SKIP() << "no display: " << backend.error();
-        application = std::make_unique<Application>(world, backend);
+        if (!OpenWindow()) GTEST_SKIP() << "no display: " << backend.error();
         world.CreateObject("Camera").AddComponent<Camera>()->backgroundColor = vec4(0, 0, 0, 1);
         GameObject& root = world.CreateObject("Canvas");
         root.AddComponent<RectTransform>();
@@ -65,9 +58,6 @@ protected:
         return {p[0], p[1], p[2]};
     }
 
-    World world;
-    SdlBackend backend{kWidth, kHeight};
-    std::unique_ptr<Application> application;
     Transform* canvas = nullptr;
     Image* left = nullptr;
     Image* right = nullptr;

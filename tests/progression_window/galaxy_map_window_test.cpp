@@ -11,20 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/application.h"
 #include "engine/platform/sdl/frame_capture.h"
-#include "engine/platform/sdl/sdl_backend.h"
 #include "engine/prefs/memory_prefs.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "scenes/game_registry.h"
+#include "tests/support/gl_window_test.h"
 
 namespace {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
 const std::string kCells = "Canvas/GalaxyView/BottomPanel/SystemList/Content/Galaxy_";
 
 struct Average {
@@ -33,23 +30,17 @@ struct Average {
     float highlights = 0.0f;  // the mean of the brightest 5 % of the pixels
 };
 
-class GalaxyMapWindowTest : public ::testing::Test {
+class GalaxyMapWindowTest : public GlWindowTest {
 protected:
     void SetUp() override {
         engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryPrefs>());
-        backend.SetFrameCap(0);
-        backend.SetVsync(false);
-        backend.SetAudio(false);
-        if (!backend.Open(world)) GTEST_SKIP() << "no display: " << backend.error();
-        application = std::make_unique<engine::Application>(world, backend);
+        if (!OpenWindow()) GTEST_SKIP() << "no display: " << backend.error();
         RegisterGame(world);
         world.scenes().LoadSceneImmediately("MyGalaxy");
     }
     void TearDown() override { engine::PlayerPrefs::SetBackend(nullptr); }
 
-    void Seconds(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i) application->Frame(1.0 / 60.0);
-    }
+    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
 
     engine::UiRect RectOf(const std::string& path) {
         engine::GameObject* object = world.Find(path);
@@ -90,10 +81,6 @@ protected:
         world.input().ReleaseTouch(0, point);
         application->Frame(1.0 / 60.0);
     }
-
-    engine::World world;
-    engine::SdlBackend backend{kWidth, kHeight};
-    std::unique_ptr<engine::Application> application;
 };
 
 TEST_F(GalaxyMapWindowTest, SixDistinctCellsAndOneLockedLook) {

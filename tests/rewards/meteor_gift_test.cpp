@@ -7,6 +7,7 @@
 
 #include "core/constants.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "rewards/gift_meteor_view.h"
 #include "rewards/show_meteor_time_script.h"
@@ -119,6 +120,23 @@ TEST_F(MeteorGiftTest, WithFreeRewardsLeftTheVideoButtonPaysTheMultipliedGiftWit
     EXPECT_TRUE(ads.shown.empty());
     EXPECT_EQ(Atoms(), production * 40 * 3);
     EXPECT_EQ(Constants::GetTodayFreeRewardNum(), 1);
+}
+
+TEST_F(MeteorGiftTest, WithNoFreeRewardLeftTheCountStaysHiddenAndTheButtonWaitsForAVideo) {
+    PlayerPrefs::SetInt(std::string(Constants::PREF_TODAY_FREE_REWARD_COUNT), 0);
+    FakeAds& ads = AddAds();
+    ads.ready = false;
+    BootWithSun(20);
+    SendFlyer();
+    Click(std::string(kView) + "Meteor");
+    Frames(2);
+    EXPECT_FALSE(Object(std::string(kGift) + "/Panel/Face/AdsBtn/FreeNumText")->activeSelf());
+    auto* button = Object(std::string(kGift) + "/Panel/Face/AdsBtn")->GetComponent<engine::Button>();
+    EXPECT_FALSE(button->interactable);
+    EXPECT_GE(ads.fills, 1);
+    ads.ready = true;
+    Seconds(0.5);
+    EXPECT_TRUE(button->interactable);
 }
 
 TEST_F(MeteorGiftTest, AWatchedVideoPaysTheMultipliedGiftAndAFailedOneThePlainGift) {

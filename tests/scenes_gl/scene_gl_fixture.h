@@ -12,10 +12,8 @@
 #include <vector>
 
 #include "app/my_language_helper.h"
-#include "engine/app/application.h"
 #include "engine/platform/sdl/frame_capture.h"
 #include "engine/platform/sdl/png_writer.h"
-#include "engine/platform/sdl/sdl_backend.h"
 #include "engine/prefs/memory_prefs.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/game_object.h"
@@ -23,23 +21,17 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/game_registry.h"
+#include "tests/support/gl_window_test.h"
 
-class SceneGlFixture : public ::testing::Test {
+class SceneGlFixture : public GlWindowTest {
 protected:
-    static constexpr int kWidth = 540;
-    static constexpr int kHeight = 960;
-
     // The game scene in the window, in the language of that index.
     void Boot(int languageIndex) {
         engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryPrefs>());
         engine::PlayerPrefs::SetInt("PREF_IS_FIRST_PLAY", 1);
         engine::PlayerPrefs::SetInt(MyLanguageHelper::PREF_LANGUAGE_INDEX, languageIndex);
         ASSERT_TRUE(MyLanguageHelper::SetLanguage(MyLanguageHelper::LanguageName(languageIndex)));
-        backend.SetFrameCap(0);
-        backend.SetVsync(false);
-        backend.SetAudio(false);
-        if (!backend.Open(world)) GTEST_SKIP() << "no display: " << backend.error();
-        application = std::make_unique<engine::Application>(world, backend);
+        if (!OpenWindow()) GTEST_SKIP() << "no display: " << backend.error();
         RegisterGame(world);
         world.scenes().LoadSceneImmediately("MyGame");
         Frames(30);
@@ -55,9 +47,6 @@ protected:
         world.clock().SetTimeScale(0.0f);
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) application->Frame(1.0 / 60.0);
-    }
     std::vector<std::uint8_t> Draw() {
         Frames(1);
         return engine::ReadBackBuffer(kWidth, kHeight);
@@ -87,8 +76,4 @@ protected:
         }
         return changed;
     }
-
-    engine::World world;
-    engine::SdlBackend backend{kWidth, kHeight};
-    std::unique_ptr<engine::Application> application;
 };

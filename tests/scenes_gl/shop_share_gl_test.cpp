@@ -1,13 +1,6 @@
 // The shop drawn for real over the game, saved next to the test for people to see, and the
 // share helper's screenshot: a PNG of the frame on screen, not a blank or stand-in file.
 #include <gtest/gtest.h>
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb_image.h>
-#pragma GCC diagnostic pop
 
 #include <cstdint>
 #include <filesystem>
@@ -16,10 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/application.h"
 #include "engine/platform/sdl/frame_capture.h"
 #include "engine/platform/sdl/png_writer.h"
-#include "engine/platform/sdl/sdl_backend.h"
 #include "engine/prefs/memory_prefs.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/world.h"
@@ -27,11 +18,10 @@
 #include "scenes/game_registry.h"
 #include "services/native_share_helper.h"
 #include "services/platform_bridge.h"
+#include "tests/support/gl_window_test.h"
+#include "tests/support/stb_image_impl.h"
 
 namespace {
-
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
 
 class SharedPaths : public ShareSheet {
 public:
@@ -42,7 +32,7 @@ private:
     std::vector<std::string>& paths_;
 };
 
-class ShopShareGlTest : public ::testing::Test {
+class ShopShareGlTest : public GlWindowTest {
 protected:
     void SetUp() override {
         engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryPrefs>());
@@ -50,11 +40,7 @@ protected:
         engine::PlayerPrefs::SetInt("PREF_LANGUAGE_INDEX", 1);
         engine::PlayerPrefs::SetInt("DIAMOND_COUNT", 45);
         PlatformBridge<ShareSheet>::SetFactory([this] { return std::make_unique<SharedPaths>(shared); });
-        backend.SetFrameCap(0);
-        backend.SetVsync(false);
-        backend.SetAudio(false);
-        if (!backend.Open(world)) GTEST_SKIP() << "no display: " << backend.error();
-        application = std::make_unique<engine::Application>(world, backend);
+        if (!OpenWindow()) GTEST_SKIP() << "no display: " << backend.error();
         RegisterGame(world);
         world.scenes().LoadSceneImmediately("MyGame");
         Frames(30);
@@ -63,13 +49,7 @@ protected:
         PlatformBridge<ShareSheet>::SetFactory(nullptr);
         engine::PlayerPrefs::SetBackend(nullptr);
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) application->Frame(1.0 / 60.0);
-    }
 
-    engine::World world;
-    engine::SdlBackend backend{kWidth, kHeight};
-    std::unique_ptr<engine::Application> application;
     std::vector<std::string> shared;
 };
 
