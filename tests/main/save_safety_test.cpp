@@ -12,7 +12,8 @@ namespace {
 
 using orrery_test::OrreryProcess;
 
-// Buys the Sun's second and third grade, says so once the screen shows each, then plays on.
+// Buys the Sun's second and third grade, says so once the screen shows each, says so again
+// after two production beats, then plays on.
 constexpr const char* kBuyThenPlay = R"(set-pref PREF_IS_FIRST_PLAY int 1
 boot
 wait 1.5
@@ -24,6 +25,8 @@ print bought 2
 click row0
 expect-text row0/ProgressBg/GradeText 3
 print bought 3
+wait 2.5
+print produced
 wait 3600
 wait 3600
 wait 3600
@@ -69,14 +72,19 @@ TEST_F(SaveSafetyTest, AKillInTheMiddleOfProductionKeepsThePurchasesAndTheAtomsM
         game.Wait();
         ASSERT_EQ(orrery_test::IntegrityCheck(store_), "ok") << delay;
         EXPECT_EQ(SunGrade(), 3) << delay;
-        if (delay >= 80) {
-            // Far into production (seconds of play go by in milliseconds here): its atoms were
-            // saved as they came, beyond the 97 the purchases left.
-            const auto record = orrery_test::StoredRecord(store_);
-            ASSERT_TRUE(record);
-            EXPECT_GT(record->atomNum, 97) << delay;
-        }
     }
+    // Killed after two beats of production: their atoms were saved as they came, beyond the 97
+    // the purchases left.
+    std::filesystem::remove_all(data_);
+    OrreryProcess game(Play());
+    ASSERT_TRUE(game.WaitForLine("produced")) << game.Errors();
+    game.Signal(SIGKILL);
+    game.Wait();
+    ASSERT_EQ(orrery_test::IntegrityCheck(store_), "ok");
+    const auto record = orrery_test::StoredRecord(store_);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->planetList1.at(0).grade, 3);
+    EXPECT_GT(record->atomNum, 97);
 }
 
 class QuitSignalTest : public SaveSafetyTest, public testing::WithParamInterface<int> {};
