@@ -246,11 +246,15 @@ void GameData::EnterGalaxy(int galaxyIndex) {
     SetCurrentGalaxyIndex(galaxyIndex);
 }
 
+// Every key of the restart is written before the one save, so a game killed on the way keeps
+// either the whole old journey or the whole new one. The restart has no last-planet key to
+// clear: the fresh record holds only the first body, and the video unlocks stay earned.
 void GameData::ResetAllData() {
-    SaveAllGameData("");
+    PlayerPrefs::SetString(ALL_GAME_DATA, "");
     AddGalaxyResetLevel();
     SetMoneyNumLevel(0);
     SetCurrentGalaxyIndex(1);
+    PlayerPrefs::Save();
     Log::Info(fmt::format("GalaxyResetLevel: {}", GetGalaxyResetLevel()));
 }
 

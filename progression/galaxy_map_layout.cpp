@@ -18,6 +18,7 @@
 #include "progression/galaxy_completion.h"
 #include "progression/galaxy_system_control.h"
 #include "progression/galaxy_view.h"
+#include "progression/hole_ads_view.h"
 #include "progression/next_galaxy.h"
 #include "progression/system_btn_item.h"
 
@@ -225,6 +226,7 @@ GameObject& BuildNextGalaxyBtn(engine::World& world) {
 void RegisterProgressionTemplates(engine::Resources& resources) {
     resources.RegisterTemplate(UIType::GalaxyView.Path(), BuildGalaxyView);
     resources.RegisterTemplate("Views/Main/NextGalaxyBtn", BuildNextGalaxyBtn);
+    resources.RegisterTemplate(HoleAdsView::TemplatePath, HoleAdsView::Build);
 }
 
 void BuildNextGalaxyEntry(GameObject& slot) {

@@ -14,6 +14,7 @@
 #include "progression/galaxy_completion.h"
 #include "progression/galaxy_model.h"
 #include "progression/galaxy_system_control.h"
+#include "services/ads_manager.h"
 #include "services/data_log_script.h"
 
 using engine::GameObject;
@@ -97,6 +98,8 @@ void BuildGalaxyScene(engine::World& world) {
 
     // The analytics session, when the game starts here rather than at the logo.
     world.CreateObject("DataLogScript").AddComponent<DataLogScript>();
+    // The black hole's video, when the map is the first scene with one.
+    world.CreateObject("AdsManager").AddComponent<AdsManager>();
     GameObject& container = world.CreateObject("MainContainer");
     auto* control = container.AddComponent<GalaxySystemControl>();
     control->cameraTrn = &camera.transform();

@@ -5,6 +5,7 @@
 
 #include "core/constants.h"
 #include "engine/core/log.h"
+#include "engine/prefs/memory_prefs.h"
 #include "engine/prefs/player_prefs.h"
 #include "tests/core/prefs_fixture.h"
 
@@ -196,6 +197,41 @@ TEST_F(GameDataResetTest, BlackHoleRestartStartsANewRunInGalaxyOne) {
     ASSERT_EQ(next.planetList1.size(), 1u);
     EXPECT_EQ(next.planetList1[0], (PlanetData{0, "Sun", 1, false}));
     EXPECT_TRUE(next.planetList4.empty());
+}
+
+// A store that keeps what a save made durable apart from what is only written, and notes at
+// every write what a kill at that moment would leave on disk.
+class KillableStore : public engine::MemoryPrefs {
+public:
+    void Set(std::string_view key, engine::PrefValue value) override {
+        leftByAKill.push_back(durable);
+        MemoryPrefs::Set(key, std::move(value));
+    }
+    bool Save() override {
+        durable = All();
+        return true;
+    }
+    engine::PrefEntries durable;
+    std::vector<engine::PrefEntries> leftByAKill;
+};
+
+TEST(BlackHoleRestartTest, AKillOnTheWayLeavesTheOldJourneyOrTheNewOneNeverAMix) {
+    auto store = std::make_shared<KillableStore>();
+    PlayerPrefs::SetBackend(store);
+    GameData::SetCurrentGalaxyIndex(4);
+    GameData::SetMoneyNumLevel(3);
+    GameData::GetAllGameData();
+    store->Save();
+    const engine::PrefEntries oldJourney = store->durable;
+    store->leftByAKill.clear();
+
+    GameData::ResetAllData();
+    const engine::PrefEntries newJourney = store->durable;
+    PlayerPrefs::SetBackend(nullptr);
+
+    EXPECT_NE(oldJourney, newJourney);
+    ASSERT_FALSE(store->leftByAKill.empty());
+    for (const engine::PrefEntries& left : store->leftByAKill) EXPECT_TRUE(left == oldJourney || left == newJourney);
 }
 
 TEST_F(GameDataResetTest, DeveloperResetKeepsTheGalaxyAndRefillsDiamonds) {
