@@ -226,10 +226,12 @@ TEST(BlackHoleRestartTest, AKillOnTheWayLeavesTheOldJourneyOrTheNewOneNeverAMix)
     store->leftByAKill.clear();
 
     GameData::ResetAllData();
-    const engine::PrefEntries newJourney = store->durable;
+    const engine::PrefEntries newJourney = store->All();
+    const engine::PrefEntries saved = store->durable;
     PlayerPrefs::SetBackend(nullptr);
 
     EXPECT_NE(oldJourney, newJourney);
+    EXPECT_EQ(saved, newJourney);
     ASSERT_FALSE(store->leftByAKill.empty());
     for (const engine::PrefEntries& left : store->leftByAKill) EXPECT_TRUE(left == oldJourney || left == newJourney);
 }
