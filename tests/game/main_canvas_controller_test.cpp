@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "bodies/satellite_data.h"
 #include "core/buffs.h"
 #include "core/constants.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/resources/resources.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/image.h"
 #include "hud_fixture.h"
@@ -73,6 +75,24 @@ TEST_F(MainCanvasTest, BoostingTriplesTheProductionShownAndCountsDownToOneSecond
     EXPECT_FALSE(Shown(kBoostTime));
     EXPECT_EQ(TextAt("Canvas/MainView/Balance/ProductSpeedText"), "1  /s");
     EXPECT_LE(Buffs::GetBoostLeftTime(), 0);
+}
+
+// Each satellite bought in the galaxy being played adds a fifth to the boost; those of other
+// galaxies add nothing.
+TEST_F(MainCanvasTest, EverySatelliteBoughtInThisGalaxyStrengthensTheBoost) {
+    engine::Resources resources;
+    resources.SetDataDirectory(engine::DefaultDataDirectory());
+    for (int galaxy : {1, 1, 2}) {
+        auto list = SatelliteData::GetSateData(galaxy, resources);
+        SatelliteData::ApplyUnlockRule(list, 8, 9);
+        const int next = SatelliteData::ObtainedCount(galaxy);
+        Constants::SetDiamondCount(SatelliteData::Price);
+        ASSERT_EQ(SatelliteData::Buy(galaxy, list, next, resources), SatelliteData::BuyResult::Bought);
+    }
+    PlayerPrefs::SetInt(Buffs::BUFF_BOOST_LEFT_TIME, 2);
+    Boot();
+    EXPECT_FLOAT_EQ(manager->moneyBonusMulti, 3.4f);
+    EXPECT_EQ(TextAt(std::string(kBoostTime) + "/Percent"), "+340%");
 }
 
 // A boost bought while one runs adds six minutes to what is left; with none running it runs five.
