@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "bodies/satellite_data.h"
 #include "core/buffs.h"
 #include "core/constants.h"
@@ -18,7 +20,21 @@ constexpr const char* kBoostTime = "Canvas/MainView/LeftColumn/BoostBtn/TimeText
 constexpr const char* kAutoTime = "Canvas/MainView/ClickTouchTrans/TimeText";
 constexpr const char* kTapArea = "Canvas/MainView/TapArea";
 
-class MainCanvasTest : public HudFixture {};
+class MainCanvasTest : public HudFixture {
+protected:
+    // Buys the next satellite of each galaxy listed, every body counted as unlocked.
+    static void BuySatellites(std::initializer_list<int> galaxies) {
+        engine::Resources resources;
+        resources.SetDataDirectory(engine::DefaultDataDirectory());
+        for (int galaxy : galaxies) {
+            auto list = SatelliteData::GetSateData(galaxy, resources);
+            SatelliteData::ApplyUnlockRule(list, 8, 9);
+            Constants::SetDiamondCount(SatelliteData::Price);
+            ASSERT_EQ(SatelliteData::Buy(galaxy, list, SatelliteData::ObtainedCount(galaxy), resources),
+                      SatelliteData::BuyResult::Bought);
+        }
+    }
+};
 
 // A tap on the view is worth half the production per second (at least 1), three times that
 // while a boost runs, and ticks lightly.
@@ -80,15 +96,7 @@ TEST_F(MainCanvasTest, BoostingTriplesTheProductionShownAndCountsDownToOneSecond
 // Each satellite bought in the galaxy being played adds a fifth to the boost; those of other
 // galaxies add nothing.
 TEST_F(MainCanvasTest, EverySatelliteBoughtInThisGalaxyStrengthensTheBoost) {
-    engine::Resources resources;
-    resources.SetDataDirectory(engine::DefaultDataDirectory());
-    for (int galaxy : {1, 1, 2}) {
-        auto list = SatelliteData::GetSateData(galaxy, resources);
-        SatelliteData::ApplyUnlockRule(list, 8, 9);
-        const int next = SatelliteData::ObtainedCount(galaxy);
-        Constants::SetDiamondCount(SatelliteData::Price);
-        ASSERT_EQ(SatelliteData::Buy(galaxy, list, next, resources), SatelliteData::BuyResult::Bought);
-    }
+    BuySatellites({1, 1, 2});
     PlayerPrefs::SetInt(Buffs::BUFF_BOOST_LEFT_TIME, 2);
     Boot();
     EXPECT_FLOAT_EQ(manager->moneyBonusMulti, 3.4f);
@@ -361,6 +369,7 @@ TEST_F(MainCanvasTest, TheTelescopeHidesTheHudAndCyclesItsSpeed) {
 }
 
 TEST_F(MainCanvasTest, DeveloperControlsAddMoneyAndResetTheGalaxy) {
+    BuySatellites({1, 2});
     Boot();
     StopProduction();
     Sun().grade = 3;
@@ -373,6 +382,9 @@ TEST_F(MainCanvasTest, DeveloperControlsAddMoneyAndResetTheGalaxy) {
     EXPECT_EQ(manager->nowAllPlanetData.planetList1.size(), 1u);
     EXPECT_EQ(manager->nowAllPlanetData.planetList1[0].grade, 1);
     EXPECT_EQ(Constants::GetDiamondCount(), 300);
+    // Only the galaxy being played loses its satellites.
+    EXPECT_EQ(SatelliteData::ObtainedCount(1), 0);
+    EXPECT_EQ(SatelliteData::ObtainedCount(2), 1);
 }
 
 }  // namespace
