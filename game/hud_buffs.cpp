@@ -5,7 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "bodies/satellite_data.h"
 #include "core/buffs.h"
+#include "core/game_data.h"
 #include "core/game_data_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -25,8 +27,6 @@ std::string MinutesSeconds(int seconds) {
     return fmt::format("{0:02}:{1:02}", shown / 60, shown % 60);
 }
 
-// Satellites land later; until then none strengthens the boost.
-int ObtainedSatelliteCount() { return 0; }
 
 }  // namespace
 
@@ -68,7 +68,7 @@ void HudBuffs::RestartBoost(int seconds) {
     SetShown(timeText, true);
     SetShown(ChildOf(boostBtn.get(), "Circle/RedPoint"), false);
     if (GameDataManager* production = hud_.Production()) {
-        production->BeginBoost(ObtainedSatelliteCount());
+        production->BeginBoost(SatelliteData::ObtainedCount(GameData::GetCurrentGalaxyIndex()));
         if (timeText && timeText->transform().childCount() > 0) {
             const float percent = std::ceil(production->moneyBonusMulti * 100.0f);
             SetText(&timeText->transform().GetChild(0)->gameObject(), fmt::format("+{0}%", static_cast<int>(percent)));

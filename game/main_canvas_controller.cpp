@@ -7,6 +7,7 @@
 
 #include "app/look.h"
 #include "app/scene_names.h"
+#include "bodies/satellite_data.h"
 #include "bodies/vfx_helper.h"
 #include "core/clamp_to_int.h"
 #include "core/constants.h"
@@ -231,3 +232,8 @@ void MainCanvasController::TestSaveData() {
 }
 
 void MainCanvasController::TestAddMoney() { AddAtom(ProductionTimes(kTestMoneySeconds)); }
+
+void MainCanvasController::ClearSatellitesAndAchievements() {
+    SatelliteData::ClearSateData(GameData::GetCurrentGalaxyIndex(), world().resources());
+    achievements->ClearAllData();
+}

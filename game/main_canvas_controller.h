@@ -151,6 +151,6 @@ private:
     // Features that land later; each answers "nothing to do" until it does.
     bool IsCheckInDue() const { return false; }
     int FreePrizeSeconds() const { return 1; }
-    // The satellites' part lands with them.
-    void ClearSatellitesAndAchievements() { achievements->ClearAllData(); }
+    // The developer reset puts back the current galaxy's satellites and empties the achievements.
+    void ClearSatellitesAndAchievements();
 };

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
+#include "bodies/satellite_data.h"
 #include "core/buffs.h"
 #include "core/constants.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/resources/resources.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/image.h"
 #include "hud_fixture.h"
@@ -16,7 +20,21 @@ constexpr const char* kBoostTime = "Canvas/MainView/LeftColumn/BoostBtn/TimeText
 constexpr const char* kAutoTime = "Canvas/MainView/ClickTouchTrans/TimeText";
 constexpr const char* kTapArea = "Canvas/MainView/TapArea";
 
-class MainCanvasTest : public HudFixture {};
+class MainCanvasTest : public HudFixture {
+protected:
+    // Buys the next satellite of each galaxy listed, every body counted as unlocked.
+    static void BuySatellites(std::initializer_list<int> galaxies) {
+        engine::Resources resources;
+        resources.SetDataDirectory(engine::DefaultDataDirectory());
+        for (int galaxy : galaxies) {
+            auto list = SatelliteData::GetSateData(galaxy, resources);
+            SatelliteData::ApplyUnlockRule(list, 8, 9);
+            Constants::SetDiamondCount(SatelliteData::Price);
+            ASSERT_EQ(SatelliteData::Buy(galaxy, list, SatelliteData::ObtainedCount(galaxy), resources),
+                      SatelliteData::BuyResult::Bought);
+        }
+    }
+};
 
 // A tap on the view is worth half the production per second (at least 1), three times that
 // while a boost runs, and ticks lightly.
@@ -73,6 +91,16 @@ TEST_F(MainCanvasTest, BoostingTriplesTheProductionShownAndCountsDownToOneSecond
     EXPECT_FALSE(Shown(kBoostTime));
     EXPECT_EQ(TextAt("Canvas/MainView/Balance/ProductSpeedText"), "1  /s");
     EXPECT_LE(Buffs::GetBoostLeftTime(), 0);
+}
+
+// Each satellite bought in the galaxy being played adds a fifth to the boost; those of other
+// galaxies add nothing.
+TEST_F(MainCanvasTest, EverySatelliteBoughtInThisGalaxyStrengthensTheBoost) {
+    BuySatellites({1, 1, 2});
+    PlayerPrefs::SetInt(Buffs::BUFF_BOOST_LEFT_TIME, 2);
+    Boot();
+    EXPECT_FLOAT_EQ(manager->moneyBonusMulti, 3.4f);
+    EXPECT_EQ(TextAt(std::string(kBoostTime) + "/Percent"), "+340%");
 }
 
 // A boost bought while one runs adds six minutes to what is left; with none running it runs five.
@@ -341,6 +369,7 @@ TEST_F(MainCanvasTest, TheTelescopeHidesTheHudAndCyclesItsSpeed) {
 }
 
 TEST_F(MainCanvasTest, DeveloperControlsAddMoneyAndResetTheGalaxy) {
+    BuySatellites({1, 2});
     Boot();
     StopProduction();
     Sun().grade = 3;
@@ -353,6 +382,9 @@ TEST_F(MainCanvasTest, DeveloperControlsAddMoneyAndResetTheGalaxy) {
     EXPECT_EQ(manager->nowAllPlanetData.planetList1.size(), 1u);
     EXPECT_EQ(manager->nowAllPlanetData.planetList1[0].grade, 1);
     EXPECT_EQ(Constants::GetDiamondCount(), 300);
+    // Only the galaxy being played loses its satellites.
+    EXPECT_EQ(SatelliteData::ObtainedCount(1), 0);
+    EXPECT_EQ(SatelliteData::ObtainedCount(2), 1);
 }
 
 }  // namespace

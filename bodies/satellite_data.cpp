@@ -1,0 +1,126 @@
+#include "bodies/satellite_data.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/constants.h"
+#include "core/record_repair.h"
+#include "engine/core/log.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/resources/resources.h"
+
+using engine::Log;
+using engine::PlayerPrefs;
+
+namespace {
+
+// The stored copy; an unreadable one is kept as a backup and the shipped copy takes its place,
+// so a damaged store costs the satellites, never the game.
+AllSateData ReadStored(engine::Resources& resources) {
+    const std::string shipped = SatelliteData::ReadFile(resources);
+    std::string text = PlayerPrefs::GetString(SatelliteData::PREF_SATELLITE_DATA, "");
+    if (text.empty()) {
+        text = shipped;
+        PlayerPrefs::SetString(SatelliteData::PREF_SATELLITE_DATA, text);
+    }
+    Log::Info("SateStr: " + text);
+    AllSateData all;
+    if (auto result = engine::FromJson(text, all); !result) {
+        record_repair::KeepBackup(SatelliteData::PREF_SATELLITE_DATA, text);
+        PlayerPrefs::SetString(SatelliteData::PREF_SATELLITE_DATA, shipped);
+        PlayerPrefs::Save();
+        Log::Error(fmt::format("{}: the stored satellites cannot be read ({}); the text is kept under {}",
+                               SatelliteData::PREF_SATELLITE_DATA, result.error(),
+                               record_repair::BackupKey(SatelliteData::PREF_SATELLITE_DATA, 1)));
+        all = AllSateData();
+        (void)engine::FromJson(shipped, all);
+    }
+    return all;
+}
+
+AllSateData Shipped(engine::Resources& resources) {
+    AllSateData all;
+    if (auto result = engine::FromJson(SatelliteData::ReadFile(resources), all); !result) {
+        Log::Error(fmt::format("{}: the satellite list cannot be read ({})", SatelliteData::jsonFilePath,
+                               result.error()));
+    }
+    return all;
+}
+
+void Store(int galaxyIndex, std::vector<SateData> sateDatas, engine::Resources& resources) {
+    AllSateData all = ReadStored(resources);
+    std::vector<SateData>* list = all.ListOf(galaxyIndex);
+    if (!list) return;
+    *list = std::move(sateDatas);
+    PlayerPrefs::SetString(SatelliteData::PREF_SATELLITE_DATA, engine::ToJson(all));
+}
+
+}  // namespace
+
+std::string SatelliteData::ReadFile(engine::Resources& resources) {
+    const auto asset = resources.LoadText(jsonFilePath);
+    if (!asset) {
+        Log::Error(fmt::format("{}: missing", jsonFilePath));
+        return "";
+    }
+    return asset->text();
+}
+
+std::vector<SateData> SatelliteData::GetSateData(int galaxyIndex, engine::Resources& resources) {
+    if (!AllSateData().ListOf(galaxyIndex)) return {};
+    AllSateData all = ReadStored(resources);
+    return *all.ListOf(galaxyIndex);
+}
+
+std::vector<SateData> SatelliteData::GetAllUnlockSates(int galaxyIndex, engine::Resources& resources) {
+    std::vector<SateData> unlocked;
+    for (const SateData& sate : GetSateData(galaxyIndex, resources)) {
+        if (sate.unlock) unlocked.push_back(sate);
+    }
+    return unlocked;
+}
+
+void SatelliteData::SaveSateData(int galaxyIndex, const std::vector<SateData>& sateDatas,
+                                 engine::Resources& resources) {
+    Store(galaxyIndex, sateDatas, resources);
+}
+
+void SatelliteData::ClearSateData(int galaxyIndex, engine::Resources& resources) {
+    AllSateData shipped = Shipped(resources);
+    if (std::vector<SateData>* list = shipped.ListOf(galaxyIndex)) Store(galaxyIndex, *list, resources);
+}
+
+int SatelliteData::ObtainedCount(int galaxyIndex) {
+    AllSateData all;
+    if (!engine::FromJson(PlayerPrefs::GetString(PREF_SATELLITE_DATA, ""), all)) return 0;
+    const std::vector<SateData>* list = all.ListOf(galaxyIndex);
+    if (!list) return 0;
+    return static_cast<int>(std::count_if(list->begin(), list->end(), [](const SateData& s) { return s.isGet; }));
+}
+
+bool SatelliteData::ApplyUnlockRule(std::vector<SateData>& sateDatas, int lastUnlockedIndex, int bodyCount) {
+    const bool everyBody = lastUnlockedIndex >= bodyCount - 1;
+    bool changed = false;
+    for (SateData& sate : sateDatas) {
+        if (sate.unlock || !(sate.planetIndex < lastUnlockedIndex || everyBody)) continue;
+        sate.unlock = true;
+        changed = true;
+    }
+    return changed;
+}
+
+SatelliteData::BuyResult SatelliteData::Buy(int galaxyIndex, std::vector<SateData>& sateDatas, int position,
+                                            engine::Resources& resources) {
+    if (position < 0 || position >= static_cast<int>(sateDatas.size())) return BuyResult::NoSuchSatellite;
+    SateData& sate = sateDatas[static_cast<size_t>(position)];
+    if (sate.level != 0) return BuyResult::AlreadyBought;
+    if (!sate.unlock) return BuyResult::Locked;
+    if (!Constants::CheckDiamondEnough(Price)) return BuyResult::NotEnoughDiamonds;
+    Constants::AddDiamondCount(-Price);
+    sate.level += 1;
+    sate.isGet = true;
+    Store(galaxyIndex, sateDatas, resources);
+    PlayerPrefs::Save();
+    return BuyResult::Bought;
+}
