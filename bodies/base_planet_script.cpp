@@ -94,3 +94,12 @@ engine::Routine BasePlanetScript::WaitingLoadModel(const std::map<int, bool>& re
     while (!requested.at(layer)) co_await engine::NextFrame();
     if (doneAction) doneAction();
 }
+
+void BasePlanetScript::RequestLayer(std::map<int, bool>& requested, int layer, int maxStage, const LayerLoader& load) {
+    if (layer >= maxStage || requested.count(layer)) return;
+    requested[layer] = false;
+    if (layer == 1) isWaitingLoad = true;
+    StartCoroutine(load(layer, [this, layer] {
+        if (layer == 1) isWaitingLoad = false;
+    }));
+}

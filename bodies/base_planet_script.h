@@ -50,6 +50,10 @@ protected:
     engine::Routine ReleaseUnusedNextFrame();
     // Calls doneAction once the requested layer has arrived; ends at once if never requested.
     engine::Routine WaitingLoadModel(const std::map<int, bool>& requested, int layer, std::function<void()> doneAction);
+    // Asks for a layer's models once (below `maxStage`); purchases wait while the first layer
+    // is on its way. `load` starts the loading routine and calls its argument when it is done.
+    using LayerLoader = std::function<engine::Routine(int layer, std::function<void()> done)>;
+    void RequestLayer(std::map<int, bool>& requested, int layer, int maxStage, const LayerLoader& load);
 
 private:
     // Every listener of the scene when the body woke.

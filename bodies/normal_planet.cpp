@@ -1,5 +1,7 @@
 #include "bodies/normal_planet.h"
 
+#include <utility>
+
 #include "assets/body_model_path.h"
 #include "bodies/vfx_helper.h"
 #include "core/game_data.h"
@@ -83,12 +85,8 @@ void NormalPlanet::ShowSavedPieces() {
 }
 
 void NormalPlanet::PreloadPlanet(int layer) {
-    if (layer >= maxStage || preloadDict.count(layer)) return;
-    preloadDict[layer] = false;
-    if (layer == 1) isWaitingLoad = true;
-    StartCoroutine(LoadSeperateModel(layer, [this, layer] {
-        if (layer == 1) isWaitingLoad = false;
-    }));
+    RequestLayer(preloadDict, layer, maxStage,
+                 [this](int l, std::function<void()> done) { return LoadSeperateModel(l, std::move(done)); });
 }
 
 engine::Routine NormalPlanet::LoadSeperateModel(int layer, std::function<void()> callback) {

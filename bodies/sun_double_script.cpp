@@ -1,6 +1,7 @@
 #include "bodies/sun_double_script.h"
 
 #include <memory>
+#include <utility>
 
 #include "bodies/normal_planet.h"
 #include "engine/core/log.h"
@@ -44,12 +45,8 @@ void Sun_Double_Script::Start() {
 }
 
 void Sun_Double_Script::PreloadPlanet(int layer) {
-    if (layer >= maxStage || preloadDict.count(layer)) return;
-    preloadDict[layer] = false;
-    if (layer == 1) isWaitingLoad = true;
-    StartCoroutine(LoadSeperateModels(layer, [this, layer] {
-        if (layer == 1) isWaitingLoad = false;
-    }));
+    RequestLayer(preloadDict, layer, maxStage,
+                 [this](int l, std::function<void()> done) { return LoadSeperateModels(l, std::move(done)); });
 }
 
 engine::Routine Sun_Double_Script::LoadSeperateModels(int layer, std::function<void()> callback) {
