@@ -27,6 +27,8 @@ using engine::vec4;
 
 constexpr std::string_view kModelPrefix = "Prefabs/Satellite/";
 constexpr std::string_view kIconPrefix = "Sprites/Satellite/";
+// The parts are laid out for a span of 1.6; the model is that times this.
+constexpr float kPartScale = kSatelliteSpan / 1.6f;
 
 enum class Kind { Probe, Relay, Observatory, Beacon };
 
@@ -131,9 +133,9 @@ std::shared_ptr<engine::Prefab> ModelPrefab(std::string name, std::vector<Satell
         renderer->mesh = mesh;
         renderer->material = material;
         engine::GameObject& light = world.CreateObject("Lamp", &root.transform());
-        light.transform().SetLocalPosition(vec3(0.0f, 0.35f, 0.0f));
+        light.transform().SetLocalPosition(vec3(0.0f, 0.35f * kPartScale, 0.0f));
         auto* glow = light.AddComponent<engine::Billboard>();
-        glow->size = 0.3f;
+        glow->size = 0.3f * kPartScale;
         glow->color = vec4(lamp, 0.9f);
         return root;
     });
@@ -229,7 +231,12 @@ std::optional<std::pair<std::vector<SatelliteBox>, vec3>> Design(int galaxy, std
     if (!kind || galaxy < 1 || galaxy > 6) return std::nullopt;
     SeededRandom random(PathSeed(fmt::format("{}{}/{}", kModelPrefix, galaxy, name)));
     const Palette colours = Palette::Of(galaxy, random);
-    return std::make_pair(Build(*kind, random, colours), colours.lamp);
+    std::vector<SatelliteBox> parts = Build(*kind, random, colours);
+    for (SatelliteBox& part : parts) {
+        part.centre *= kPartScale;
+        part.size *= kPartScale;
+    }
+    return std::make_pair(std::move(parts), colours.lamp);
 }
 
 }  // namespace

@@ -19,7 +19,8 @@
 
 namespace assets {
 
-inline constexpr float kSatelliteSpan = 1.6f;
+// About half a small planet's radius: seen from a planet's close-up, a satellite must read as one.
+inline constexpr float kSatelliteSpan = 4.0f;
 inline constexpr int kSatelliteIconPixels = 128;
 
 // One part of a satellite: a box about `centre` with edges `size`, in one colour.

@@ -47,8 +47,8 @@ constexpr int kBeltAsteroids = 3000;
 constexpr float kMultiStarTurn = 4.0f;  // degrees a second
 const std::array<float, 6> kUpgradeFxRadius{1.0f, 1.15f, 1.3f, 1.45f, 1.6f, 1.75f};
 // A satellite circles this far out from its planet's surface, clear of the planet as it grows.
-constexpr float kSatelliteOrbitScale = 1.6f;
-constexpr float kSatelliteOrbitMargin = 1.0f;
+constexpr float kSatelliteOrbitScale = 1.3f;
+constexpr float kSatelliteOrbitMargin = 2.5f;
 
 std::string BodyName(int galaxy, int index) {
     if (galaxy == 1) return std::string(GameData::PLANETS_NAME.at(static_cast<size_t>(index)));

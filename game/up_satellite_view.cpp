@@ -21,7 +21,7 @@ using engine::GameObject;
 
 namespace {
 
-constexpr engine::vec2 kPanelSize{980.0f, 1400.0f};
+constexpr engine::vec2 kPanelSize{980.0f, 1180.0f};
 constexpr float kHeader = 150.0f;
 constexpr float kFooter = 110.0f;
 constexpr float kCellHeight = 200.0f;
