@@ -13,6 +13,7 @@
 #include "core/constants.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/world.h"
+#include "game/main_canvas_controller.h"
 #include "game/main_game_controller.h"
 #include "scenes/game_registry.h"
 #include "tests/support/frames.h"
@@ -117,6 +118,23 @@ TEST_F(SatelliteSceneTest, NothingIsPlacedWhereTheStoreHasNoAvailableSatellite) 
     SatelliteData::ClearSateData(1, world.resources());
     Boot();
     for (const auto& slot : controller->satelliteParents) EXPECT_FALSE(slot->gameObject().activeSelf());
+}
+
+// Opening the screen once Mars is unlocked makes Earth's Relay available: stored at once, not
+// only when the screen closes, and put around Earth with its parts hidden while the screen is
+// still open.
+TEST_F(SatelliteSceneTest, TheScreenStoresANewlyAvailableSatelliteAndPlacesItAtOnce) {
+    engine::PlayerPrefs::SetString("ALL_GAME_DATA", std::string(kFourBodies).replace(
+        std::string(kFourBodies).find("]"), 1, R"(,{"index":4,"Name":"Mars","grade":10,"isMaxGrade":false}])"));
+    SatelliteData::ClearSateData(1, world.resources());
+    Boot();
+    ASSERT_FALSE(Slot(3, 1)->gameObject().activeSelf());
+    world.Find("Canvas")->GetComponent<MainCanvasController>()->ClickSatelliteBtn();
+    Seconds(0.5);
+    ASSERT_NE(world.Find("Canvas/UpSatelliteView"), nullptr);
+    EXPECT_TRUE(SatelliteData::GetSateData(1, world.resources())[1].unlock);
+    EXPECT_TRUE(Slot(3, 1)->gameObject().activeSelf());
+    EXPECT_EQ(ShownParts(*Slot(3, 1)), 0);
 }
 
 }  // namespace
