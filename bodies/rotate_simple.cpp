@@ -19,7 +19,11 @@ void RotateSimple::Start() {
                                    engine::Random::Range(-100, 100)));
 }
 
-void RotateSimple::Update() { transform().Rotate(UnitOrZero(axis) * world().clock().deltaTime() * speed); }
+void RotateSimple::Update() { Turn(1.0f); }
+
+void RotateSimple::Turn(float scale) {
+    transform().Rotate(UnitOrZero(axis) * world().clock().deltaTime() * speed * scale);
+}
 
 void Rotate::Start() {
     engine::TweenLocalRotate(transform(), engine::vec3(0.0f, speed, 0.0f), 1.0f)

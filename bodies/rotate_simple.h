@@ -14,6 +14,8 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    // One frame's turn, `scale` times the usual.
+    void Turn(float scale);
 };
 
 // Turns an object about the vertical axis by `speed` degrees a second, for as long as it lives.

@@ -86,9 +86,15 @@ void SatelliteData::SaveSateData(int galaxyIndex, const std::vector<SateData>& s
     Store(galaxyIndex, sateDatas, resources);
 }
 
-void SatelliteData::ClearSateData(int galaxyIndex, engine::Resources& resources) {
+std::vector<SateData> SatelliteData::GetShippedSateData(int galaxyIndex, engine::Resources& resources) {
     AllSateData shipped = Shipped(resources);
-    if (std::vector<SateData>* list = shipped.ListOf(galaxyIndex)) Store(galaxyIndex, *list, resources);
+    const std::vector<SateData>* list = shipped.ListOf(galaxyIndex);
+    return list ? *list : std::vector<SateData>{};
+}
+
+void SatelliteData::ClearSateData(int galaxyIndex, engine::Resources& resources) {
+    if (!AllSateData().ListOf(galaxyIndex)) return;
+    Store(galaxyIndex, GetShippedSateData(galaxyIndex, resources), resources);
 }
 
 int SatelliteData::ObtainedCount(int galaxyIndex) {

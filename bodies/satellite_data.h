@@ -28,6 +28,8 @@ public:
     // Puts the galaxy's shipped list back (the developer reset).
     static void ClearSateData(int galaxyIndex, engine::Resources& resources);
     static std::string ReadFile(engine::Resources& resources);
+    // The galaxy's list as shipped, with no player's changes: where the scene puts the slots.
+    static std::vector<SateData> GetShippedSateData(int galaxyIndex, engine::Resources& resources);
 
     // Bought satellites of the galaxy, read from the store alone (nothing stored: none bought).
     static int ObtainedCount(int galaxyIndex);

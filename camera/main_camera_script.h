@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bodies/body_reports.h"
+#include "bodies/telescope_step.h"
 #include "camera/camera_reports.h"
 #include "camera/touch_event.h"
 #include "core/port.h"
@@ -25,7 +26,11 @@ class GameObject;
 }
 class UltimateOrbitCamera;
 
-class MainCameraScript : public engine::Component, public PlanetViewer, public BodyReports, public FinishViewState {
+class MainCameraScript : public engine::Component,
+                         public PlanetViewer,
+                         public BodyReports,
+                         public FinishViewState,
+                         public TelescopeStep {
 public:
     // Euler angles in degrees from which each body is seen, by body index (0 is the star).
     static inline const std::array<engine::vec3, 9> PLANETS_ORIGIN_ROTATION{
@@ -58,6 +63,9 @@ public:
     void SetTelescopeSpeed(int speedMulti) override;
     void RestoreTelescopeSpeed() override;
     void SetOrbitControlEnabled(bool enabled) override;
+
+    // TelescopeStep
+    int SpeedMulti() const override { return teleSpeedMulti; }
 
     // FinishViewState: the finish-level sequence drifts the view until it ends.
     bool IsAutoRotating() const override;

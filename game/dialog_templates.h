@@ -1,6 +1,6 @@
 #pragma once
 // The templates of the game screen's own dialogs: level-up, conversion, the welcome back of
-// offline earnings and the collect effect.
+// offline earnings, the satellite screen and the collect effect.
 namespace engine {
 class Resources;
 }

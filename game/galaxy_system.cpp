@@ -6,6 +6,9 @@
 #include "assets/starfield.h"
 #include "assets/body_model_path.h"
 #include "bodies/asteroid_belt.h"
+#include "bodies/sate_orbit_script.h"
+#include "bodies/satellite_data.h"
+#include "bodies/satellite_rotate.h"
 #include "bodies/normal_planet.h"
 #include "bodies/rotate_simple.h"
 #include "bodies/sun_double_script.h"
@@ -43,6 +46,9 @@ const engine::vec4 kOrbitLineColor{0.55f, 0.68f, 1.0f, 0.35f};
 constexpr int kBeltAsteroids = 3000;
 constexpr float kMultiStarTurn = 4.0f;  // degrees a second
 const std::array<float, 6> kUpgradeFxRadius{1.0f, 1.15f, 1.3f, 1.45f, 1.6f, 1.75f};
+// A satellite circles this far out from its planet's surface, clear of the planet as it grows.
+constexpr float kSatelliteOrbitScale = 1.3f;
+constexpr float kSatelliteOrbitMargin = 2.5f;
 
 std::string BodyName(int galaxy, int index) {
     if (galaxy == 1) return std::string(GameData::PLANETS_NAME.at(static_cast<size_t>(index)));
@@ -149,6 +155,27 @@ void AddBody(World& world, GameObject& orbitObject, int galaxy, int index) {
     body.SetActive(false);
 }
 
+// One hidden slot per satellite of the galaxy, in its planet's orbit object so it follows the
+// planet; a satellite placed later turns about the planet on a tilted axis of its own.
+void AddSatelliteSlots(World& world, GameObject& system, int galaxy) {
+    auto* holder = system.AddComponent<SateOrbitScript>();
+    for (const SateData& sate : SatelliteData::GetShippedSateData(galaxy, world.resources())) {
+        engine::Transform* orbitObject = system.transform().GetChild(sate.planetIndex);
+        if (!orbitObject || sate.id < 0) continue;
+        GameObject& slot = world.CreateObject(fmt::format("Satellite_{0}", sate.id), orbitObject);
+        auto* spin = slot.AddComponent<SatelliteRotate>();
+        spin->randomizeAxisOnStart = true;
+        const float radius = assets::BodyRadius(assets::BodyPart{galaxy, sate.planetIndex});
+        spin->childLocalPos = engine::vec3(0.0f, 0.0f, kSatelliteOrbitScale * radius + kSatelliteOrbitMargin);
+        spin->SetEnabled(false);
+        slot.SetActive(false);
+        if (holder->satelliteParents.size() <= static_cast<size_t>(sate.id)) {
+            holder->satelliteParents.resize(static_cast<size_t>(sate.id) + 1);
+        }
+        holder->satelliteParents[static_cast<size_t>(sate.id)] = &slot.transform();
+    }
+}
+
 }  // namespace
 
 GameObject& BuildGalaxySystem(World& world, int galaxy) {
@@ -160,6 +187,7 @@ GameObject& BuildGalaxySystem(World& world, int galaxy) {
         AddBody(world, orbitObject, galaxy, index);
         orbitObject.SetActive(false);
     }
+    AddSatelliteSlots(world, system, galaxy);
     return system;
 }
 

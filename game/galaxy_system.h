@@ -2,6 +2,8 @@
 // The authored content of a galaxy: its system object "Planets" (child i is the orbit object of
 // body i with its orbit and its orbit line, and holds the body as its child 0, tagged "Planet"
 // with a collider for taps) and its starfield background.
+// Each system object also holds the satellite slots (`SateOrbitScript`), one per satellite, in
+// its planet's orbit object.
 // Galaxy 1's are part of the game scene; those of galaxies 2 to 6 are templates.
 namespace engine {
 class GameObject;

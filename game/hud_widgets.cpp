@@ -3,7 +3,10 @@
 #include "app/look.h"
 #include "app/ui_factory.h"
 #include "engine/scene/world.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/recycling_list.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/sprite_factory.h"
 
 using engine::GameObject;
@@ -91,3 +94,20 @@ GameObject& HudWidgets::RedPoint(GameObject& parent, vec2 position) {
 }
 
 vec4 HudWidgets::Shade(vec4 color, float factor) { return {engine::vec3(color) * factor, color.a}; }
+
+engine::RecyclingList& HudWidgets::ScrollList(engine::GameObject& parent, std::string name, engine::vec2 inset,
+                                              engine::vec2 offset, float itemSize, float spacing, float padding) {
+    engine::GameObject& viewport = UiFactory::CreateStretched(parent, std::move(name));
+    auto* rect = viewport.GetComponent<engine::RectTransform>();
+    rect->sizeDelta = -inset;
+    rect->anchoredPosition = offset;
+    UiFactory::AddImage(viewport, engine::vec4(0.0f));
+    viewport.AddComponent<engine::RectMask2D>();
+    engine::GameObject& content = viewport.world().CreateObject("Content", &viewport.transform());
+    viewport.AddComponent<engine::ScrollRect>()->content = content.AddComponent<engine::RectTransform>();
+    auto* list = viewport.AddComponent<engine::RecyclingList>();
+    list->itemSize = itemSize;
+    list->spacing = spacing;
+    list->padding = padding;
+    return *list;
+}

@@ -18,6 +18,10 @@
 #include "engine/ui/text.h"
 #include "game/hud_ports.h"
 
+namespace engine {
+class RecyclingList;
+}
+
 class HudWidgets {
 public:
     HudWidgets() = delete;
@@ -47,6 +51,10 @@ public:
                                       const std::string& label, int fontSize, engine::vec4 labelColor);
     // The small red dot of something new on a button, hidden.
     static engine::GameObject& RedPoint(engine::GameObject& parent, engine::vec2 position = {-8.0f, -8.0f});
+    // A vertical scroll list stretched over `parent` less `inset` (x and y), shifted by `offset`:
+    // a clipping viewport with its "Content" and the recycling adapter, rows still to be given.
+    static engine::RecyclingList& ScrollList(engine::GameObject& parent, std::string name, engine::vec2 inset,
+                                             engine::vec2 offset, float itemSize, float spacing, float padding);
     // A dimmer copy of a colour, for the bottom of gradients.
     static engine::vec4 Shade(engine::vec4 color, float factor);
 };

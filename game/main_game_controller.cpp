@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "bodies/satellite_data.h"
+#include "bodies/satellite_rotate.h"
 #include "core/game_data.h"
 #include "core/game_data_manager.h"
 #include "engine/scene/world.h"
@@ -30,6 +32,8 @@ void MainGameController::TakeBodiesFrom(engine::Transform& system) {
     }
     mainCameraScript->SetGalaxyBodies(orbitObjects, orbits);
     mainCameraScript->SetOrbitTarget(system.GetChild(0));
+    sateOrbitScript = system.gameObject().GetComponent<SateOrbitScript>();
+    satelliteParents = sateOrbitScript ? sateOrbitScript->satelliteParents : std::vector<engine::Ref<engine::Transform>>{};
 }
 
 void MainGameController::InitGalaxy() {
@@ -72,6 +76,34 @@ void MainGameController::InitPlanetModels(const std::vector<PlanetData>& planetL
         ShowBody(static_cast<int>(i));
     }
     mainCameraScript->ShowPlanetView(static_cast<int>(planetList.size()) - 1, false);
+    InitPlanetSatellites();
+}
+
+void MainGameController::InitPlanetSatellites() {
+    StartCoroutine(PlaceSatellites(SatelliteData::GetAllUnlockSates(GameData::GetCurrentGalaxyIndex(), world().resources())));
+}
+
+engine::Routine MainGameController::PlaceSatellites(std::vector<SateData> sateDatas) {
+    for (const SateData& sate : sateDatas) {
+        UpgradeSatellite(sate);
+        co_await engine::NextFrame();
+    }
+}
+
+void MainGameController::UpgradeSatellite(const SateData& sateData) {
+    if (sateData.id < 0 || sateData.id >= static_cast<int>(satelliteParents.size())) return;
+    engine::Transform* slot = satelliteParents[static_cast<size_t>(sateData.id)].get();
+    if (!slot) return;
+    if (!slot->gameObject().activeSelf()) {
+        const std::string path = fmt::format("Prefabs/Satellite/{0}/{1}", GameData::GetCurrentGalaxyIndex(), sateData.name);
+        if (!world().Instantiate(path, slot)) return;
+        slot->gameObject().SetActive(true);
+        if (auto* spin = slot->gameObject().GetComponent<SatelliteRotate>()) spin->SetEnabled(true);
+    }
+    // An available satellite shows only its faint root until it is bought.
+    if (engine::Transform* satellite = slot->GetChild(0)) {
+        for (engine::Transform* part : satellite->children()) part->gameObject().SetActive(sateData.level > 0);
+    }
 }
 
 void MainGameController::AddNewPlane(int index) {

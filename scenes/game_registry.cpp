@@ -8,6 +8,7 @@
 #include "assets/galaxy_art.h"
 #include "assets/game_sounds.h"
 #include "assets/register_body_models.h"
+#include "assets/satellite_model.h"
 #include "camera/camera_templates.h"
 #include "core/game_data.h"
 #include "game/dialog_templates.h"
@@ -42,6 +43,7 @@ void RegisterGame(engine::World& world) {
         return std::vector<int>(table.begin(), table.end());
     });
     RegisterGalaxyTemplates(world.resources());
+    assets::RegisterSatelliteModels(world.resources());
     RegisterVfxTemplates(world.resources());
     engine::RegisterSpriteFactory(world.resources());
     RegisterCameraTemplates(world.resources());

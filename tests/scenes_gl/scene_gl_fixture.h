@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,10 +26,12 @@
 
 class SceneGlFixture : public GlWindowTest {
 protected:
-    // The game scene in the window, in the language of that index.
-    void Boot(int languageIndex) {
+    // The game scene in the window, in the language of that index; `prepare` writes what the
+    // store holds before the scene loads.
+    void Boot(int languageIndex, const std::function<void()>& prepare = {}) {
         engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryPrefs>());
         engine::PlayerPrefs::SetInt("PREF_IS_FIRST_PLAY", 1);
+        if (prepare) prepare();
         engine::PlayerPrefs::SetInt(MyLanguageHelper::PREF_LANGUAGE_INDEX, languageIndex);
         ASSERT_TRUE(MyLanguageHelper::SetLanguage(MyLanguageHelper::LanguageName(languageIndex)));
         if (!OpenWindow()) GTEST_SKIP() << "no display: " << backend.error();

@@ -23,6 +23,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "scenes/game_registry.h"
+#include "tests/support/pixel_diff.h"
 
 namespace {
 
@@ -71,19 +72,8 @@ protected:
     MultiStarScript& Star() {
         return *world.Find("MainContainer/Planets/Orbit_0")->transform().GetChild(0)->gameObject().GetComponent<MultiStarScript>();
     }
-    // Pixels within `half` of a screen point that differ between two frames.
     static int Changed(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, engine::vec2 at, int half) {
-        int changed = 0;
-        for (int y = std::max(0, static_cast<int>(at.y) - half); y < std::min(kHeight, static_cast<int>(at.y) + half); ++y) {
-            const auto row = static_cast<size_t>(kHeight - 1 - y);
-            for (int x = std::max(0, static_cast<int>(at.x) - half); x < std::min(kWidth, static_cast<int>(at.x) + half); ++x) {
-                const size_t i = (row * kWidth + static_cast<size_t>(x)) * 4;
-                int difference = 0;
-                for (size_t c = 0; c < 3; ++c) difference += std::abs(a[i + c] - b[i + c]);
-                if (difference > 60) ++changed;
-            }
-        }
-        return changed;
+        return test_support::ChangedPixelsNear(a, b, at, half, kWidth, kHeight);
     }
     void Save(const std::string& stem, const std::vector<std::uint8_t>& pixels) {
         const std::string file = std::string(ORRERY_SCREENSHOT_DIR) + "/" + stem + "_" + GetParam().name + ".png";
