@@ -1,0 +1,199 @@
+#include "progression/sp_canvas_controller.h"
+
+#include <algorithm>
+#include <array>
+
+#include <fmt/format.h>
+
+#include "app/look.h"
+#include "app/scene_names.h"
+#include "bodies/vfx_helper.h"
+#include "core/all_planet_data.h"
+#include "core/buffs.h"
+#include "core/clamp_to_int.h"
+#include "core/constants.h"
+#include "core/game_data.h"
+#include "core/haptic_manager.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/hud_widgets.h"
+#include "progression/sp_data_mananger.h"
+#include "progression/sp_game_controller.h"
+#include "progression/sp_rename_view.h"
+#include "services/my_audio_helper.h"
+
+namespace {
+
+// As the main HUD's: the boost ends one second after showing 00:00, auto-tap once its last
+// second is tapped, four taps a second.
+constexpr int kBoostLastSecond = -1;
+constexpr int kAutoTapLastSecond = 0;
+constexpr int kTapsPerSecond = 4;
+constexpr float kTapDepth = 5.0f;
+const engine::vec4 kDimmed{1.0f, 1.0f, 1.0f, static_cast<float>(0x88) / 255.0f};
+constexpr std::array<int, 3> kIncreaseOfSize{1, 10, 100};
+
+std::string MinutesSeconds(int seconds) {
+    const int shown = std::max(seconds, 0);
+    return fmt::format("{0:02}:{1:02}", shown / 60, shown % 60);
+}
+
+engine::GameObject* TimeTextOf(engine::GameObject* owner) {
+    engine::Transform* found = owner ? owner->transform().Find("TimeText") : nullptr;
+    return found ? &found->gameObject() : nullptr;
+}
+
+// The level of the main game's stored record, read only; 1 before the main game was played.
+int MainGameLevel() {
+    AllPlanetData stored;
+    const std::string text = engine::PlayerPrefs::GetString(GameData::ALL_GAME_DATA, "");
+    return !text.empty() && engine::FromJson(text, stored) ? stored.level : 1;
+}
+
+}  // namespace
+
+SPCanvasController::SPCanvasController()
+    : boostTimerCoro(1, kBoostLastSecond), autoTapTimerCoro(kTapsPerSecond, kAutoTapLastSecond) {
+    boostTimerCoro.onSecond = [this](int left) {
+        Buffs::SetBoostLeftTime(left);
+        SetText(TimeTextOf(boostBtn.get()), MinutesSeconds(left));
+    };
+    boostTimerCoro.onFinish = [this] {
+        if (SPDataMananger* production = Production()) production->EndBoost();
+        SetShown(boostBtn, false);
+    };
+    autoTapTimerCoro.onSecond = [this](int left) {
+        Buffs::SetAutoLeftTime(left);
+        SetText(ChildOf(clickTouchTrans.get(), "TimeText"), MinutesSeconds(left));
+    };
+    autoTapTimerCoro.onStep = [this] { ClickTouchMoney(0); };
+    autoTapTimerCoro.onFinish = [this] { ShowAutoTap(false); };
+}
+
+// ---- start and end ----------------------------------------------------------------------
+
+void SPCanvasController::Awake() {
+    if (engine::GameObject* container = world().Find("MainContainer")) {
+        production_ = container->GetComponent<SPDataMananger>();
+        if (!mainGameController) mainGameController = container->GetComponent<SPGameController>();
+    }
+    engine::GameObject* helper = world().Find("VfxHelper");
+    if (!mVfxHelper && helper) mVfxHelper = helper->GetComponent<VfxHelper>();
+}
+
+void SPCanvasController::Start() {
+    if (!mainCamera) mainCamera = engine::Camera::main(world());
+    if (SPDataMananger* production = Production()) {
+        ChangeAtomText(production->spEntity.moneyNum);
+        ChangeProductSpeedText(production->GetAllAtomProduct());
+    }
+    if (x1Btn) BindClick(*x1Btn, this, &SPCanvasController::Clickx1Btn);
+    if (x10Btn) BindClick(*x10Btn, this, &SPCanvasController::Clickx10Btn);
+    if (xMaxBtn) BindClick(*xMaxBtn, this, &SPCanvasController::ClickxMaxBtn);
+    if (renameBtn) BindClick(*renameBtn, this, &SPCanvasController::ClickRenameBtn);
+    SelectPurchaseSize(lastXBtnIndex);
+    ShowLevelView();
+    RefreshDiamond();
+    ShowPlanetName();
+    ResumeBuffs();
+}
+
+void SPCanvasController::OnDestroy() {
+    if (Buffs::GetBoostLeftTime() > 0) Buffs::SetBoostLeftTime(boostTimerCoro.left());
+    if (Buffs::GetAutoLeftTime() > 0) Buffs::SetAutoLeftTime(autoTapTimerCoro.left());
+}
+
+// ---- what the production shows ----------------------------------------------------------
+
+void SPCanvasController::ChangeAtomText(int count) {
+    atomTextNum = count;
+    SetText(atomText, Constants::FormatBigMoney(count, 0));
+}
+
+void SPCanvasController::ChangeProductSpeedText(int speed) {
+    const SPDataMananger* production = Production();
+    const int shown = production && production->IsBoosted() ? ClampToInt(3.0 * speed) : speed;
+    SetText(productSpeedText, fmt::format("{0} /s", Constants::FormatBigMoney(shown, 0)));
+}
+
+void SPCanvasController::ShowLevelView() {
+    SetText(levelText, fmt::format("Lv.{0}", MainGameLevel()));
+    if (levelProgress) levelProgress->SetFillAmount(0.0f);
+    if (levelUpBtn) levelUpBtn->gameObject().SetActive(false);
+}
+
+void SPCanvasController::RefreshDiamond() { SetText(diamondText, std::to_string(Constants::GetDiamondCount())); }
+
+void SPCanvasController::ShowPlanetName() {
+    if (const SPDataMananger* production = Production()) SetText(planetNameText, production->spEntity.name);
+}
+
+// ---- buffs --------------------------------------------------------------------------------
+
+void SPCanvasController::ResumeBuffs() {
+    SetShown(boostBtn, false);
+    ShowAutoTap(false);
+    if (const int left = Buffs::GetBoostLeftTime(); left > 0) {
+        SetShown(boostBtn, true);
+        if (SPDataMananger* production = Production()) production->BeginBoost();
+        boostTimerCoro.Start(*this, left);
+    }
+    if (const int left = Buffs::GetAutoLeftTime(); left > 0) {
+        ShowAutoTap(true);
+        autoTapTimerCoro.Start(*this, left);
+    }
+}
+
+void SPCanvasController::ShowAutoTap(bool running) {
+    if (clickTouchTrans) clickTouchTrans->gameObject().SetActive(running);
+}
+
+// ---- taps, purchase size and the name ------------------------------------------------------
+
+void SPCanvasController::ClickTouchMoney(int viber) {
+    engine::vec3 position(0.0f);
+    if (clickTouchTrans && mainCamera) {
+        const engine::vec2 screen = clickTouchTrans->ScreenRect().center();
+        position = mainCamera->ScreenToWorldPoint(engine::vec3(screen, kTapDepth));
+    }
+    SPDataMananger* production = Production();
+    const int amount = production ? production->TapAmount() : 1;
+    if (mainView && mainView->activeSelf() && mVfxHelper) mVfxHelper->PlayTouchPop(position, amount);
+    if (production) production->AddAtom(amount);
+    if (viber == 1) HapticManager::Vibrate(ImpactFeedback::Light);
+    if (MyAudioHelper* audio = MyAudioHelper::instance.get()) audio->PlayTapPointAudio();
+}
+
+void SPCanvasController::SelectPurchaseSize(int index) {
+    lastXBtnIndex = std::clamp(index, 0, 2);
+    const std::array<engine::Button*, 3> buttons{x1Btn.get(), x10Btn.get(), xMaxBtn.get()};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (!buttons[i]) continue;
+        const engine::vec4 look = static_cast<int>(i) == lastXBtnIndex ? Look::White() : kDimmed;
+        if (auto* image = buttons[i]->gameObject().GetComponent<engine::Image>()) image->color = look;
+        if (auto* label = buttons[i]->gameObject().GetComponentInChildren<engine::Text>(true)) label->color = look;
+    }
+    const int increase = kIncreaseOfSize[static_cast<size_t>(lastXBtnIndex)];
+    HapticManager::Vibrate(HapticManager::ImpactOfPurchase(increase));
+    if (mainGameController) {
+        mainGameController->SetPanelAddNum(increase);
+        mainGameController->RefreshListData();
+    }
+}
+
+void SPCanvasController::ClickRenameBtn() {
+    engine::GameObject* view = world().Instantiate(SPRenameView::TemplatePath, &transform());
+    if (auto* rename = view ? view->GetComponent<SPRenameView>() : nullptr) rename->Open(this);
+}
+
+// ---- developer control ------------------------------------------------------------------
+
+void SPCanvasController::TestResetData() {
+    if (SPDataMananger* production = Production()) production->ResetRecord();
+    world().scenes().LoadScene(SceneNames::MyPlanet);
+}

@@ -1,0 +1,128 @@
+#include "progression/sp_hud.h"
+
+#include "app/localized_label.h"
+#include "app/look.h"
+#include "app/ui_factory.h"
+#include "engine/scene/world.h"
+#include "engine/ui/animator.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/hud_widgets.h"
+#include "progression/sp_canvas_controller.h"
+#include "progression/sp_part_list.h"
+
+using engine::GameObject;
+using engine::vec2;
+using W = HudWidgets;
+using Hud = SPCanvasController;
+
+namespace {
+
+constexpr float kMargin = Look::SafeMargin;
+constexpr float kTopRow = 96.0f;
+constexpr float kBottomHeight = 620.0f;
+constexpr float kHeader = 120.0f;
+const engine::vec4 kToggleTop = Look::Rgb(0x3A6BFF);
+const engine::vec4 kToggleBottom = Look::Rgb(0x2446C8);
+
+void BuildTop(GameObject& view, Hud& hud) {
+    GameObject& top = W::Child(view, "TopBar", {0.5f, 1.0f}, {0.0f, -kMargin}, {1080.0f - 2.0f * kMargin, kTopRow});
+    GameObject& level = W::Child(top, "LevelView", {0.0f, 0.5f}, {0.0f, 0.0f}, {440.0f, kTopRow});
+    W::Panel(level, kTopRow * 0.5f);
+    hud.levelText = &W::Label(level, "LevelText", "Lv.1", Look::TextBody, Look::White(), {0.0f, 0.5f}, {28.0f, 0.0f},
+                              {130.0f, kTopRow}, engine::TextAnchor::MiddleLeft, true);
+    GameObject& bar = W::Child(level, "LevelBar", {1.0f, 0.5f}, {-28.0f, 0.0f}, {256.0f, 26.0f});
+    W::Gradient(bar, Look::Rgb(0x0B1230, 0.9f), Look::Rgb(0x0B1230, 0.9f), 13.0f).raycastTarget = false;
+    engine::Image& fill = W::Gradient(UiFactory::CreateStretched(bar, "LevelProgress", 3.0f), Look::Positive(),
+                                      W::Shade(Look::Positive(), 0.7f), 10.0f);
+    fill.raycastTarget = false;
+    fill.fillMethod = engine::FillMethod::Horizontal;
+    fill.fillAmount = 0.0f;
+    hud.levelProgress = &fill;
+
+    GameObject& diamonds = W::Child(top, "DiamondView", {1.0f, 0.5f}, {0.0f, 0.0f}, {240.0f, kTopRow});
+    W::Panel(diamonds, kTopRow * 0.5f);
+    GameObject& icon = W::Child(diamonds, "DiamondIcon", {0.0f, 0.5f}, {24.0f, 0.0f}, vec2(60.0f));
+    W::Picture(icon, "UI/Icons/Diamond", Look::Diamond()).raycastTarget = false;
+    hud.diamondText = &W::Label(diamonds, "DiamondText", "0", Look::TextBody, Look::White(), {0.0f, 0.5f},
+                                {100.0f, 0.0f}, {120.0f, kTopRow}, engine::TextAnchor::MiddleLeft, true);
+}
+
+void BuildNameAndBalance(GameObject& view, Hud& hud) {
+    GameObject& plate = W::Child(view, "NamePlate", {0.5f, 1.0f}, {0.0f, -150.0f}, {760.0f, 96.0f});
+    hud.planetNameText = &W::Label(plate, "PlanetNameText", "", Look::TextLarge, Look::White(), {0.0f, 0.5f},
+                                   {0.0f, 0.0f}, {560.0f, 96.0f}, engine::TextAnchor::MiddleCenter, true);
+    engine::Button& rename = W::PillButton(plate, "RenameBtn", {1.0f, 0.5f}, {0.0f, 0.0f}, {190.0f, 72.0f},
+                                           Look::Rgb(0x2A3A7A), Look::Rgb(0x1B2757), "", Look::TextSmall, Look::White());
+    if (auto* label = rename.gameObject().GetComponentInChildren<engine::Text>(true)) {
+        LocalizedLabel::Attach(*label, "Planet_Rename");
+    }
+    hud.renameBtn = &rename;
+
+    GameObject& balance = W::Child(view, "Balance", {0.5f, 1.0f}, {0.0f, -262.0f}, {900.0f, 200.0f});
+    GameObject& atom = W::Child(balance, "AtomIcon", {0.5f, 1.0f}, {0.0f, 0.0f}, vec2(56.0f));
+    W::Picture(atom, "UI/Icons/Atom", Look::Atom()).raycastTarget = false;
+    hud.atomText = &W::Label(balance, "AtomText", "200", Look::TextHuge, Look::White(), {0.5f, 1.0f}, {0.0f, -56.0f},
+                             {900.0f, 110.0f}, engine::TextAnchor::MiddleCenter, true);
+    hud.productSpeedText = &W::Label(balance, "ProductSpeedText", "1 /s", Look::TextTitle, Look::Atom(), {0.5f, 1.0f},
+                                     {0.0f, -166.0f}, {900.0f, 56.0f});
+}
+
+void BuildBuffs(GameObject& view, Hud& hud) {
+    GameObject& boost = W::Child(view, "BoostBtn", {0.0f, 0.5f}, {kMargin, 240.0f}, {200.0f, 120.0f});
+    W::Panel(boost, 30.0f);
+    W::Label(boost, "X3", "x3", Look::TextTitle, Look::Positive(), {0.5f, 1.0f}, {0.0f, -8.0f}, {200.0f, 56.0f},
+             engine::TextAnchor::MiddleCenter, true);
+    W::Label(boost, "TimeText", "05:00", Look::TextSmall, Look::Positive(), {0.5f, 0.0f}, {0.0f, 8.0f},
+             {200.0f, 48.0f}, engine::TextAnchor::MiddleCenter, true);
+    boost.SetActive(false);
+    hud.boostBtn = &boost;
+
+    GameObject& marker = W::Child(view, "ClickTouchTrans", {0.5f, 0.5f}, {0.0f, -40.0f}, vec2(120.0f));
+    W::Picture(marker, "UI/Icons/Hand", Look::Rgb(0xFFFFFF, 0.85f)).raycastTarget = false;
+    marker.AddComponent<engine::Animator>()->SetIdle(engine::Animator::Pulse(0.85f, 0.25f));
+    W::Label(marker, "TimeText", "00:00", Look::TextTitle, Look::White(), {0.5f, 0.0f}, {0.0f, -70.0f},
+             {300.0f, 64.0f}, engine::TextAnchor::MiddleCenter, true);
+    marker.SetActive(false);
+    hud.clickTouchTrans = marker.GetComponent<engine::RectTransform>();
+}
+
+void BuildBottom(GameObject& canvas, Hud& hud) {
+    GameObject& bottom = UiFactory::CreateStretched(canvas, "BottomContainer");
+    auto* rect = bottom.GetComponent<engine::RectTransform>();
+    rect->anchorMin = {0.0f, 0.0f};
+    rect->anchorMax = {1.0f, 0.0f};
+    rect->pivot = {0.5f, 0.0f};
+    rect->anchoredPosition = {0.0f, kMargin};
+    rect->sizeDelta = {-48.0f, kBottomHeight};
+    GameObject& face = W::Panel(bottom, Look::PanelCornerRadius);
+    LocalizedLabel::Attach(W::Label(face, "Title", "", Look::TextTitle, Look::White(), {0.0f, 1.0f}, {32.0f, -18.0f},
+                                    {420.0f, 84.0f}, engine::TextAnchor::MiddleLeft, true),
+                           "Planet_Parts");
+    const char* names[] = {"X1Btn", "X10Btn", "XMaxBtn"};
+    const char* labels[] = {"x1", "x10", "xMax"};
+    engine::Ref<engine::Button>* fields[] = {&hud.x1Btn, &hud.x10Btn, &hud.xMaxBtn};
+    for (int i = 0; i < 3; ++i) {
+        const float x = -24.0f - 168.0f * static_cast<float>(2 - i);
+        *fields[i] = &W::PillButton(face, names[i], {1.0f, 1.0f}, {x, -18.0f}, {152.0f, 84.0f}, kToggleTop,
+                                    kToggleBottom, labels[i], Look::TextBody, Look::White());
+    }
+    SPPartList::Build(face, -kHeader);
+    hud.bottomContainer = &bottom;
+}
+
+}  // namespace
+
+GameObject& BuildSinglePlanetHud(engine::World& world) {
+    GameObject& canvas = UiFactory::CreateCanvas(world);
+    auto* hud = canvas.AddComponent<SPCanvasController>();
+    GameObject& view = UiFactory::CreateStretched(canvas, "MainView");
+    hud->mainView = &view;
+    BuildTop(view, *hud);
+    BuildNameAndBalance(view, *hud);
+    BuildBuffs(view, *hud);
+    BuildBottom(canvas, *hud);
+    return canvas;
+}
