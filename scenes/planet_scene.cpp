@@ -21,7 +21,7 @@
 namespace {
 
 // The planet sits a little above the centre, between the balance and the part rows.
-constexpr float kCameraDistance = 24.0f;
+constexpr float kCameraDistance = 30.0f;
 constexpr float kPlanetHeight = -1.5f;
 constexpr float kPlanetSpin = 6.0f;
 

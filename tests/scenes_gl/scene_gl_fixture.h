@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,15 +26,17 @@
 
 class SceneGlFixture : public GlWindowTest {
 protected:
-    // The game scene in the window, in the language of that index.
-    void Boot(int languageIndex) {
+    // The game scene (or another one) in the window, in the language of that index; `prepare`
+    // fills the fresh store first.
+    void Boot(int languageIndex, const char* scene = "MyGame", const std::function<void()>& prepare = {}) {
         engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryPrefs>());
+        if (prepare) prepare();
         engine::PlayerPrefs::SetInt("PREF_IS_FIRST_PLAY", 1);
         engine::PlayerPrefs::SetInt(MyLanguageHelper::PREF_LANGUAGE_INDEX, languageIndex);
         ASSERT_TRUE(MyLanguageHelper::SetLanguage(MyLanguageHelper::LanguageName(languageIndex)));
         if (!OpenWindow()) GTEST_SKIP() << "no display: " << backend.error();
         RegisterGame(world);
-        world.scenes().LoadSceneImmediately("MyGame");
+        world.scenes().LoadSceneImmediately(scene);
         Frames(30);
         // The sky holds still, so only a text can change its pixels.
         world.clock().SetTimeScale(0.0f);
