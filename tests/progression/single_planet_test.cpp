@@ -176,6 +176,19 @@ TEST_F(SinglePlanetTest, TheRecordIsSavedWithoutAnyMainRecordAndTheMainRecordIsL
     EXPECT_FALSE(PlayerPrefs::HasKey(GameData::CURRENT_GALAXY_INDEX));
 }
 
+TEST_F(SinglePlanetTest, TheMainGameAndItsResetsLeaveThisGamesRecordAlone) {
+    const SinglePlanetEntity record = WithGrades({3, 2, 1, 0}, 777);
+    GameData::SaveSPData(record);
+    const std::string before = PlayerPrefs::GetString(GameData::CURRENT_SINGLE_PLANET_DATA);
+    world.scenes().LoadSceneImmediately("MyGame");
+    Seconds(3.0);
+    GameData::ClearData();
+    GameData::ResetAllData();
+    world.scenes().LoadSceneImmediately("MyGalaxy");
+    Seconds(0.5);
+    EXPECT_EQ(PlayerPrefs::GetString(GameData::CURRENT_SINGLE_PLANET_DATA), before);
+}
+
 TEST_F(SinglePlanetTest, AMalformedRecordIsKeptAsABackupAndReplaced) {
     PlayerPrefs::SetString(GameData::CURRENT_SINGLE_PLANET_DATA, R"({"moneyNum":"lots")");
     Boot();
