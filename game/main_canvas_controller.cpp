@@ -112,6 +112,16 @@ void MainCanvasController::ChangeProductSpeedText(int speed) {
     SetText(productSpeedText, fmt::format("{0} /s", Constants::FormatBigMoney(shown, MoneyLevel())));
 }
 
+int MainCanvasController::OfferProduction() const {
+    GameDataManager* production = Production();
+    return production ? production->GetAllAtomProduct() : 0;
+}
+
+float MainCanvasController::OfferBonusMulti() const {
+    GameDataManager* production = Production();
+    return production ? production->moneyBonusMulti : 1.0f;
+}
+
 void MainCanvasController::AddAtom(int num) {
     if (GameDataManager* production = Production()) production->AddAtom(num);
 }

@@ -17,10 +17,12 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/ui/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/hud_ports.h"
 #include "game/hud_widgets.h"
 #include "progression/sp_data_mananger.h"
 #include "progression/sp_game_controller.h"
@@ -37,6 +39,16 @@ constexpr int kTapsPerSecond = 4;
 constexpr float kTapDepth = 5.0f;
 const engine::vec4 kDimmed{1.0f, 1.0f, 1.0f, static_cast<float>(0x88) / 255.0f};
 constexpr std::array<int, 3> kIncreaseOfSize{1, 10, 100};
+// As the main game's offers: five minutes of boost, six more on top of one running; the bonus
+// pays five minutes of production and lights the bar again 70 seconds on; the shop 20 diamonds.
+constexpr int kBoostSeconds = 300;
+constexpr int kBoostExtensionSeconds = 360;
+constexpr int kBonusSeconds = 300;
+constexpr int kBonusBarRestart = -70;
+constexpr int kShopSmallDiamonds = 20;
+constexpr double kBonusBarInterval = 5.0;
+constexpr int kCoinEffect = 0;
+constexpr int kDiamondEffect = 1;
 
 std::string MinutesSeconds(int seconds) {
     const int shown = std::max(seconds, 0);
@@ -61,11 +73,12 @@ SPCanvasController::SPCanvasController()
     : boostTimerCoro(1, kBoostLastSecond), autoTapTimerCoro(kTapsPerSecond, kAutoTapLastSecond) {
     boostTimerCoro.onSecond = [this](int left) {
         Buffs::SetBoostLeftTime(left);
-        SetText(TimeTextOf(boostBtn.get()), MinutesSeconds(left));
+        SetText(TimeTextOf(boostBtn ? &boostBtn->gameObject() : nullptr), MinutesSeconds(left));
     };
     boostTimerCoro.onFinish = [this] {
         if (SPDataMananger* production = Production()) production->EndBoost();
-        SetShown(boostBtn, false);
+        SetShown(TimeTextOf(boostBtn ? &boostBtn->gameObject() : nullptr), false);
+        if (boostBtn) boostBtn->interactable = true;
     };
     autoTapTimerCoro.onSecond = [this](int left) {
         Buffs::SetAutoLeftTime(left);
@@ -96,11 +109,19 @@ void SPCanvasController::Start() {
     if (x10Btn) BindClick(*x10Btn, this, &SPCanvasController::Clickx10Btn);
     if (xMaxBtn) BindClick(*xMaxBtn, this, &SPCanvasController::ClickxMaxBtn);
     if (renameBtn) BindClick(*renameBtn, this, &SPCanvasController::ClickRenameBtn);
+    if (boostBtn) BindClick(*boostBtn, this, &SPCanvasController::ClickBoostBtn);
+    if (clickFireBtn) BindClick(*clickFireBtn, this, &SPCanvasController::ClickFireTouch);
+    if (bonusBarBtn) BindClick(*bonusBarBtn, this, &SPCanvasController::ClickBonusBtn);
+    if (shopBtn) BindClick(*shopBtn, this, &SPCanvasController::ClickShopBtn);
+    idleAdsManager = Port<BonusCountdown>::InScene(world());
+    ads = Port<RewardVideo>::InScene(world());
     SelectPurchaseSize(lastXBtnIndex);
     ShowLevelView();
     RefreshDiamond();
     ShowPlanetName();
     ResumeBuffs();
+    if (Constants::IsChinaMainland()) SetShown(shopBtn ? &shopBtn->gameObject() : nullptr, false);
+    StartCoroutine(BonusBarCycle());
 }
 
 void SPCanvasController::OnDestroy() {
@@ -136,21 +157,106 @@ void SPCanvasController::ShowPlanetName() {
 // ---- buffs --------------------------------------------------------------------------------
 
 void SPCanvasController::ResumeBuffs() {
-    SetShown(boostBtn, false);
+    SetShown(TimeTextOf(boostBtn ? &boostBtn->gameObject() : nullptr), false);
     ShowAutoTap(false);
-    if (const int left = Buffs::GetBoostLeftTime(); left > 0) {
-        SetShown(boostBtn, true);
-        if (SPDataMananger* production = Production()) production->BeginBoost();
-        boostTimerCoro.Start(*this, left);
-    }
-    if (const int left = Buffs::GetAutoLeftTime(); left > 0) {
-        ShowAutoTap(true);
-        autoTapTimerCoro.Start(*this, left);
-    }
+    if (const int left = Buffs::GetBoostLeftTime(); left > 0) RestartBoost(left);
+    if (const int left = Buffs::GetAutoLeftTime(); left > 0) RestartAutoTap(left);
+}
+
+void SPCanvasController::RestartBoost(int seconds) {
+    SetShown(TimeTextOf(boostBtn ? &boostBtn->gameObject() : nullptr), true);
+    if (SPDataMananger* production = Production()) production->BeginBoost();
+    boostTimerCoro.Start(*this, seconds);
+}
+
+void SPCanvasController::RestartAutoTap(int seconds) {
+    ShowAutoTap(true);
+    autoTapTimerCoro.Start(*this, seconds);
 }
 
 void SPCanvasController::ShowAutoTap(bool running) {
     if (clickTouchTrans) clickTouchTrans->gameObject().SetActive(running);
+    if (clickFireBtn) clickFireBtn->gameObject().SetActive(!running);
+}
+
+// ---- offers ----------------------------------------------------------------------------------
+
+engine::GameObject* SPCanvasController::OpenView(const char* path) { return world().Instantiate(path, &transform()); }
+
+void SPCanvasController::ClickFireTouch() {
+    OpenView("Views/Main/AutoTapView");
+    HapticManager::Vibrate(ImpactFeedback::Light);
+}
+
+int SPCanvasController::OfferProduction() const {
+    const SPDataMananger* production = Production();
+    return production ? production->GetAllAtomProduct() : 0;
+}
+
+float SPCanvasController::OfferBonusMulti() const {
+    const SPDataMananger* production = Production();
+    return production ? production->moneyBonusMulti : 1.0f;
+}
+
+void SPCanvasController::BoostAdsSucc() {
+    const int left = boostTimerCoro.left();
+    RestartBoost(left <= 0 ? kBoostSeconds : left + kBoostExtensionSeconds);
+}
+
+void SPCanvasController::ShowBoostAds() { BindReward(*ads, "Boost", this, &SPCanvasController::BoostAdsSucc); }
+
+void SPCanvasController::StartAutoTap() {
+    const int left = autoTapTimerCoro.left();
+    RestartAutoTap(left <= 0 ? Buffs::GetAutoTime() : left + Buffs::GetAutoTime());
+}
+
+void SPCanvasController::ShowAutoTapAds() { BindReward(*ads, "AutoTap", this, &SPCanvasController::StartAutoTap); }
+
+void SPCanvasController::PlayCollectEffect(int type, std::function<void()> collected) {
+    Port<CollectEffect>::On(OpenView("Views/Main/CollectEffectView"))->StartCollectEffect(type, std::move(collected));
+}
+
+void SPCanvasController::BonusAdsSucc() {
+    // Five minutes of the plain production: the boost's factor does not count here.
+    const int amount = ClampToInt(static_cast<double>(OfferProduction()) * kBonusSeconds);
+    engine::Ref<SPDataMananger> production(Production());
+    PlayCollectEffect(kCoinEffect, [production, amount] {
+        if (production) production->AddAtom(amount);
+    });
+    ResetBonusBarTime(kBonusBarRestart);
+}
+
+void SPCanvasController::ShowBonusAds() { BindReward(*ads, "Bonus", this, &SPCanvasController::BonusAdsSucc); }
+
+void SPCanvasController::ResetBonusBarTime(int time) {
+    idleAdsManager->RestBonusBarTime(time);
+    isShowBonusBar = false;
+    SetBonusBarLit(false);
+}
+
+void SPCanvasController::ShowShopSmallAds() { BindReward(*ads, "Shop", this, &SPCanvasController::ShopSmallAdsSucc); }
+
+void SPCanvasController::ShopSmallAdsSucc() {
+    engine::Ref<SPCanvasController> self(this);
+    PlayCollectEffect(kDiamondEffect, [self] {
+        Constants::AddDiamondCount(kShopSmallDiamonds);
+        if (self) self->RefreshDiamond();
+    });
+}
+
+void SPCanvasController::SetBonusBarLit(bool lit) {
+    engine::GameObject* image = ChildOf(bonusBarBtn.get(), "Image");
+    if (auto* animator = image ? image->GetComponent<engine::Animator>() : nullptr) animator->SetEnabled(lit);
+}
+
+engine::Routine SPCanvasController::BonusBarCycle() {
+    for (;;) {
+        co_await engine::WaitForSeconds(kBonusBarInterval);
+        if (!isShowBonusBar && idleAdsManager->ShouldShowBonusBar()) {
+            isShowBonusBar = true;
+            SetBonusBarLit(true);
+        }
+    }
 }
 
 // ---- taps, purchase size and the name ------------------------------------------------------

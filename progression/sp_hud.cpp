@@ -2,6 +2,7 @@
 
 #include "app/localized_label.h"
 #include "app/look.h"
+#include "app/my_language_helper.h"
 #include "app/ui_factory.h"
 #include "engine/scene/world.h"
 #include "engine/ui/animator.h"
@@ -24,6 +25,9 @@ constexpr float kMargin = Look::SafeMargin;
 constexpr float kTopRow = 96.0f;
 constexpr float kBottomHeight = 620.0f;
 constexpr float kHeader = 120.0f;
+constexpr float kSideButton = 104.0f;
+constexpr float kSideSlot = 150.0f;
+const engine::vec4 kGold = Look::Rgb(0xFFD45C);
 const engine::vec4 kToggleTop = Look::Rgb(0x3A6BFF);
 const engine::vec4 kToggleBottom = Look::Rgb(0x2446C8);
 
@@ -48,6 +52,10 @@ void BuildTop(GameObject& view, Hud& hud) {
     W::Picture(icon, "UI/Icons/Diamond", Look::Diamond()).raycastTarget = false;
     hud.diamondText = &W::Label(diamonds, "DiamondText", "0", Look::TextBody, Look::White(), {0.0f, 0.5f},
                                 {100.0f, 0.0f}, {120.0f, kTopRow}, engine::TextAnchor::MiddleLeft, true);
+    engine::Button& shop = W::RoundButton(top, "ShopBtn", {1.0f, 0.5f}, {-264.0f, 0.0f}, kTopRow, "");
+    GameObject& gem = W::Child(shop.gameObject(), "Diamond", {0.5f, 0.5f}, {0.0f, 0.0f}, vec2(52.0f));
+    W::Picture(gem, "UI/Icons/Diamond", Look::Diamond()).raycastTarget = false;
+    hud.shopBtn = &shop;
 }
 
 void BuildNameAndBalance(GameObject& view, Hud& hud) {
@@ -70,15 +78,43 @@ void BuildNameAndBalance(GameObject& view, Hud& hud) {
                                      {0.0f, -166.0f}, {900.0f, 56.0f});
 }
 
-void BuildBuffs(GameObject& view, Hud& hud) {
-    GameObject& boost = W::Child(view, "BoostBtn", {0.0f, 0.5f}, {kMargin, 240.0f}, {200.0f, 120.0f});
-    W::Panel(boost, 30.0f);
-    W::Label(boost, "X3", "x3", Look::TextTitle, Look::Positive(), {0.5f, 1.0f}, {0.0f, -8.0f}, {200.0f, 56.0f},
-             engine::TextAnchor::MiddleCenter, true);
-    W::Label(boost, "TimeText", "05:00", Look::TextSmall, Look::Positive(), {0.5f, 0.0f}, {0.0f, 8.0f},
-             {200.0f, 48.0f}, engine::TextAnchor::MiddleCenter, true);
-    boost.SetActive(false);
+engine::Button& SideButton(GameObject& column, const char* name, int slot, const char* caption) {
+    engine::Button& button = W::RoundButton(column, name, {0.5f, 1.0f}, {0.0f, -kSideSlot * static_cast<float>(slot)},
+                                            kSideButton, MyLanguageHelper::GetI2Text(caption));
+    if (auto* label = button.gameObject().GetComponentInChildren<engine::Text>(true)) LocalizedLabel::Attach(*label, caption);
+    return button;
+}
+
+// The boost (its countdown beside it while it runs) and auto-tap down the left side, the bonus
+// bar under the balance, and the auto-tap marker over the planet.
+void BuildOffers(GameObject& view, Hud& hud) {
+    GameObject& column = W::Child(view, "LeftColumn", {0.0f, 0.5f}, {kMargin, 360.0f}, {kSideButton + 40.0f, 400.0f});
+    column.GetComponent<engine::RectTransform>()->pivot = {0.0f, 1.0f};
+    engine::Button& boost = SideButton(column, "BoostBtn", 0, "Hud_Boost");
+    W::Label(boost.gameObject(), "X3", "x3", Look::TextTitle, Look::Positive(), {0.5f, 0.5f}, {0.0f, 0.0f},
+             vec2(kSideButton), engine::TextAnchor::MiddleCenter, true);
+    engine::Text& time = W::PlatedLabel(boost.gameObject(), "TimeText", "05:00", Look::TextSmall, Look::Positive(),
+                                        {1.0f, 0.5f}, {10.0f, 0.0f}, {112.0f, 40.0f});
+    time.bold = true;
+    time.gameObject().GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f};
+    time.gameObject().SetActive(false);
     hud.boostBtn = &boost;
+    engine::Button& fire = SideButton(column, "ClickFireBtn", 1, "Hud_AutoTap");
+    GameObject& hand = W::Child(fire.gameObject(), "Hand", {0.5f, 0.5f}, {0.0f, 0.0f}, vec2(64.0f));
+    W::Picture(hand, "UI/Icons/Hand", Look::White()).raycastTarget = false;
+    hud.clickFireBtn = &fire;
+
+    engine::Button& bar = W::PillButton(view, "BonusBarBtn", {0.5f, 1.0f}, {0.0f, -470.0f}, {380.0f, 72.0f},
+                                        Look::Rgb(0x2A3A7A, 0.9f), Look::Rgb(0x1B2757, 0.9f), "", Look::TextSmall,
+                                        Look::White());
+    if (auto* label = bar.gameObject().GetComponentInChildren<engine::Text>(true)) LocalizedLabel::Attach(*label, "TimeMachine");
+    // A clock face that pulses while the bar is lit.
+    GameObject& clock = W::Child(bar.gameObject(), "Image", {0.0f, 0.5f}, {16.0f, 0.0f}, vec2(48.0f));
+    W::Picture(clock, "UI/Ring", kGold).raycastTarget = false;
+    auto* pulse = clock.AddComponent<engine::Animator>();
+    pulse->SetIdle(engine::Animator::Pulse(1.2f, 0.5f));
+    pulse->SetEnabled(false);
+    hud.bonusBarBtn = &bar;
 
     GameObject& marker = W::Child(view, "ClickTouchTrans", {0.5f, 0.5f}, {0.0f, -40.0f}, vec2(120.0f));
     W::Picture(marker, "UI/Icons/Hand", Look::Rgb(0xFFFFFF, 0.85f)).raycastTarget = false;
@@ -122,7 +158,7 @@ GameObject& BuildSinglePlanetHud(engine::World& world) {
     hud->mainView = &view;
     BuildTop(view, *hud);
     BuildNameAndBalance(view, *hud);
-    BuildBuffs(view, *hud);
+    BuildOffers(view, *hud);
     BuildBottom(canvas, *hud);
     return canvas;
 }

@@ -16,7 +16,9 @@
 #include "progression/sp_hud.h"
 #include "progression/sp_part_list.h"
 #include "progression/sp_planet_model.h"
+#include "services/ads_manager.h"
 #include "services/audio_helpers.h"
+#include "services/idle_ads_manager.h"
 
 namespace {
 
@@ -56,6 +58,9 @@ void BuildPlanetScene(engine::World& world) {
     SPCameraScript& cameraScript = BuildCamera(world);
     BuildLights(world);
     VfxHelper& vfxHelper = BuildVfxHelper(world);
+    // The offers' videos and the bonus bar's countdown, before the HUD that finds them.
+    world.CreateObject("AdsManager").AddComponent<AdsManager>();
+    world.CreateObject("IdleAdsManager").AddComponent<IdleAdsManager>();
 
     engine::GameObject& container = world.CreateObject("MainContainer");
     auto* production = container.AddComponent<SPDataMananger>();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/constants.h"
 #include "core/game_data.h"
 #include "core/single_planet_entity.h"
 #include "engine/prefs/player_prefs.h"
@@ -107,7 +108,32 @@ TEST_F(SinglePlanetTest, ABoostTriplesTheSecondsProduction) {
     EXPECT_EQ(TextAt("Canvas/MainView/Balance/ProductSpeedText"), "18  /s");
     Seconds(1.0);
     EXPECT_EQ(manager->spEntity.moneyNum, 18);
-    EXPECT_TRUE(world.Find("Canvas/MainView/BoostBtn")->activeSelf());
+    EXPECT_TRUE(world.Find("Canvas/MainView/LeftColumn/BoostBtn/TimeText")->activeSelf());
+}
+
+TEST_F(SinglePlanetTest, TheOfferScreensGrantThroughThisHudIntoThisGame) {
+    Constants::SetDiamondCount(100);
+    const SinglePlanetEntity record = WithGrades({2, 0, 1, 0}, 0);  // 6 a second
+    Boot(&record);
+    // The boost bought with diamonds on its screen: production tripled, exactly.
+    hud->ClickBoostBtn();
+    test_support::StepFrames(world, 2);
+    world.Find("Canvas/BoostAdsView/Panel/Face/Btns/DiamondBtn")->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(Constants::GetDiamondCount(), 70);
+    EXPECT_FLOAT_EQ(manager->moneyBonusMulti, 3.0f);
+    EXPECT_EQ(hud->boostLeftTime(), 300);
+    EXPECT_EQ(TextAt("Canvas/MainView/TopBar/DiamondView/DiamondText"), "70");
+    // The bonus pays five minutes of the plain production once its coins land.
+    const int before = manager->spEntity.moneyNum;
+    hud->BonusAdsSucc();
+    Seconds(3.0);
+    EXPECT_EQ(manager->spEntity.moneyNum, before + 6 * 300 + 3 * 18);
+    // Auto-tap taps four times a second at the boosted tap (3 x 3).
+    const int tapsFrom = manager->spEntity.moneyNum;
+    hud->StartAutoTap();
+    Seconds(1.0);
+    EXPECT_GE(manager->spEntity.moneyNum - tapsFrom, 18 + 4 * 9);
+    EXPECT_FALSE(PlayerPrefs::HasKey(GameData::ALL_GAME_DATA));
 }
 
 TEST_F(SinglePlanetTest, TheBalanceStopsShortOfTheLimitInsteadOfOverflowing) {

@@ -60,7 +60,8 @@ TEST_P(SinglePlanetGlTest, TheHudShowsItsTextsOverThePlanet) {
           "Canvas/MainView/Balance/ProductSpeedText", "Canvas/MainView/NamePlate/RenameBtn/Text",
           "Canvas/BottomContainer/Face/Title", "Canvas/BottomContainer/Face/PartList/Part1/NameText",
           "Canvas/BottomContainer/Face/PartList/Part4/NameText", "Canvas/BottomContainer/Face/PartList/Part1/GradeText",
-          "Canvas/BottomContainer/Face/PartList/Part2/BuyBtn/Text"}) {
+          "Canvas/BottomContainer/Face/PartList/Part2/BuyBtn/Text", "Canvas/MainView/BonusBarBtn/Text",
+          "Canvas/MainView/LeftColumn/BoostBtn/Caption"}) {
         engine::Text& text = TextAt(path);
         EXPECT_GT(TextPixels(text), 40) << path << " \"" << text.text << "\" is blank";
     }
