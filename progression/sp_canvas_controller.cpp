@@ -37,7 +37,6 @@ constexpr int kBoostLastSecond = -1;
 constexpr int kAutoTapLastSecond = 0;
 constexpr int kTapsPerSecond = 4;
 constexpr float kTapDepth = 5.0f;
-const engine::vec4 kDimmed{1.0f, 1.0f, 1.0f, static_cast<float>(0x88) / 255.0f};
 constexpr std::array<int, 3> kIncreaseOfSize{1, 10, 100};
 // As the main game's offers: five minutes of boost, six more on top of one running; the bonus
 // pays five minutes of production and lights the bar again 70 seconds on; the shop 20 diamonds.
@@ -277,13 +276,7 @@ void SPCanvasController::ClickTouchMoney(int viber) {
 
 void SPCanvasController::SelectPurchaseSize(int index) {
     lastXBtnIndex = std::clamp(index, 0, 2);
-    const std::array<engine::Button*, 3> buttons{x1Btn.get(), x10Btn.get(), xMaxBtn.get()};
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        if (!buttons[i]) continue;
-        const engine::vec4 look = static_cast<int>(i) == lastXBtnIndex ? Look::White() : kDimmed;
-        if (auto* image = buttons[i]->gameObject().GetComponent<engine::Image>()) image->color = look;
-        if (auto* label = buttons[i]->gameObject().GetComponentInChildren<engine::Text>(true)) label->color = look;
-    }
+    HudWidgets::ShowChosenSize({x1Btn.get(), x10Btn.get(), xMaxBtn.get()}, lastXBtnIndex);
     const int increase = kIncreaseOfSize[static_cast<size_t>(lastXBtnIndex)];
     HapticManager::Vibrate(HapticManager::ImpactOfPurchase(increase));
     if (mainGameController) {

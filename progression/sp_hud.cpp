@@ -28,8 +28,6 @@ constexpr float kHeader = 120.0f;
 constexpr float kSideButton = 104.0f;
 constexpr float kSideSlot = 150.0f;
 const engine::vec4 kGold = Look::Rgb(0xFFD45C);
-const engine::vec4 kToggleTop = Look::Rgb(0x3A6BFF);
-const engine::vec4 kToggleBottom = Look::Rgb(0x2446C8);
 
 void BuildTop(GameObject& view, Hud& hud) {
     GameObject& top = W::Child(view, "TopBar", {0.5f, 1.0f}, {0.0f, -kMargin}, {1080.0f - 2.0f * kMargin, kTopRow});
@@ -126,27 +124,16 @@ void BuildOffers(GameObject& view, Hud& hud) {
 }
 
 void BuildBottom(GameObject& canvas, Hud& hud) {
-    GameObject& bottom = UiFactory::CreateStretched(canvas, "BottomContainer");
-    auto* rect = bottom.GetComponent<engine::RectTransform>();
-    rect->anchorMin = {0.0f, 0.0f};
-    rect->anchorMax = {1.0f, 0.0f};
-    rect->pivot = {0.5f, 0.0f};
-    rect->anchoredPosition = {0.0f, kMargin};
-    rect->sizeDelta = {-48.0f, kBottomHeight};
-    GameObject& face = W::Panel(bottom, Look::PanelCornerRadius);
+    GameObject& face = W::BottomPanel(canvas, kBottomHeight);
     LocalizedLabel::Attach(W::Label(face, "Title", "", Look::TextTitle, Look::White(), {0.0f, 1.0f}, {32.0f, -18.0f},
                                     {420.0f, 84.0f}, engine::TextAnchor::MiddleLeft, true),
                            "Planet_Parts");
-    const char* names[] = {"X1Btn", "X10Btn", "XMaxBtn"};
-    const char* labels[] = {"x1", "x10", "xMax"};
-    engine::Ref<engine::Button>* fields[] = {&hud.x1Btn, &hud.x10Btn, &hud.xMaxBtn};
-    for (int i = 0; i < 3; ++i) {
-        const float x = -24.0f - 168.0f * static_cast<float>(2 - i);
-        *fields[i] = &W::PillButton(face, names[i], {1.0f, 1.0f}, {x, -18.0f}, {152.0f, 84.0f}, kToggleTop,
-                                    kToggleBottom, labels[i], Look::TextBody, Look::White());
-    }
+    const auto sizes = W::SizeButtons(face);
+    hud.x1Btn = sizes[0];
+    hud.x10Btn = sizes[1];
+    hud.xMaxBtn = sizes[2];
     SPPartList::Build(face, -kHeader);
-    hud.bottomContainer = &bottom;
+    hud.bottomContainer = &face.transform().parent()->gameObject();
 }
 
 }  // namespace
