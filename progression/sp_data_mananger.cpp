@@ -6,6 +6,7 @@
 
 #include "core/clamp_to_int.h"
 #include "core/game_data.h"
+#include "core/grade_purchase.h"
 #include "core/haptic_manager.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
@@ -139,17 +140,7 @@ SPDataMananger::PurchaseQuote SPDataMananger::QuotePurchase(int index) const {
     return quote;
 }
 
-bool SPDataMananger::Purchase(int index) {
-    const PurchaseQuote quote = QuotePurchase(index);
-    if (!quote.allowed) return false;
-    // Paid first, so that the record the purchase saves already holds the payment.
-    ReduceAtomCount(quote.price);
-    if (!UpdatePlanetGradeAt(index)) {
-        AddAtom(quote.price);  // not expected after a clean quote; the player loses nothing
-        return false;
-    }
-    return true;
-}
+bool SPDataMananger::Purchase(int index) { return BuyGrades(*this, index); }
 
 std::string SPDataMananger::FitName(std::string_view name) { return planet_name::Fit(name, NameLimit); }
 
