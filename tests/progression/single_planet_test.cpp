@@ -224,10 +224,14 @@ TEST_F(SinglePlanetTest, AMalformedRecordIsKeptAsABackupAndReplaced) {
 }
 
 TEST_F(SinglePlanetTest, ARecordWithFewerGradesThanMaximaGetsTheMissingOnes) {
-    PlayerPrefs::SetString(GameData::CURRENT_SINGLE_PLANET_DATA, R"({"grades":[4],"maxGrades":[300,300,300,300]})");
+    PlayerPrefs::SetString(GameData::CURRENT_SINGLE_PLANET_DATA,
+                           R"({"moneyNum":500,"grades":[4],"maxGrades":[300,300,300,300]})");
     Boot();
     EXPECT_EQ(manager->spEntity.grades, (std::vector<int>{4, 0, 0, 0}));
-    EXPECT_TRUE(manager->Purchase(3) || manager->spEntity.moneyNum < 80);
+    // Every part can be bought, the last one too.
+    EXPECT_TRUE(manager->Purchase(3));
+    EXPECT_EQ(manager->spEntity.grades, (std::vector<int>{4, 0, 0, 1}));
+    EXPECT_EQ(manager->spEntity.moneyNum, 500 - 80);
 }
 
 TEST_F(SinglePlanetTest, NamingThePlanet) {
