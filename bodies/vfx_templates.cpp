@@ -2,6 +2,7 @@
 
 #include "bodies/color_tools.h"
 #include "bodies/stroke_text.h"
+#include "bodies/vfx_helper.h"
 #include "engine/render/billboard.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -67,4 +68,12 @@ void RegisterVfxTemplates(engine::Resources& resources) {
     resources.RegisterTemplate(kTouchPopPath, BuildTouchPop);
     resources.RegisterTemplate(kMoneyTextPath, BuildMoneyText);
     resources.RegisterTemplate(kUpgradeFxPath, BuildUpgradeFx);
+}
+
+VfxHelper& BuildVfxHelper(engine::World& world) {
+    auto* helper = world.CreateObject("VfxHelper").AddComponent<VfxHelper>();
+    helper->touchPopGo = world.resources().FindTemplate(kTouchPopPath);
+    helper->moneyTextGo = world.resources().FindTemplate(kMoneyTextPath);
+    helper->upgradeFX = world.resources().FindTemplate(kUpgradeFxPath);
+    return *helper;
 }

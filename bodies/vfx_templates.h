@@ -6,10 +6,14 @@
 //                                sized for a body of radius 5 at scale 1
 namespace engine {
 class Resources;
+class World;
 }
+class VfxHelper;
 
 inline constexpr const char* kTouchPopPath = "Prefabs/Effects/TouchPop";
 inline constexpr const char* kMoneyTextPath = "Prefabs/Effects/MoneyText";
 inline constexpr const char* kUpgradeFxPath = "Prefabs/Effects/UpgradeFX";
 
 void RegisterVfxTemplates(engine::Resources& resources);
+// "VfxHelper": the effects helper of a scene, holding the three templates above.
+VfxHelper& BuildVfxHelper(engine::World& world);

@@ -187,6 +187,12 @@ SinglePlanetEntity GameData::GetSinglePlanetData() {
 
 void GameData::SaveSPData(const SinglePlanetEntity& spData) {
     PlayerPrefs::SetString(CURRENT_SINGLE_PLANET_DATA, engine::ToJson(spData));
+    PlayerPrefs::Save();
+}
+
+void GameData::WriteSPProduction(const SinglePlanetEntity& spData) {
+    PlayerPrefs::SetString(CURRENT_SINGLE_PLANET_DATA, engine::ToJson(spData));
+    PlayerPrefs::Commit();
 }
 
 std::span<const int> GameData::GetPlanetPieces(int index) { return PiecesOf(GetCurrentGalaxyIndex(), index); }

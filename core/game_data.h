@@ -102,8 +102,11 @@ public:
     static void WriteProduction(const AllPlanetData& all_planet_data);
     // Empty for a galaxy index outside 1 to 6.
     static std::optional<std::vector<PlanetData>> CurrentPlanetList();
+    // The single-planet record, saved on its own, whatever the main record holds: to disk at
+    // once (purchases, names, leaving), or committed without a disk sync (production).
     static SinglePlanetEntity GetSinglePlanetData();
     static void SaveSPData(const SinglePlanetEntity& spData);
+    static void WriteSPProduction(const SinglePlanetEntity& spData);
 
     // Bodies of a galaxy: a single star and eight planets in galaxies 1 and 5, eight bodies in
     // the others (whose first is a multiple star in galaxies 2 and 3).

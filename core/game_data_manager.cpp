@@ -7,6 +7,7 @@
 
 #include "core/clamp_to_int.h"
 #include "core/constants.h"
+#include "core/grade_purchase.h"
 #include "core/haptic_manager.h"
 #include "core/record_repair.h"
 #include "core/saturating.h"
@@ -144,14 +145,7 @@ GameDataManager::PurchaseQuote GameDataManager::QuotePurchase(int index) {
 }
 
 bool GameDataManager::Purchase(int index) {
-    const PurchaseQuote quote = QuotePurchase(index);
-    if (!quote.allowed) return false;
-    // Paid first, so that the record the purchase saves already holds the payment.
-    ReduceAtomCount(quote.price);
-    if (!UpdatePlanetGradeAt(index)) {
-        AddAtom(quote.price);  // not expected after a clean quote; the player loses nothing
-        return false;
-    }
+    if (!BuyGrades(*this, index)) return false;
     HapticManager::Vibrate(HapticManager::ImpactOfPurchase(panelIncreaseNum));
     return true;
 }

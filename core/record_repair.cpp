@@ -91,6 +91,11 @@ std::vector<std::string> Repair(AllPlanetData& data) {
 std::vector<std::string> Repair(SinglePlanetEntity& entity) {
     std::vector<std::string> repaired;
     Clamp(entity.moneyNum, 0, std::numeric_limits<int>::max(), "moneyNum", repaired);
+    // One grade per maximum: the parts are the maxima, a missing grade starts at 0.
+    if (entity.grades.size() != entity.maxGrades.size()) {
+        entity.grades.resize(entity.maxGrades.size(), 0);
+        repaired.emplace_back("grades");
+    }
     for (size_t i = 0; i < entity.maxGrades.size(); ++i) {
         Clamp(entity.maxGrades[i], 0, std::numeric_limits<int>::max(), fmt::format("maxGrades[{}]", i), repaired);
     }

@@ -111,3 +111,38 @@ engine::RecyclingList& HudWidgets::ScrollList(engine::GameObject& parent, std::s
     list->padding = padding;
     return *list;
 }
+
+std::array<engine::Button*, 3> HudWidgets::SizeButtons(GameObject& panel) {
+    const char* names[] = {"X1Btn", "X10Btn", "XMaxBtn"};
+    const char* labels[] = {"x1", "x10", "xMax"};
+    const vec4 top = Look::Rgb(0x3A6BFF);
+    const vec4 bottom = Look::Rgb(0x2446C8);
+    std::array<engine::Button*, 3> buttons{};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const float x = -24.0f - 168.0f * static_cast<float>(2 - i);
+        buttons[i] = &PillButton(panel, names[i], {1.0f, 1.0f}, {x, -18.0f}, {152.0f, 84.0f}, top, bottom, labels[i],
+                                 Look::TextBody, Look::White());
+    }
+    return buttons;
+}
+
+void HudWidgets::ShowChosenSize(const std::array<engine::Button*, 3>& buttons, int chosen) {
+    const vec4 dimmed{1.0f, 1.0f, 1.0f, static_cast<float>(0x88) / 255.0f};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (!buttons[i]) continue;
+        const vec4 look = static_cast<int>(i) == chosen ? Look::White() : dimmed;
+        if (auto* image = buttons[i]->gameObject().GetComponent<engine::Image>()) image->color = look;
+        if (auto* label = buttons[i]->gameObject().GetComponentInChildren<engine::Text>(true)) label->color = look;
+    }
+}
+
+GameObject& HudWidgets::BottomPanel(GameObject& canvas, float height) {
+    GameObject& bottom = UiFactory::CreateStretched(canvas, "BottomContainer");
+    auto* rect = bottom.GetComponent<engine::RectTransform>();
+    rect->anchorMin = {0.0f, 0.0f};
+    rect->anchorMax = {1.0f, 0.0f};
+    rect->pivot = {0.5f, 0.0f};
+    rect->anchoredPosition = {0.0f, Look::SafeMargin};
+    rect->sizeDelta = {-48.0f, height};
+    return Panel(bottom, Look::PanelCornerRadius);
+}

@@ -3,6 +3,7 @@
 // round icon buttons with a caption, pills, icons, labels and red points. Units are
 // reference pixels (1080 x 1920); every element is placed by an anchor of its parent. Also the
 // bindings of buttons and rewarded videos to handlers, and null-safe steps on HUD objects.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,6 +58,13 @@ public:
                                              engine::vec2 offset, float itemSize, float spacing, float padding);
     // A dimmer copy of a colour, for the bottom of gradients.
     static engine::vec4 Shade(engine::vec4 color, float factor);
+
+    // The purchase sizes at the top right of a panel ("X1Btn", "X10Btn", "XMaxBtn"), and the
+    // look of a choice among them: the chosen one white, the others dimmed to "FFFFFF88".
+    static std::array<engine::Button*, 3> SizeButtons(engine::GameObject& panel);
+    static void ShowChosenSize(const std::array<engine::Button*, 3>& buttons, int chosen);
+    // "BottomContainer": a panel of `height` along the bottom edge of the canvas; returns its face.
+    static engine::GameObject& BottomPanel(engine::GameObject& canvas, float height);
 };
 
 // Calls `handler` of a component for as long as the component lives; null for no handler.

@@ -33,7 +33,6 @@ constexpr int kTestMoneySeconds = 10000;
 constexpr float kTapDepth = 5.0f;
 constexpr float kLayerTipFade = 1.0f;
 constexpr float kLayerTipHold = 2.0f;
-const engine::vec4 kDimmed{1.0f, 1.0f, 1.0f, static_cast<float>(0x88) / 255.0f};
 constexpr std::array<int, 3> kIncreaseOfSize{1, 10, 100};
 
 }  // namespace
@@ -112,6 +111,16 @@ void MainCanvasController::ChangeProductSpeedText(int speed) {
     SetText(productSpeedText, fmt::format("{0} /s", Constants::FormatBigMoney(shown, MoneyLevel())));
 }
 
+int MainCanvasController::OfferProduction() const {
+    GameDataManager* production = Production();
+    return production ? production->GetAllAtomProduct() : 0;
+}
+
+float MainCanvasController::OfferBonusMulti() const {
+    GameDataManager* production = Production();
+    return production ? production->moneyBonusMulti : 1.0f;
+}
+
 void MainCanvasController::AddAtom(int num) {
     if (GameDataManager* production = Production()) production->AddAtom(num);
 }
@@ -172,13 +181,7 @@ void MainCanvasController::ClickTouchMoney(int viber) {
 
 void MainCanvasController::SelectPurchaseSize(int index) {
     lastXBtnIndex = std::clamp(index, 0, 2);
-    const std::array<engine::Button*, 3> buttons{x1Btn.get(), x10Btn.get(), xMaxBtn.get()};
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        if (!buttons[i]) continue;
-        const engine::vec4 look = static_cast<int>(i) == lastXBtnIndex ? Look::White() : kDimmed;
-        if (auto* image = buttons[i]->gameObject().GetComponent<engine::Image>()) image->color = look;
-        if (auto* label = buttons[i]->gameObject().GetComponentInChildren<engine::Text>(true)) label->color = look;
-    }
+    HudWidgets::ShowChosenSize({x1Btn.get(), x10Btn.get(), xMaxBtn.get()}, lastXBtnIndex);
     const int increase = kIncreaseOfSize[static_cast<size_t>(lastXBtnIndex)];
     HapticManager::Vibrate(HapticManager::ImpactOfPurchase(increase));
     if (GameDataManager* production = Production()) production->SetPanelAddNum(increase);

@@ -16,6 +16,7 @@
 #include "game/hud_popups.h"
 #include "game/hud_ports.h"
 #include "game/hud_telescope.h"
+#include "game/offer_hud.h"
 #include "game/touch_hand_tip.h"
 
 namespace engine {
@@ -33,7 +34,8 @@ class VfxHelper;
 class MainCanvasController : public engine::Component,
                              public ProductionDisplay,
                              public DoneLayerTip,
-                             public TouchHandTip {
+                             public TouchHandTip,
+                             public OfferHud {
 public:
     MainCanvasController() : buffs(*this), offers(*this), telescope(*this), popups(*this) {}
 
@@ -79,22 +81,24 @@ public:
     void ShowLevelUpReady() override;
     void AddAtom(int num);
     void AddDiamond(int num);
-    void RefreshDiamond();
+    void RefreshDiamond() override;
     void UpdateDiamondText();
     void ShowCoinEffect(int num) { popups.ShowCoinEffect(num); }
     void ShowDoneLayerTip(const std::string& tipStr, bool showAds) override;
     void SetTouchHandTipActive(bool active) override;
     // The achievement button's red point: shown exactly while a reward can be claimed.
     void RefreshAchievementRedPoint();
-    void ShowBonusAds() { offers.ShowBonusAds(); }
-    void BonusAdsSucc() { offers.BonusAdsSucc(); }
-    void ShowBoostAds() { offers.ShowBoostAds(); }
-    void BoostAdsSucc() { buffs.BoostAdsSucc(); }
-    void ShowAutoTapAds() { offers.ShowAutoTapAds(); }
-    void StartAutoTap() { buffs.StartAutoTap(); }
-    void ShowShopSmallAds() { offers.ShowShopSmallAds(); }
+    void ShowBonusAds() override { offers.ShowBonusAds(); }
+    void BonusAdsSucc() override { offers.BonusAdsSucc(); }
+    void ShowBoostAds() override { offers.ShowBoostAds(); }
+    void BoostAdsSucc() override { buffs.BoostAdsSucc(); }
+    void ShowAutoTapAds() override { offers.ShowAutoTapAds(); }
+    void StartAutoTap() override { buffs.StartAutoTap(); }
+    void ShowShopSmallAds() override { offers.ShowShopSmallAds(); }
     void ShopSmallAdsSucc() { offers.ShopSmallAdsSucc(); }
-    void ResetBonusBarTime(int time) { offers.ResetBonusBarTime(time); }
+    void ResetBonusBarTime(int time) override { offers.ResetBonusBarTime(time); }
+    int OfferProduction() const override;
+    float OfferBonusMulti() const override;
     void ShowLevelUpRewardAds() { offers.ShowLevelUpRewardAds(); }
     void LevelUpAdsSucc() { offers.LevelUpAdsSucc(); }
     void ShowLevelUpDefaultAds() { offers.ShowLevelUpDefaultAds(); }

@@ -269,14 +269,10 @@ void BuildTapMarker(GameObject& view, Hud& hud) {
 // ---- the bottom panel: purchase sizes and the planet list -------------------------------
 
 void BuildSizeButtons(GameObject& panel, Hud& hud) {
-    const char* names[] = {"X1Btn", "X10Btn", "XMaxBtn"};
-    const char* labels[] = {"x1", "x10", "xMax"};
-    engine::Ref<engine::Button>* fields[] = {&hud.x1Btn, &hud.x10Btn, &hud.xMaxBtn};
-    for (int i = 0; i < 3; ++i) {
-        const float x = -24.0f - 168.0f * static_cast<float>(2 - i);
-        *fields[i] = &HudWidgets::PillButton(panel, names[i], {1.0f, 1.0f}, {x, -18.0f}, {152.0f, 84.0f}, kToggleTop,
-                                    kToggleBottom, labels[i], Look::TextBody, Look::White());
-    }
+    const auto buttons = HudWidgets::SizeButtons(panel);
+    hud.x1Btn = buttons[0];
+    hud.x10Btn = buttons[1];
+    hud.xMaxBtn = buttons[2];
 }
 
 void BuildList(GameObject& panel, const ShopRowSprites& sprites) {
@@ -309,20 +305,13 @@ void BuildList(GameObject& panel, const ShopRowSprites& sprites) {
 }
 
 void BuildBottom(GameObject& canvas, Hud& hud) {
-    GameObject& bottom = UiFactory::CreateStretched(canvas, "BottomContainer");
-    auto* rect = bottom.GetComponent<engine::RectTransform>();
-    rect->anchorMin = {0.0f, 0.0f};
-    rect->anchorMax = {1.0f, 0.0f};
-    rect->pivot = {0.5f, 0.0f};
-    rect->anchoredPosition = {0.0f, kMargin};
-    rect->sizeDelta = {-48.0f, kBottomHeight};
-    GameObject& face = HudWidgets::Panel(bottom, Look::PanelCornerRadius);
+    GameObject& face = HudWidgets::BottomPanel(canvas, kBottomHeight);
     Localized(HudWidgets::Label(face, "Title", "", Look::TextTitle, Look::White(), {0.0f, 1.0f}, {32.0f, -18.0f},
                                 {340.0f, 84.0f}, engine::TextAnchor::MiddleLeft, true),
               "PlanetList");
     BuildSizeButtons(face, hud);
     BuildList(face, ShopRowSprites::Make());
-    hud.bottomContainer = &bottom;
+    hud.bottomContainer = &face.transform().parent()->gameObject();
 }
 
 // ---- the telescope view -------------------------------------------------------------------

@@ -66,6 +66,11 @@ const std::array kOptions{
            [](CommandLine& l, const std::string& v) { return NonEmptyPath(l.script, "--script", v); }},
     Option{"--data-dir", "DIR", "keep the store, its lock and its backups in DIR",
            [](CommandLine& l, const std::string& v) { return NonEmptyPath(l.dataDir, "--data-dir", v); }},
+    Option{"--scene", "NAME", "start at the scene NAME (MyPlanet: the single-planet game)",
+           [](CommandLine& l, const std::string& v) {
+               if (v.empty()) return std::string("--scene needs a scene name");
+               return (l.scene = v, std::string());
+           }},
     Option{"--dump-prefs", nullptr, "print the store as JSON and exit",
            [](CommandLine& l, const std::string&) { return (l.dumpPrefs = true, std::string()); }},
     Option{"--list-backups", nullptr, "list the automatic backups and exit",

@@ -16,6 +16,8 @@ struct CommandLine {
     std::optional<double> seconds;
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> dataDir;
+    // The scene to start at instead of the first one; checked against the game's scenes.
+    std::optional<std::string> scene;
     std::optional<std::filesystem::path> screenshot;
     std::optional<int> frames;
     // --demo-videos [MODE]: the desktop's demo video service for this run ("on" without a mode).

@@ -150,10 +150,23 @@ int RunWindow(engine::World& world, const CommandLine& line, OpenStore& store) {
 }
 #endif
 
+// The scene asked for on the command line becomes the first; an unknown one is refused.
+bool StartAtAskedScene(engine::SceneManager& scenes, const CommandLine& line) {
+    if (!line.scene || scenes.SetFirstScene(*line.scene)) return true;
+    std::string names;
+    for (const std::string& name : scenes.Names()) names += (names.empty() ? "" : ", ") + name;
+    std::fprintf(stderr, "orrery: there is no scene %s; the scenes are: %s\n", line.scene->c_str(), names.c_str());
+    return false;
+}
+
 int RunGame(const CommandLine& line, OpenStore& store) {
     engine::PlayerPrefs::SetBackend(store.prefs);
     engine::World world;
     RegisterGame(world);
+    if (!StartAtAskedScene(world.scenes(), line)) {
+        engine::PlayerPrefs::SetBackend(nullptr);
+        return 2;
+    }
     engine::SaveWarning::Create(world);
 #ifdef ORRERY_HAS_SDL
     if (line.demo) engine::RegisterDemoScene(world);

@@ -19,6 +19,7 @@
 #include "progression/galaxy_system_control.h"
 #include "progression/galaxy_view.h"
 #include "progression/hole_ads_view.h"
+#include "progression/sp_rename_view.h"
 #include "progression/next_galaxy.h"
 #include "progression/system_btn_item.h"
 
@@ -227,6 +228,7 @@ void RegisterProgressionTemplates(engine::Resources& resources) {
     resources.RegisterTemplate(UIType::GalaxyView.Path(), BuildGalaxyView);
     resources.RegisterTemplate("Views/Main/NextGalaxyBtn", BuildNextGalaxyBtn);
     resources.RegisterTemplate(HoleAdsView::TemplatePath, HoleAdsView::Build);
+    resources.RegisterTemplate(SPRenameView::TemplatePath, SPRenameView::Build);
 }
 
 void BuildNextGalaxyEntry(GameObject& slot) {

@@ -8,7 +8,6 @@
 #include "app/ui_factory.h"
 #include "core/buffs.h"
 #include "core/constants.h"
-#include "core/game_data_manager.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
@@ -16,7 +15,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/hud_widgets.h"
-#include "game/main_canvas_controller.h"
 #include "game/popup_dialog.h"
 #include "game/video_button.h"
 
@@ -93,8 +91,7 @@ void AutoTapView::Start() {
         SetShown(numText ? &numText->gameObject() : nullptr, false);
         return;
     }
-    GameDataManager* production = Production();
-    const double j = production && production->moneyBonusMulti >= 3.0f ? production->moneyBonusMulti : 1.0;
+    const double j = BonusMulti() >= 3.0f ? BonusMulti() : 1.0;
     const double tap = std::max(0.5 * ProductionPerSecond(), 1.0);
     SetText(numText, PlusAmount(tap * j * kTapsPerSecond * t));
 }

@@ -1,20 +1,17 @@
 #include "rewards/bonus_ads_view.h"
 
 #include "app/my_language_helper.h"
-#include "core/game_data_manager.h"
 #include "core/port.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "game/hud_widgets.h"
-#include "game/main_canvas_controller.h"
 #include "game/popup_dialog.h"
 #include "services/ad_ports.h"
 
 using engine::GameObject;
 
 void BonusAdsView::OnEnable() {
-    GameDataManager* production = Production();
-    const double multi = production ? production->moneyBonusMulti : 1.0;
+    const double multi = BonusMulti();
     SetText(numText, PlusAmount(multi * static_cast<double>(static_cast<long long>(ProductionPerSecond()) * BonusSeconds)));
 }
 

@@ -3,12 +3,10 @@
 #include "app/look.h"
 #include "app/my_language_helper.h"
 #include "core/buffs.h"
-#include "core/game_data_manager.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "game/hud_buffs.h"
 #include "game/hud_widgets.h"
-#include "game/main_canvas_controller.h"
 #include "game/popup_dialog.h"
 
 using engine::GameObject;
@@ -42,8 +40,7 @@ void BoostAdsView::Start() {
         SetText(contentText, "+6 min");
         StartCountdown(left, show, [this] { ShowNormalView(); });
     }
-    GameDataManager* production = Production();
-    const float multi = production ? production->moneyBonusMulti : 1.0f;
+    const float multi = BonusMulti();
     const double k = multi > 2.99f ? static_cast<double>(multi) - 1.0 : 1.0;
     const int seconds = left <= 0 ? HudBuffs::BoostSeconds : HudBuffs::BoostExtensionSeconds;
     // In 64 bits: the gain of a large production must not wrap into a negative estimate.

@@ -9,12 +9,10 @@
 #include "app/ui_factory.h"
 #include "core/clamp_to_int.h"
 #include "core/constants.h"
-#include "core/game_data_manager.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/hud_widgets.h"
-#include "game/main_canvas_controller.h"
 #include "game/popup_dialog.h"
 #include "game/video_button.h"
 
@@ -37,8 +35,7 @@ std::string OfferView::PlusAmount(double amount) {
 }
 
 void OfferView::Awake() {
-    GameObject* canvas = world().Find("Canvas");
-    if (!mainCanvasController && canvas) mainCanvasController = canvas->GetComponent<MainCanvasController>();
+    if (!mainCanvasController) mainCanvasController = Port<OfferHud>::OnObject(world(), "Canvas");
 }
 
 void OfferView::Start() {
@@ -49,15 +46,6 @@ void OfferView::Start() {
     adsBtn->showVideo = [this] { ShowVideo(); };
     adsBtn->freeGrant = [this] { Grant(); };
     adsBtn->closeView = [this] { ClickCloseBtn(); };
-}
-
-GameDataManager* OfferView::Production() const {
-    return mainCanvasController ? mainCanvasController->Production() : nullptr;
-}
-
-int OfferView::ProductionPerSecond() const {
-    GameDataManager* production = Production();
-    return production ? production->GetAllAtomProduct() : 0;
 }
 
 void OfferView::ClickCloseBtn() { PopupDialog::Close(gameObject()); }

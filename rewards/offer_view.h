@@ -6,9 +6,11 @@
 #include <functional>
 #include <string>
 
+#include "core/port.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
+#include "game/offer_hud.h"
 
 namespace engine {
 class Button;
@@ -16,8 +18,6 @@ class GameObject;
 class Text;
 class World;
 }  // namespace engine
-class GameDataManager;
-class MainCanvasController;
 class VideoButton;
 
 class OfferView : public engine::Component {
@@ -34,7 +34,7 @@ public:
     engine::Ref<engine::GameObject> btnsGo;
     engine::Ref<engine::GameObject> timerGo;
     engine::Ref<engine::Text> timerText;
-    engine::Ref<MainCanvasController> mainCanvasController;
+    Port<OfferHud> mainCanvasController;
 
     void ClickCloseBtn();
     void ClickDiamondBtn();
@@ -60,8 +60,8 @@ protected:
     virtual void Grant() = 0;
     // The video path: asks the HUD for the video.
     virtual void ShowVideo() = 0;
-    GameDataManager* Production() const;
-    int ProductionPerSecond() const;
+    int ProductionPerSecond() const { return mainCanvasController->OfferProduction(); }
+    float BonusMulti() const { return mainCanvasController->OfferBonusMulti(); }
     // Counts `left` down once a second: `show(left)` first, then every second, until it drops
     // below 0, when `end` runs. Stops with the offer.
     void StartCountdown(int left, std::function<void(int)> show, std::function<void()> end);

@@ -4,7 +4,6 @@
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "game/hud_widgets.h"
-#include "game/main_canvas_controller.h"
 #include "game/popup_dialog.h"
 #include "game/video_button.h"
 

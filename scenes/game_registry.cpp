@@ -23,6 +23,7 @@
 #include "scenes/generated_system.h"
 #include "scenes/logo_scene.h"
 #include "scenes/placeholder_scene.h"
+#include "scenes/planet_scene.h"
 #include "scenes/trivia_scene.h"
 #include "services/setting_view_template.h"
 
@@ -36,7 +37,7 @@ void RegisterGame(engine::World& world) {
     // Scenes whose content is still to come; the opening hands on to the game meanwhile.
     scenes.Register(std::string(SceneNames::MyLoading),
                     PassThroughScene(std::string(SceneNames::MyLoading), std::string(SceneNames::MyGame)));
-    scenes.Register(std::string(SceneNames::MyPlanet), PlaceholderScene(std::string(SceneNames::MyPlanet)));
+    scenes.Register(std::string(SceneNames::MyPlanet), BuildPlanetScene);
 
     assets::RegisterBodyModels(world.resources(), [](int galaxy, int index) {
         const auto table = GameData::PiecesOf(galaxy, index);

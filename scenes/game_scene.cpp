@@ -53,10 +53,7 @@ void BuildFillLight(engine::World& world) {
 void BuildGameScene(engine::World& world) {
     BuildMainCamera(world);
     BuildFillLight(world);
-    auto* vfxHelper = world.CreateObject("VfxHelper").AddComponent<VfxHelper>();
-    vfxHelper->touchPopGo = world.resources().FindTemplate(kTouchPopPath);
-    vfxHelper->moneyTextGo = world.resources().FindTemplate(kMoneyTextPath);
-    vfxHelper->upgradeFX = world.resources().FindTemplate(kUpgradeFxPath);
+    VfxHelper* vfxHelper = &BuildVfxHelper(world);
     // Rewarded videos: the one manager (the first one stays across loads) and the countdowns,
     // made before the screens that find them when they wake.
     world.CreateObject("AdsManager").AddComponent<AdsManager>();

@@ -74,6 +74,7 @@ void Input::BeginFrame(const Clock& clock) {
         keysHeld_[index] = event.pressed;
     }
     pendingKeys_.clear();
+    inputString_ = std::exchange(pendingText_, std::string());
 }
 
 void Input::AddScroll(float notches, vec2 position, float spread) {

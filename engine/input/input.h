@@ -3,6 +3,7 @@
 // starts by turning them into phases, so game code sees every press for at least a frame.
 // Screen positions are pixels with the origin at the bottom-left corner.
 #include <deque>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +41,8 @@ public:
     void AddScroll(float notches, vec2 position, float spread = 0.0f);
     void PressKey(Key key) { pendingKeys_.push_back({key, true}); }
     void ReleaseKey(Key key) { pendingKeys_.push_back({key, false}); }
+    // Typed characters in UTF-8; a backspace is '\b'. Seen by the game in the next frame.
+    void AddText(std::string_view utf8) { pendingText_ += utf8; }
 
     // Game side.
     int touchCount() const { return static_cast<int>(touches_.size()); }
@@ -60,6 +63,8 @@ public:
     bool GetKeyDown(Key key) const { return keysDown_[static_cast<size_t>(key)]; }
     // Held now (pressed and not yet released).
     bool GetKey(Key key) const { return keysHeld_[static_cast<size_t>(key)]; }
+    // What was typed since the last frame (UTF-8, '\b' for each backspace).
+    const std::string& inputString() const { return inputString_; }
     // -1 to 1 from the arrow keys: "Horizontal" (left, right) and "Vertical" (down, up); 0 else.
     float GetAxis(std::string_view name) const;
 
@@ -88,6 +93,8 @@ private:
         bool pressed;
     };
     std::vector<KeyEvent> pendingKeys_;
+    std::string pendingText_;
+    std::string inputString_;
     bool keysDown_[static_cast<size_t>(Key::Count)] = {};
     bool keysHeld_[static_cast<size_t>(Key::Count)] = {};
 };

@@ -16,6 +16,18 @@ void SceneManager::Register(std::string name, Builder builder) {
 
 bool SceneManager::Has(std::string_view name) const { return builders_.find(name) != builders_.end(); }
 
+bool SceneManager::SetFirstScene(std::string_view name) {
+    if (!Has(name)) return false;
+    firstScene_ = std::string(name);
+    return true;
+}
+
+std::vector<std::string> SceneManager::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : builders_) names.push_back(name);
+    return names;
+}
+
 bool SceneManager::LoadScene(std::string_view name) {
     if (!Has(name)) {
         Log::Error("LoadScene: no scene named " + std::string(name));

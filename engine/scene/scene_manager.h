@@ -29,8 +29,12 @@ public:
 
     void Register(std::string name, Builder builder);
     bool Has(std::string_view name) const;
-    // The first scene registered is the first scene of the build.
+    // The first scene registered is the first scene of the build, unless another registered
+    // one is named to start at (false, and nothing changed, for an unknown name).
     const std::string& firstScene() const { return firstScene_; }
+    bool SetFirstScene(std::string_view name);
+    // Every registered scene, by name.
+    std::vector<std::string> Names() const;
     const std::string& activeScene() const { return active_; }
     int activeHandle() const { return activeHandle_; }
 

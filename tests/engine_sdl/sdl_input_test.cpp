@@ -161,6 +161,23 @@ TEST_F(SdlInputTest, TypedQuestionMarkIsTheHelpKeyOnAnyLayout) {
     EXPECT_FALSE(world.input().GetKeyDown(Key::Question));
 }
 
+TEST_F(SdlInputTest, TypedTextAndHeldBackspacesReachTheGameInTheNextFrame) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::snprintf(event.text.text, sizeof event.text.text, "%s", "Tè");
+    Send(event);
+    Key(SDLK_BACKSPACE);
+    SDL_Event repeat = test_support::KeyEvent(SDLK_BACKSPACE, SDL_KEYDOWN);
+    repeat.key.repeat = 1;
+    Send(repeat);
+    Key(SDLK_BACKSPACE, SDL_KEYUP);
+    EXPECT_EQ(world.input().inputString(), "");
+    Frame();
+    EXPECT_EQ(world.input().inputString(), "Tè\b\b");
+    Frame();
+    EXPECT_EQ(world.input().inputString(), "");
+}
+
 TEST_F(SdlInputTest, SpaceHoldsAFingerAtTheCentreOfTheView) {
     Key(SDLK_SPACE);
     Key(SDLK_SPACE);  // a second press while held changes nothing

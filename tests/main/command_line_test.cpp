@@ -47,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"DemoVideosBare", {"--demo-videos", "--headless"},
                  [](const CommandLine& l) { return l.demoVideos == "on" && l.headless; }},
         Accepted{"DemoVideosMode", {"--demo-videos", "fail-show"},
-                 [](const CommandLine& l) { return l.demoVideos == "fail-show"; }}),
+                 [](const CommandLine& l) { return l.demoVideos == "fail-show"; }},
+        Accepted{"Scene", {"--scene", "MyPlanet", "--headless"},
+                 [](const CommandLine& l) { return l.scene == "MyPlanet" && l.headless; }}),
     [](const testing::TestParamInfo<Accepted>& c) { return std::string(c.param.name); });
 
 struct Refused {
@@ -92,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"FramesHeadless", {"--frames", "5", "--headless"},
                 "--frames counts window frames; with --headless use --seconds"},
         Refused{"WindowTooSmall", {"--window", "10x10"}, "--window needs WIDTHxHEIGHT, like 540x960"},
+        Refused{"SceneWithoutName", {"--scene"}, "--scene needs a value (NAME)"},
+        Refused{"SceneEmpty", {"--scene", ""}, "--scene needs a scene name"},
         Refused{"RestoreEmpty", {"--restore-backup", ""}, "--restore-backup needs a backup name (see --list-backups)"},
         Refused{"TwoTools", {"--export", "a.json", "--import", "b.json"},
                 "--dump-prefs, --list-backups, --restore-backup, --export and --import go one at a time"}),
@@ -105,7 +109,7 @@ TEST(CommandLineTest, HelpListsEveryOptionOnALineOfItsOwn) {
     std::vector<std::string> options;
     while (std::getline(usage, line)) options.push_back(line.substr(2, line.find(' ', 2) - 2));
     const std::vector<std::string> expected{"--headless", "--seconds",      "--frames",         "--script",
-                                            "--data-dir", "--dump-prefs",   "--list-backups",   "--restore-backup",
+                                            "--data-dir", "--scene",        "--dump-prefs",   "--list-backups",   "--restore-backup",
                                             "--export",   "--import",       "--window",         "--no-analytics", "--demo",
                                             "--screenshot", "--demo-videos", "--help"};
     EXPECT_EQ(options, expected);

@@ -3,14 +3,18 @@
 # later ones see what the earlier ones saved). Usage: run_scenario.sh ORRERY SCRIPT [SCRIPT...]
 # When X.events sits beside the first script, the analytics file of the run must hold each of
 # its lines exactly once (times left out, any device id written "*"); a line "none NAME" says
-# no event NAME was sent.
+# no event NAME was sent. When X.args sits beside the first script, its words are given to
+# every start of the game (such as --scene MyPlanet).
 set -euo pipefail
 orrery=$1
 shift
 store=$(mktemp -d)
 trap 'rm -rf "$store"' EXIT
+args=()
+options="${1%.scn}.args"
+[ -f "$options" ] && read -r -a args < "$options"
 for script in "$@"; do
-  "$orrery" --headless --data-dir "$store" --script "$script"
+  "$orrery" --headless --data-dir "$store" "${args[@]}" --script "$script"
 done
 events="${1%.scn}.events"
 [ -f "$events" ] || exit 0

@@ -29,7 +29,7 @@ constexpr const char* kMarsLast =
 class SatelliteGlTest : public SceneGlFixture {
 protected:
     void BootWithTheProbe(int language, const char* record) {
-        Boot(language, [this, record] {
+        Boot(language, "MyGame", [this, record] {
             engine::PlayerPrefs::SetString("ALL_GAME_DATA", record);
             auto list = SatelliteData::GetSateData(1, world.resources());
             list[0].unlock = list[0].isGet = true;

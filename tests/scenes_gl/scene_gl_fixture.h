@@ -26,9 +26,9 @@
 
 class SceneGlFixture : public GlWindowTest {
 protected:
-    // The game scene in the window, in the language of that index; `prepare` writes what the
-    // store holds before the scene loads.
-    void Boot(int languageIndex, const std::function<void()>& prepare = {}) {
+    // The game scene (or another one) in the window, in the language of that index; `prepare`
+    // writes what the store holds before the scene loads.
+    void Boot(int languageIndex, const char* scene = "MyGame", const std::function<void()>& prepare = {}) {
         engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryPrefs>());
         engine::PlayerPrefs::SetInt("PREF_IS_FIRST_PLAY", 1);
         if (prepare) prepare();
@@ -36,7 +36,7 @@ protected:
         ASSERT_TRUE(MyLanguageHelper::SetLanguage(MyLanguageHelper::LanguageName(languageIndex)));
         if (!OpenWindow()) GTEST_SKIP() << "no display: " << backend.error();
         RegisterGame(world);
-        world.scenes().LoadSceneImmediately("MyGame");
+        world.scenes().LoadSceneImmediately(scene);
         Frames(30);
         // The sky holds still, so only a text can change its pixels.
         world.clock().SetTimeScale(0.0f);

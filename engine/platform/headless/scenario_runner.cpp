@@ -80,6 +80,7 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::Verbs() {
         {"wait", 1, "wait SECONDS", Phase::AfterBoot, &R::Wait},
         {"click", 1, "click PATH", Phase::AfterBoot, &R::Click},
         {"tap", 2, "tap X Y", Phase::AfterBoot, &R::Tap},
+        {"type", 1, "type TEXT", Phase::AfterBoot, &R::Type},
         {"expect-scene", 1, "expect-scene NAME", Phase::AfterBoot, &R::ExpectScene},
         {"expect-text", 2, "expect-text PATH TEXT", Phase::AfterBoot, &R::ExpectText},
         {"expect-active", 2, "expect-active PATH true|false", Phase::AfterBoot, &R::ExpectActive},
@@ -262,6 +263,12 @@ std::string ScenarioRunner::Tap(const Command& command) {
     const float scale = std::min(static_cast<float>(screen.width()) / Canvas::kReference.x,
                                  static_cast<float>(screen.height()) / Canvas::kReference.y);
     Touch(static_cast<float>(x) * scale, static_cast<float>(y) * scale);
+    return {};
+}
+
+std::string ScenarioRunner::Type(const Command& command) {
+    app_.world().input().AddText(command.rest(1));
+    Frames(1);
     return {};
 }
 

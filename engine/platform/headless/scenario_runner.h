@@ -4,11 +4,13 @@
 // or a quit signal) ends the script there, as a player quitting would.
 //
 //   set-pref KEY int|float|string VALUE   (before boot; a string is the rest of the line)
-//   boot [SCENE]                          (default: the first scene of the build)
+//   boot [SCENE]                          (default: the first scene of the build, or the one
+//                                          the program was asked to start at)
 //   alias NAME PATH                       (NAME, or NAME/... at the start of a path, stands for PATH)
 //   wait SECONDS                          (simulated, at the backend's frame rate; at most an hour)
 //   click PATH                            (a tap on the button's centre, through the input system)
 //   tap X Y                               (reference pixels, 1080 x 1920, origin bottom-left)
+//   type TEXT                             (the rest of the line typed on the keyboard)
 //   expect-scene NAME
 //   expect-text PATH TEXT                 (the rest of the line, or "quoted" to keep blanks;
 //                                          matches the text with or without its colour tags)
@@ -85,6 +87,7 @@ private:
     std::string Wait(const Command& command);
     std::string Click(const Command& command);
     std::string Tap(const Command& command);
+    std::string Type(const Command& command);
     std::string ExpectScene(const Command& command);
     std::string ExpectText(const Command& command);
     std::string ExpectActive(const Command& command);

@@ -117,6 +117,8 @@ void SdlInput::TapCentre(bool down, Input& input) {
 }
 
 void SdlInput::HandleKey(const SDL_KeyboardEvent& key, Input& input) {
+    // A held backspace keeps deleting, as in any text field.
+    if (key.type == SDL_KEYDOWN && key.keysym.sym == SDLK_BACKSPACE) input.AddText("\b");
     if (key.repeat) return;
     static const std::pair<SDL_Keycode, Key> kKeys[] = {
         {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_F12, Key::F12},     {SDLK_SPACE, Key::Space},
@@ -144,6 +146,7 @@ void SdlInput::HandleKey(const SDL_KeyboardEvent& key, Input& input) {
 
 // "?" sits on different keys in different layouts; the typed character is the same everywhere.
 void SdlInput::HandleText(const SDL_TextInputEvent& text, Input& input) {
+    input.AddText(text.text);
     if (std::string_view(text.text) != "?") return;
     input.PressKey(Key::Question);
     input.ReleaseKey(Key::Question);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "engine/app/application.h"
@@ -44,6 +45,19 @@ void BuildCounterScene(World& world) {
     hidden.gameObject().SetActive(false);
 }
 
+// Keeps everything typed, frame by frame.
+class TypedLog : public Component {
+public:
+    std::string seen;
+    int framesWithText = 0;
+
+protected:
+    void Update() override {
+        seen += world().input().inputString();
+        framesWithText += world().input().inputString().empty() ? 0 : 1;
+    }
+};
+
 class ScenarioRunnerTest : public ::testing::Test {
 protected:
     ScenarioRunnerTest() {
@@ -79,6 +93,19 @@ expect-scene Counter
 quit
 )");
     EXPECT_TRUE(result.passed) << result.message;
+}
+
+TEST_F(ScenarioRunnerTest, BootStartsAtTheChosenSceneAndTypedTextReachesTheGameOnce) {
+    world.scenes().Register("Typing", [](World& w) { w.CreateObject("Log").AddComponent<TypedLog>(); });
+    EXPECT_FALSE(world.scenes().SetFirstScene("Nowhere"));
+    EXPECT_EQ(world.scenes().firstScene(), "Counter");
+    ASSERT_TRUE(world.scenes().SetFirstScene("Typing"));
+    EXPECT_EQ(world.scenes().Names(), (std::vector<std::string>{"Counter", "Typing"}));
+    const auto result = Run("boot\ntype Gaia 地球\nwait 0.5\ntype x\nexpect-scene Typing\n");
+    ASSERT_TRUE(result.passed) << result.message;
+    const TypedLog* log = world.Find("Log")->GetComponent<TypedLog>();
+    EXPECT_EQ(log->seen, "Gaia 地球x");
+    EXPECT_EQ(log->framesWithText, 2);
 }
 
 TEST_F(ScenarioRunnerTest, FailingCheckStopsWithItsLineAndMessage) {

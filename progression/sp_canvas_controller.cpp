@@ -1,0 +1,298 @@
+#include "progression/sp_canvas_controller.h"
+
+#include <algorithm>
+#include <array>
+
+#include <fmt/format.h>
+
+#include "app/look.h"
+#include "app/scene_names.h"
+#include "bodies/vfx_helper.h"
+#include "core/all_planet_data.h"
+#include "core/buffs.h"
+#include "core/clamp_to_int.h"
+#include "core/constants.h"
+#include "core/game_data.h"
+#include "core/haptic_manager.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "engine/ui/animator.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/hud_ports.h"
+#include "game/hud_widgets.h"
+#include "progression/sp_data_mananger.h"
+#include "progression/sp_game_controller.h"
+#include "progression/sp_rename_view.h"
+#include "services/my_audio_helper.h"
+
+namespace {
+
+// As the main HUD's: the boost ends one second after showing 00:00, auto-tap once its last
+// second is tapped, four taps a second.
+constexpr int kBoostLastSecond = -1;
+constexpr int kAutoTapLastSecond = 0;
+constexpr int kTapsPerSecond = 4;
+constexpr float kTapDepth = 5.0f;
+constexpr std::array<int, 3> kIncreaseOfSize{1, 10, 100};
+// As the main game's offers: five minutes of boost, six more on top of one running; the bonus
+// pays five minutes of production and lights the bar again 70 seconds on; the shop 20 diamonds.
+constexpr int kBoostSeconds = 300;
+constexpr int kBoostExtensionSeconds = 360;
+constexpr int kBonusSeconds = 300;
+constexpr int kBonusBarRestart = -70;
+constexpr int kShopSmallDiamonds = 20;
+constexpr double kBonusBarInterval = 5.0;
+constexpr int kCoinEffect = 0;
+constexpr int kDiamondEffect = 1;
+
+std::string MinutesSeconds(int seconds) {
+    const int shown = std::max(seconds, 0);
+    return fmt::format("{0:02}:{1:02}", shown / 60, shown % 60);
+}
+
+engine::GameObject* TimeTextOf(engine::GameObject* owner) {
+    engine::Transform* found = owner ? owner->transform().Find("TimeText") : nullptr;
+    return found ? &found->gameObject() : nullptr;
+}
+
+// The level of the main game's stored record, read only; 1 before the main game was played.
+int MainGameLevel() {
+    AllPlanetData stored;
+    const std::string text = engine::PlayerPrefs::GetString(GameData::ALL_GAME_DATA, "");
+    return !text.empty() && engine::FromJson(text, stored) ? stored.level : 1;
+}
+
+}  // namespace
+
+SPCanvasController::SPCanvasController()
+    : boostTimerCoro(1, kBoostLastSecond), autoTapTimerCoro(kTapsPerSecond, kAutoTapLastSecond) {
+    boostTimerCoro.onSecond = [this](int left) {
+        Buffs::SetBoostLeftTime(left);
+        SetText(TimeTextOf(boostBtn ? &boostBtn->gameObject() : nullptr), MinutesSeconds(left));
+    };
+    boostTimerCoro.onFinish = [this] {
+        if (SPDataMananger* production = Production()) production->EndBoost();
+        SetShown(TimeTextOf(boostBtn ? &boostBtn->gameObject() : nullptr), false);
+        if (boostBtn) boostBtn->interactable = true;
+    };
+    autoTapTimerCoro.onSecond = [this](int left) {
+        Buffs::SetAutoLeftTime(left);
+        SetText(ChildOf(clickTouchTrans.get(), "TimeText"), MinutesSeconds(left));
+    };
+    autoTapTimerCoro.onStep = [this] { ClickTouchMoney(0); };
+    autoTapTimerCoro.onFinish = [this] { ShowAutoTap(false); };
+}
+
+// ---- start and end ----------------------------------------------------------------------
+
+void SPCanvasController::Awake() {
+    if (engine::GameObject* container = world().Find("MainContainer")) {
+        production_ = container->GetComponent<SPDataMananger>();
+        if (!mainGameController) mainGameController = container->GetComponent<SPGameController>();
+    }
+    engine::GameObject* helper = world().Find("VfxHelper");
+    if (!mVfxHelper && helper) mVfxHelper = helper->GetComponent<VfxHelper>();
+}
+
+void SPCanvasController::Start() {
+    if (!mainCamera) mainCamera = engine::Camera::main(world());
+    if (SPDataMananger* production = Production()) {
+        ChangeAtomText(production->spEntity.moneyNum);
+        ChangeProductSpeedText(production->GetAllAtomProduct());
+    }
+    if (x1Btn) BindClick(*x1Btn, this, &SPCanvasController::Clickx1Btn);
+    if (x10Btn) BindClick(*x10Btn, this, &SPCanvasController::Clickx10Btn);
+    if (xMaxBtn) BindClick(*xMaxBtn, this, &SPCanvasController::ClickxMaxBtn);
+    if (renameBtn) BindClick(*renameBtn, this, &SPCanvasController::ClickRenameBtn);
+    if (boostBtn) BindClick(*boostBtn, this, &SPCanvasController::ClickBoostBtn);
+    if (clickFireBtn) BindClick(*clickFireBtn, this, &SPCanvasController::ClickFireTouch);
+    if (bonusBarBtn) BindClick(*bonusBarBtn, this, &SPCanvasController::ClickBonusBtn);
+    if (shopBtn) BindClick(*shopBtn, this, &SPCanvasController::ClickShopBtn);
+    idleAdsManager = Port<BonusCountdown>::InScene(world());
+    ads = Port<RewardVideo>::InScene(world());
+    SelectPurchaseSize(lastXBtnIndex);
+    ShowLevelView();
+    RefreshDiamond();
+    ShowPlanetName();
+    ResumeBuffs();
+    if (Constants::IsChinaMainland()) SetShown(shopBtn ? &shopBtn->gameObject() : nullptr, false);
+    StartCoroutine(BonusBarCycle());
+}
+
+void SPCanvasController::OnDestroy() {
+    if (Buffs::GetBoostLeftTime() > 0) Buffs::SetBoostLeftTime(boostTimerCoro.left());
+    if (Buffs::GetAutoLeftTime() > 0) Buffs::SetAutoLeftTime(autoTapTimerCoro.left());
+}
+
+// ---- what the production shows ----------------------------------------------------------
+
+void SPCanvasController::ChangeAtomText(int count) {
+    atomTextNum = count;
+    SetText(atomText, Constants::FormatBigMoney(count, 0));
+}
+
+void SPCanvasController::ChangeProductSpeedText(int speed) {
+    const SPDataMananger* production = Production();
+    const int shown = production && production->IsBoosted() ? ClampToInt(3.0 * speed) : speed;
+    SetText(productSpeedText, fmt::format("{0} /s", Constants::FormatBigMoney(shown, 0)));
+}
+
+void SPCanvasController::ShowLevelView() {
+    SetText(levelText, fmt::format("Lv.{0}", MainGameLevel()));
+    if (levelProgress) levelProgress->SetFillAmount(0.0f);
+    if (levelUpBtn) levelUpBtn->gameObject().SetActive(false);
+}
+
+void SPCanvasController::RefreshDiamond() { SetText(diamondText, std::to_string(Constants::GetDiamondCount())); }
+
+void SPCanvasController::ShowPlanetName() {
+    if (const SPDataMananger* production = Production()) SetText(planetNameText, production->spEntity.name);
+}
+
+// ---- buffs --------------------------------------------------------------------------------
+
+void SPCanvasController::ResumeBuffs() {
+    SetShown(TimeTextOf(boostBtn ? &boostBtn->gameObject() : nullptr), false);
+    ShowAutoTap(false);
+    if (const int left = Buffs::GetBoostLeftTime(); left > 0) RestartBoost(left);
+    if (const int left = Buffs::GetAutoLeftTime(); left > 0) RestartAutoTap(left);
+}
+
+void SPCanvasController::RestartBoost(int seconds) {
+    SetShown(TimeTextOf(boostBtn ? &boostBtn->gameObject() : nullptr), true);
+    if (SPDataMananger* production = Production()) production->BeginBoost();
+    boostTimerCoro.Start(*this, seconds);
+}
+
+void SPCanvasController::RestartAutoTap(int seconds) {
+    ShowAutoTap(true);
+    autoTapTimerCoro.Start(*this, seconds);
+}
+
+void SPCanvasController::ShowAutoTap(bool running) {
+    if (clickTouchTrans) clickTouchTrans->gameObject().SetActive(running);
+    if (clickFireBtn) clickFireBtn->gameObject().SetActive(!running);
+}
+
+// ---- offers ----------------------------------------------------------------------------------
+
+engine::GameObject* SPCanvasController::OpenView(const char* path) { return world().Instantiate(path, &transform()); }
+
+void SPCanvasController::ClickFireTouch() {
+    OpenView("Views/Main/AutoTapView");
+    HapticManager::Vibrate(ImpactFeedback::Light);
+}
+
+int SPCanvasController::OfferProduction() const {
+    const SPDataMananger* production = Production();
+    return production ? production->GetAllAtomProduct() : 0;
+}
+
+float SPCanvasController::OfferBonusMulti() const {
+    const SPDataMananger* production = Production();
+    return production ? production->moneyBonusMulti : 1.0f;
+}
+
+void SPCanvasController::BoostAdsSucc() {
+    const int left = boostTimerCoro.left();
+    RestartBoost(left <= 0 ? kBoostSeconds : left + kBoostExtensionSeconds);
+}
+
+void SPCanvasController::ShowBoostAds() { BindReward(*ads, "Boost", this, &SPCanvasController::BoostAdsSucc); }
+
+void SPCanvasController::StartAutoTap() {
+    const int left = autoTapTimerCoro.left();
+    RestartAutoTap(left <= 0 ? Buffs::GetAutoTime() : left + Buffs::GetAutoTime());
+}
+
+void SPCanvasController::ShowAutoTapAds() { BindReward(*ads, "AutoTap", this, &SPCanvasController::StartAutoTap); }
+
+void SPCanvasController::PlayCollectEffect(int type, std::function<void()> collected) {
+    Port<CollectEffect>::On(OpenView("Views/Main/CollectEffectView"))->StartCollectEffect(type, std::move(collected));
+}
+
+void SPCanvasController::BonusAdsSucc() {
+    // Five minutes of the plain production: the boost's factor does not count here.
+    const int amount = ClampToInt(static_cast<double>(OfferProduction()) * kBonusSeconds);
+    engine::Ref<SPDataMananger> production(Production());
+    PlayCollectEffect(kCoinEffect, [production, amount] {
+        if (production) production->AddAtom(amount);
+    });
+    ResetBonusBarTime(kBonusBarRestart);
+}
+
+void SPCanvasController::ShowBonusAds() { BindReward(*ads, "Bonus", this, &SPCanvasController::BonusAdsSucc); }
+
+void SPCanvasController::ResetBonusBarTime(int time) {
+    idleAdsManager->RestBonusBarTime(time);
+    isShowBonusBar = false;
+    SetBonusBarLit(false);
+}
+
+void SPCanvasController::ShowShopSmallAds() { BindReward(*ads, "Shop", this, &SPCanvasController::ShopSmallAdsSucc); }
+
+void SPCanvasController::ShopSmallAdsSucc() {
+    engine::Ref<SPCanvasController> self(this);
+    PlayCollectEffect(kDiamondEffect, [self] {
+        Constants::AddDiamondCount(kShopSmallDiamonds);
+        if (self) self->RefreshDiamond();
+    });
+}
+
+void SPCanvasController::SetBonusBarLit(bool lit) {
+    engine::GameObject* image = ChildOf(bonusBarBtn.get(), "Image");
+    if (auto* animator = image ? image->GetComponent<engine::Animator>() : nullptr) animator->SetEnabled(lit);
+}
+
+engine::Routine SPCanvasController::BonusBarCycle() {
+    for (;;) {
+        co_await engine::WaitForSeconds(kBonusBarInterval);
+        if (!isShowBonusBar && idleAdsManager->ShouldShowBonusBar()) {
+            isShowBonusBar = true;
+            SetBonusBarLit(true);
+        }
+    }
+}
+
+// ---- taps, purchase size and the name ------------------------------------------------------
+
+void SPCanvasController::ClickTouchMoney(int viber) {
+    engine::vec3 position(0.0f);
+    if (clickTouchTrans && mainCamera) {
+        const engine::vec2 screen = clickTouchTrans->ScreenRect().center();
+        position = mainCamera->ScreenToWorldPoint(engine::vec3(screen, kTapDepth));
+    }
+    SPDataMananger* production = Production();
+    const int amount = production ? production->TapAmount() : 1;
+    if (mainView && mainView->activeSelf() && mVfxHelper) mVfxHelper->PlayTouchPop(position, amount);
+    if (production) production->AddAtom(amount);
+    if (viber == 1) HapticManager::Vibrate(ImpactFeedback::Light);
+    if (MyAudioHelper* audio = MyAudioHelper::instance.get()) audio->PlayTapPointAudio();
+}
+
+void SPCanvasController::SelectPurchaseSize(int index) {
+    lastXBtnIndex = std::clamp(index, 0, 2);
+    HudWidgets::ShowChosenSize({x1Btn.get(), x10Btn.get(), xMaxBtn.get()}, lastXBtnIndex);
+    const int increase = kIncreaseOfSize[static_cast<size_t>(lastXBtnIndex)];
+    HapticManager::Vibrate(HapticManager::ImpactOfPurchase(increase));
+    if (mainGameController) {
+        mainGameController->SetPanelAddNum(increase);
+        mainGameController->RefreshListData();
+    }
+}
+
+void SPCanvasController::ClickRenameBtn() {
+    engine::GameObject* view = world().Instantiate(SPRenameView::TemplatePath, &transform());
+    if (auto* rename = view ? view->GetComponent<SPRenameView>() : nullptr) rename->Open(this);
+}
+
+// ---- developer control ------------------------------------------------------------------
+
+void SPCanvasController::TestResetData() {
+    if (SPDataMananger* production = Production()) production->ResetRecord();
+    world().scenes().LoadScene(SceneNames::MyPlanet);
+}

@@ -1,0 +1,130 @@
+#pragma once
+// The single-planet HUD on "Canvas" of "MyPlanet": the planet's name (renamed in a small
+// dialog), the atom balance and production of this game, the diamonds and the level line, the
+// purchase size (x1, x10, xMax) over the rows of the planet's four parts, the boost and
+// auto-tap (on the main game's keys, so what is left carries over), the bonus bar and the small
+// shop. The offer screens grant through it (`OfferHud`); every atom goes to `SPDataMananger`,
+// and the main game's record is never touched here.
+#include <functional>
+#include <string>
+
+#include "core/port.h"
+#include "core/production_display.h"
+#include "engine/core/ref.h"
+#include "engine/routine/routine.h"
+#include "engine/scene/component.h"
+#include "game/buff_timer.h"
+#include "game/offer_hud.h"
+#include "services/ad_ports.h"
+
+namespace engine {
+class Button;
+class Camera;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+class SPControlScript;
+class SPDataMananger;
+class SPGameController;
+class VfxHelper;
+
+class SPCanvasController : public engine::Component, public ProductionDisplay, public OfferHud {
+public:
+    SPCanvasController();
+
+    // Timers, on the main game's keys, so what is left carries over between the two games.
+    BuffTimer boostTimerCoro;
+    BuffTimer autoTapTimerCoro;
+    int boostLeftTime() const { return boostTimerCoro.left(); }
+    int autoLeftTime() const { return autoTapTimerCoro.left(); }
+
+    engine::Ref<engine::GameObject> mainView;
+    engine::Ref<engine::Button> boostBtn;
+    engine::Ref<engine::Button> clickFireBtn;
+    engine::Ref<engine::Button> bonusBarBtn;
+    engine::Ref<engine::Button> shopBtn;
+    bool isShowBonusBar = false;
+    Port<BonusCountdown> idleAdsManager;
+    Port<RewardVideo> ads;
+    engine::Ref<engine::GameObject> bottomContainer;
+    engine::Ref<engine::Button> x1Btn;
+    engine::Ref<engine::Button> x10Btn;
+    engine::Ref<engine::Button> xMaxBtn;
+    int lastXBtnIndex = 0;
+    engine::Ref<engine::Text> atomText;
+    engine::Ref<engine::Text> productSpeedText;
+    int atomTextNum = 200;
+    // The auto-tap marker with its countdown; taps rise from it.
+    engine::Ref<engine::RectTransform> clickTouchTrans;
+    float touchBtnOldY = 512.0f;
+    engine::Ref<engine::Text> levelText;
+    engine::Ref<engine::Image> levelProgress;
+    engine::Ref<engine::Button> levelUpBtn;
+    engine::Ref<engine::Text> diamondText;
+    engine::Ref<engine::Text> planetNameText;
+    engine::Ref<engine::Button> renameBtn;
+    engine::Ref<SPGameController> mainGameController;
+    engine::Ref<SPControlScript> myControlScript;
+    engine::Ref<VfxHelper> mVfxHelper;
+    engine::Ref<engine::Camera> mainCamera;
+
+    // What the production shows.
+    void ChangeAtomText(int count) override;
+    void ChangeProductSpeedText(int speed) override;
+    void ShowLevelView();
+    void RefreshDiamond() override;
+    void ShowPlanetName();
+
+    // Button handlers.
+    void Clickx1Btn() { SelectPurchaseSize(0); }
+    void Clickx10Btn() { SelectPurchaseSize(1); }
+    void ClickxMaxBtn() { SelectPurchaseSize(2); }
+    void ClickRenameBtn();
+    void ClickBoostBtn() { OpenView("Views/Main/BoostAdsView"); }
+    void ClickFireTouch();
+    void ClickBonusBtn() { OpenView("Views/Main/BonusAdsView"); }
+    void ClickShopBtn() { OpenView("Views/Main/ShopSmallView"); }
+
+    // What the offer screens grant: the boost triples production and taps (exactly, whatever
+    // the satellites), the bonus pays 300 seconds of production, the shop 20 diamonds.
+    int OfferProduction() const override;
+    float OfferBonusMulti() const override;
+    void BoostAdsSucc() override;
+    void ShowBoostAds() override;
+    void StartAutoTap() override;
+    void ShowAutoTapAds() override;
+    void BonusAdsSucc() override;
+    void ShowBonusAds() override;
+    void ResetBonusBarTime(int time) override;
+    void ShowShopSmallAds() override;
+    void ShopSmallAdsSucc();
+    // A tap from the auto-tap: the production's tap at the marker.
+    void ClickTouchMoney(int viber);
+
+    // Developer control: this game's record back to a new player's, and the scene again.
+    void TestResetData();
+
+    SPDataMananger* Production() const { return production_.get(); }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void SelectPurchaseSize(int index);
+    void ResumeBuffs();
+    void RestartBoost(int seconds);
+    void RestartAutoTap(int seconds);
+    void ShowAutoTap(bool running);
+    engine::GameObject* OpenView(const char* path);
+    // The coin (0) or diamond (1) effect, and what it pays when it lands.
+    void PlayCollectEffect(int type, std::function<void()> collected);
+    // Every five seconds the bonus bar lights up once its countdown allows.
+    engine::Routine BonusBarCycle();
+    void SetBonusBarLit(bool lit);
+
+    engine::Ref<SPDataMananger> production_;
+};

@@ -1,0 +1,39 @@
+#include "progression/sp_control_script.h"
+
+#include "bodies/vfx_helper.h"
+#include "camera/global_touch_manager.h"
+#include "camera/tap_screen.h"
+#include "core/haptic_manager.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "progression/sp_data_mananger.h"
+#include "progression/sp_game_controller.h"
+#include "services/my_audio_helper.h"
+
+void SPControlScript::Start() {
+    mainCamera = engine::Camera::main(world());
+    if (mainCamera) tap_screen::Add(world(), *mainCamera);
+}
+
+void SPControlScript::OnEnable() {
+    touchDown_ = GlobalTouchManager::TouchDownEvent.Subscribe([this](engine::vec3 position) { OnTouchDown(position); });
+}
+
+void SPControlScript::OnDisable() { touchDown_.Reset(); }
+
+int SPControlScript::TapAmount() const {
+    const SPDataMananger* production = mainGameController ? mainGameController->gameDataManager.get() : nullptr;
+    return production ? production->TapAmount() : 1;
+}
+
+void SPControlScript::OnTouchDown(engine::vec3 screenPosition) {
+    const engine::vec3 point = tap_screen::PointUnder(world(), mainCamera.get(), screenPosition);
+    const int amount = TapAmount();
+    if (mVfxHelper) mVfxHelper->PlayTouchPop(point, amount);
+    SPDataMananger* production = mainGameController ? mainGameController->gameDataManager.get() : nullptr;
+    if (production) production->AddAtom(amount);
+    touchSpeedTime = TouchSpeedTime;
+    isTouchedDown = true;
+    HapticManager::Vibrate(ImpactFeedback::Light);
+    if (MyAudioHelper* audio = MyAudioHelper::instance.get()) audio->PlayTapPointAudio();
+}

@@ -1,0 +1,78 @@
+// The single-planet game's HUD drawn for real over its planet, in English and in Japanese:
+// every text of the HUD shows (drawing it changes the pixels of its rect), the planet shows
+// between the balance and the part rows (hiding it changes the pixels there), and the frame is
+// saved next to the test.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/game_data.h"
+#include "core/single_planet_entity.h"
+#include "tests/scenes_gl/scene_gl_fixture.h"
+
+namespace {
+
+struct PlanetCase {
+    int languageIndex;
+    const char* name;
+    const char* partsTitle;
+};
+
+class SinglePlanetGlTest : public SceneGlFixture, public ::testing::WithParamInterface<PlanetCase> {
+protected:
+    void SetUp() override {
+        Boot(GetParam().languageIndex, "MyPlanet", [] {
+            // A planet with three of its four layers begun.
+            SinglePlanetEntity record = SinglePlanetEntity::Default();
+            record.grades = {12, 4, 1, 0};
+            record.moneyNum = 12345;
+            record.name = "Gaia";
+            GameData::SaveSPData(record);
+        });
+    }
+
+    // Pixels of the middle of the window that the planet's model changes.
+    int PlanetPixels() {
+        const std::vector<std::uint8_t> shown = Draw();
+        engine::GameObject* planet = world.Find("MainContainer/Planet");
+        EXPECT_NE(planet, nullptr);
+        if (!planet) return 0;
+        planet->SetActive(false);
+        const std::vector<std::uint8_t> hidden = Draw();
+        planet->SetActive(true);
+        int changed = 0;
+        for (int y = kHeight / 3; y < kHeight * 2 / 3; ++y) {
+            for (int x = kWidth / 4; x < kWidth * 3 / 4; ++x) {
+                const size_t at = (static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)) * 4;
+                int difference = 0;
+                for (size_t c = 0; c < 3; ++c) difference += std::abs(shown[at + c] - hidden[at + c]);
+                if (difference > 60) ++changed;
+            }
+        }
+        return changed;
+    }
+};
+
+TEST_P(SinglePlanetGlTest, TheHudShowsItsTextsOverThePlanet) {
+    EXPECT_EQ(TextAt("Canvas/BottomContainer/Face/Title").text, GetParam().partsTitle);
+    for (const char* path :
+         {"Canvas/MainView/NamePlate/PlanetNameText", "Canvas/MainView/Balance/AtomText",
+          "Canvas/MainView/Balance/ProductSpeedText", "Canvas/MainView/NamePlate/RenameBtn/Text",
+          "Canvas/BottomContainer/Face/Title", "Canvas/BottomContainer/Face/PartList/Part1/NameText",
+          "Canvas/BottomContainer/Face/PartList/Part4/NameText", "Canvas/BottomContainer/Face/PartList/Part1/GradeText",
+          "Canvas/BottomContainer/Face/PartList/Part2/BuyBtn/Text", "Canvas/MainView/BonusBarBtn/Text",
+          "Canvas/MainView/LeftColumn/BoostBtn/Caption"}) {
+        engine::Text& text = TextAt(path);
+        EXPECT_GT(TextPixels(text), 40) << path << " \"" << text.text << "\" is blank";
+    }
+    // A planet at least a tenth of the middle of the window.
+    EXPECT_GT(PlanetPixels(), kWidth * kHeight / 8 / 10);
+    const std::string file = std::string(ORRERY_SCREENSHOT_DIR) + "/single_planet_" + GetParam().name + ".png";
+    EXPECT_TRUE(engine::WritePng(file, kWidth, kHeight, Draw())) << file;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SinglePlanetGlTest,
+                         testing::Values(PlanetCase{1, "English", "Parts"}, PlanetCase{7, "Japanese", "パーツ"}),
+                         [](const testing::TestParamInfo<PlanetCase>& c) { return std::string(c.param.name); });
+
+}  // namespace
