@@ -1,5 +1,6 @@
 #include "scenes/game_registry.h"
 
+#include "bodies/sun_cloud_template.h"
 #include "bodies/vfx_templates.h"
 #include "app/scene_names.h"
 #include "engine/scene/scene_manager.h"
@@ -21,6 +22,7 @@
 #include "scenes/game_scene.h"
 #include "scenes/generated_system.h"
 #include "scenes/logo_scene.h"
+#include "scenes/opening_scene.h"
 #include "scenes/placeholder_scene.h"
 #include "scenes/trivia_scene.h"
 #include "services/setting_view_template.h"
@@ -32,9 +34,8 @@ void RegisterGame(engine::World& world) {
     scenes.Register(std::string(SceneNames::MyTrivia), BuildTriviaScene);
     scenes.Register(std::string(SceneNames::MyGame), BuildGameScene);
     scenes.Register(std::string(SceneNames::MyGalaxy), BuildGalaxyScene);
-    // Scenes whose content is still to come; the opening hands on to the game meanwhile.
-    scenes.Register(std::string(SceneNames::MyLoading),
-                    PassThroughScene(std::string(SceneNames::MyLoading), std::string(SceneNames::MyGame)));
+    scenes.Register(std::string(SceneNames::MyLoading), BuildOpeningScene);
+    // A scene whose content is still to come.
     scenes.Register(std::string(SceneNames::MyPlanet), PlaceholderScene(std::string(SceneNames::MyPlanet)));
 
     assets::RegisterBodyModels(world.resources(), [](int galaxy, int index) {
@@ -43,6 +44,7 @@ void RegisterGame(engine::World& world) {
     });
     RegisterGalaxyTemplates(world.resources());
     RegisterVfxTemplates(world.resources());
+    RegisterSunCloudTemplates(world.resources());
     engine::RegisterSpriteFactory(world.resources());
     RegisterCameraTemplates(world.resources());
     RegisterGeneratedSystemTemplates(world.resources());

@@ -13,10 +13,3 @@ engine::SceneManager::Builder PlaceholderScene(std::string name) {
         UiFactory::AddText(label, name, Look::TextLarge, Look::Locked());
     };
 }
-
-engine::SceneManager::Builder PassThroughScene(std::string name, std::string next) {
-    return [placeholder = PlaceholderScene(std::move(name)), next = std::move(next)](engine::World& world) {
-        placeholder(world);
-        world.scenes().LoadScene(next);
-    };
-}
