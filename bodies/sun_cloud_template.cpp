@@ -43,7 +43,7 @@ GameObject& BuildStartCloud(GameObject& root) {
         vec3 at(unit(random), unit(random) * 0.45f, unit(random));
         if (glm::length(at) > 1.0f) at = glm::normalize(at);
         const float rim = glm::length(at);
-        const vec4 color = glm::mix(vec4(1.0f, 0.62f, 0.35f, 0.32f), vec4(0.45f, 0.35f, 1.0f, 0.22f), rim);
+        const vec4 color = glm::mix(vec4(1.0f, 0.62f, 0.35f, 0.45f), vec4(0.45f, 0.35f, 1.0f, 0.3f), rim);
         Glow(cloud, "Puff", size(random), color, at * kCloudRadius);
     }
     return cloud;
@@ -67,11 +67,11 @@ GameObject& BuildBelt(GameObject& root) {
     GameObject& belt = root.world().CreateObject("AsteroidBelt", &tilt.transform());
     auto* rocks = belt.AddComponent<AsteroidBelt>();
     rocks->shape.seed = 8u;
-    rocks->shape.innerRadius = 1350.0f;
-    rocks->shape.outerRadius = 1750.0f;
+    rocks->shape.innerRadius = 800.0f;
+    rocks->shape.outerRadius = 1100.0f;
     rocks->shape.thickness = 120.0f;
-    rocks->shape.minRock = 5.0f;
-    rocks->shape.maxRock = 16.0f;
+    rocks->shape.minRock = 4.0f;
+    rocks->shape.maxRock = 12.0f;
     belt.AddComponent<Rotate>()->speed = 4.0f;
     return belt;
 }

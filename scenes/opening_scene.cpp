@@ -88,9 +88,12 @@ GameObject& BuildSystemBoom(engine::World& world) {
     return boom;
 }
 
-// Reference pixels; the texts need no plate over the dark sky.
+// Reference pixels; the texts need no plate over the dark sky, and a long line wraps.
 engine::Text& Line(GameObject& canvas, const char* name, int size, vec4 color, engine::vec2 anchor, engine::vec2 position) {
-    return HudWidgets::Label(canvas, name, "", size, color, anchor, position, {1080.0f - 2.0f * Look::SafeMargin, 240.0f});
+    engine::Text& line =
+        HudWidgets::Label(canvas, name, "", size, color, anchor, position, {1080.0f - 2.0f * Look::SafeMargin, 240.0f});
+    line.wrap = true;
+    return line;
 }
 
 void BuildCanvas(engine::World& world, CamBigbangMove& opening) {

@@ -25,15 +25,15 @@
 
 class SceneGlFixture : public GlWindowTest {
 protected:
-    // The game scene in the window, in the language of that index.
-    void Boot(int languageIndex) {
+    // A scene (the game's by default) in the window, in the language of that index.
+    void Boot(int languageIndex, const std::string& scene = "MyGame") {
         engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryPrefs>());
         engine::PlayerPrefs::SetInt("PREF_IS_FIRST_PLAY", 1);
         engine::PlayerPrefs::SetInt(MyLanguageHelper::PREF_LANGUAGE_INDEX, languageIndex);
         ASSERT_TRUE(MyLanguageHelper::SetLanguage(MyLanguageHelper::LanguageName(languageIndex)));
         if (!OpenWindow()) GTEST_SKIP() << "no display: " << backend.error();
         RegisterGame(world);
-        world.scenes().LoadSceneImmediately("MyGame");
+        world.scenes().LoadSceneImmediately(scene);
         Frames(30);
         // The sky holds still, so only a text can change its pixels.
         world.clock().SetTimeScale(0.0f);
