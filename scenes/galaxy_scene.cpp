@@ -4,22 +4,18 @@
 #include "app/view_stack_root.h"
 #include "camera/ultimate_orbit_camera.h"
 #include "core/game_data.h"
-#include "engine/audio/audio_source.h"
 #include "engine/render/billboard.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/particle_system.h"
 #include "engine/scene/world.h"
-#include "engine/tween/tweens.h"
-#include "engine/ui/animator.h"
 #include "game/desktop_keys.h"
 #include "game/galaxy_system.h"
 #include "progression/galaxy_completion.h"
 #include "progression/galaxy_model.h"
 #include "progression/galaxy_system_control.h"
-#include "progression/my_warp_drive.h"
 #include "progression/warp_tunnel_effect.h"
+#include "scenes/warp_rig.h"
 #include "services/ads_manager.h"
 #include "services/data_log_script.h"
 
@@ -51,68 +47,6 @@ GameObject& BuildGalaxyModel(engine::World& world) {
     const int current = GameData::GetCurrentGalaxyIndex();
     model->Show(GalaxyCompletion::IsPlayable(current) ? current : 1);
     return galaxy;
-}
-
-// The warp of the flight: star streaks from a point ahead, a white flash and a burst, all in
-// the camera's space, and the view's shake.
-void BuildWarpDrive(GameObject& tunnel, GameObject& galaxy) {
-    engine::World& world = tunnel.world();
-    GameObject& drive = world.CreateObject("WarpDrive", &tunnel.transform());
-    drive.transform().SetLocalPosition(vec3(0.0f, 0.0f, 18.0f));
-    auto* stars = drive.AddComponent<engine::ParticleSystem>();
-    stars->playOnAwake = false;
-    stars->localSpace = true;
-    stars->shapeRadius = 1.5f;
-    stars->maxParticles = 3000;
-    stars->startSize = 0.05f;
-    stars->endSizeScale = 1.0f;
-    stars->endColor = vec4(0.6f, 0.7f, 1.0f, 0.0f);
-    auto* warp = drive.AddComponent<MyWarpDrive>();
-    warp->starParticles = stars;
-    warp->warpDriveStartAudio = drive.AddComponent<engine::AudioSource>();
-    warp->galaxyGo = &galaxy;
-    warp->cameraShake = &tunnel;
-
-    GameObject& burst = world.CreateObject("WarpFX", &drive.transform());
-    auto* sparks = burst.AddComponent<engine::ParticleSystem>();
-    sparks->playOnAwake = false;
-    sparks->loop = false;
-    sparks->duration = 0.1f;
-    sparks->emissionRate = 3000.0f;
-    sparks->maxParticles = 300;
-    sparks->startLifetime = 1.2f;
-    sparks->startSpeed = 14.0f;
-    sparks->startSize = 0.3f;
-    sparks->localSpace = true;
-    sparks->startColor = vec4(0.8f, 0.85f, 1.0f, 1.0f);
-    warp->warpFX = sparks;
-    GameObject& flare = world.CreateObject("LensFlare", &drive.transform());
-    auto* glows = flare.AddComponent<engine::ParticleSystem>();
-    glows->playOnAwake = false;
-    glows->loop = false;
-    glows->duration = 0.05f;
-    glows->emissionRate = 100.0f;
-    glows->maxParticles = 5;
-    glows->startLifetime = 2.0f;
-    glows->startSpeed = 0.5f;
-    glows->startSize = 9.0f;
-    glows->localSpace = true;
-    glows->startColor = vec4(0.7f, 0.8f, 1.0f, 0.8f);
-    warp->lensFlare = glows;
-
-    // Just before the lens: drawn over the whole view, beneath the interface.
-    engine::Billboard& flash = Glow(tunnel, "WarpFlash", 8.0f, vec3(0.0f, 0.0f, 1.0f));
-    flash.shape = engine::BillboardShape::Disc;
-    flash.gameObject().SetActive(false);
-    warp->FlashTexture = &flash;
-
-    auto* shake = tunnel.AddComponent<engine::Animator>();
-    shake->AddTrigger(MyWarpDrive::ShakeTrigger, [](engine::Animator& animator) {
-        animator.Bind(engine::TweenLocalMove(animator.transform(), vec3(0.06f, -0.04f, 0.0f), 0.04f))
-            .SetRelative()
-            .SetLoops(30, engine::LoopType::Yoyo)
-            .OnComplete([&animator] { animator.ClipFinished(); });
-    });
 }
 
 // The wormhole in front of the camera while the game loads: rings of glows down a spinning

@@ -1,0 +1,87 @@
+#include "scenes/warp_rig.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/render/billboard.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/animator.h"
+#include "progression/my_warp_drive.h"
+
+using engine::GameObject;
+using engine::vec3;
+using engine::vec4;
+
+namespace {
+
+struct Puff {
+    int count;
+    float size;
+    float speed;
+    float lifetime;
+    vec4 color;
+};
+
+// Particles thrown out once when played, in the camera's space.
+engine::ParticleSystem& OneShot(GameObject& parent, const char* name, const Puff& puff) {
+    GameObject& object = parent.world().CreateObject(name, &parent.transform());
+    auto* particles = object.AddComponent<engine::ParticleSystem>();
+    particles->playOnAwake = false;
+    particles->loop = false;
+    particles->duration = 0.1f;
+    particles->emissionRate = static_cast<float>(puff.count) / particles->duration;
+    particles->maxParticles = puff.count;
+    particles->startLifetime = puff.lifetime;
+    particles->startSpeed = puff.speed;
+    particles->startSize = puff.size;
+    particles->startColor = puff.color;
+    particles->localSpace = true;
+    return *particles;
+}
+
+engine::ParticleSystem& Streaks(GameObject& drive) {
+    auto* stars = drive.AddComponent<engine::ParticleSystem>();
+    stars->playOnAwake = false;
+    stars->localSpace = true;
+    stars->shapeRadius = 1.5f;
+    stars->maxParticles = 3000;
+    stars->startSize = 0.05f;
+    stars->endColor = vec4(0.6f, 0.7f, 1.0f, 0.0f);
+    return *stars;
+}
+
+// Just before the lens: drawn over the whole view, beneath the interface.
+engine::Billboard& Flash(GameObject& wormhole) {
+    GameObject& object = wormhole.world().CreateObject("WarpFlash", &wormhole.transform());
+    object.transform().SetLocalPosition(vec3(0.0f, 0.0f, 1.0f));
+    auto* flash = object.AddComponent<engine::Billboard>();
+    flash->size = 8.0f;
+    flash->shape = engine::BillboardShape::Disc;
+    object.SetActive(false);
+    return *flash;
+}
+
+void AddShake(GameObject& wormhole) {
+    wormhole.AddComponent<engine::Animator>()->AddTrigger(MyWarpDrive::ShakeTrigger, [](engine::Animator& animator) {
+        animator.Bind(engine::TweenLocalMove(animator.transform(), vec3(0.06f, -0.04f, 0.0f), 0.04f))
+            .SetRelative()
+            .SetLoops(30, engine::LoopType::Yoyo)
+            .OnComplete([&animator] { animator.ClipFinished(); });
+    });
+}
+
+}  // namespace
+
+void BuildWarpDrive(GameObject& wormhole, GameObject& galaxy) {
+    GameObject& drive = wormhole.world().CreateObject("WarpDrive", &wormhole.transform());
+    drive.transform().SetLocalPosition(vec3(0.0f, 0.0f, 18.0f));
+    auto* warp = drive.AddComponent<MyWarpDrive>();
+    warp->starParticles = &Streaks(drive);
+    warp->warpDriveStartAudio = drive.AddComponent<engine::AudioSource>();
+    warp->galaxyGo = &galaxy;
+    warp->cameraShake = &wormhole;
+    warp->warpFX = &OneShot(drive, "WarpFX", {300, 0.3f, 14.0f, 1.2f, vec4(0.8f, 0.85f, 1.0f, 1.0f)});
+    warp->lensFlare = &OneShot(drive, "LensFlare", {5, 9.0f, 0.5f, 2.0f, vec4(0.7f, 0.8f, 1.0f, 0.8f)});
+    warp->FlashTexture = &Flash(wormhole);
+    AddShake(wormhole);
+}
