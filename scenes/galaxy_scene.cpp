@@ -76,6 +76,7 @@ GameObject& BuildWormhole(GameObject& camera, GameObject& galaxy) {
     effect->distortion = &haze.gameObject();
     effect->rotationSpeed = 40.0f;
     BuildWarpDrive(wormhole, galaxy);
+    BuildWarpJump(wormhole);
     wormhole.SetActive(false);
     return wormhole;
 }

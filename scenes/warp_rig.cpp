@@ -1,5 +1,7 @@
 #include "scenes/warp_rig.h"
 
+#include <cmath>
+
 #include "engine/audio/audio_source.h"
 #include "engine/render/billboard.h"
 #include "engine/render/particle_system.h"
@@ -7,6 +9,8 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/animator.h"
 #include "progression/my_warp_drive.h"
+#include "progression/warp_jump_effect.h"
+#include "progression/warp_jump_tunnel.h"
 
 using engine::GameObject;
 using engine::vec3;
@@ -70,7 +74,52 @@ void AddShake(GameObject& wormhole) {
     });
 }
 
+engine::Billboard& Light(GameObject& parent, const char* name, float size, vec4 color, vec3 position) {
+    GameObject& object = parent.world().CreateObject(name, &parent.transform());
+    object.transform().SetLocalPosition(position);
+    auto* glow = object.AddComponent<engine::Billboard>();
+    glow->size = size;
+    glow->color = color;
+    return *glow;
+}
+
+// Ring i of the jump: a circle of glows down the view, opening a little after the one before.
+void AddJumpRing(GameObject& jump, int i) {
+    GameObject& ring = jump.world().CreateObject("Ring", &jump.transform());
+    ring.transform().SetLocalPosition(vec3(0.0f, 0.0f, 4.0f + 3.0f * static_cast<float>(i)));
+    constexpr int kGlows = 12;
+    for (int k = 0; k < kGlows; ++k) {
+        const float angle = glm::radians(30.0f * static_cast<float>(k));
+        Light(ring, "Glow", 0.5f, vec4(0.5f, 0.8f, 1.0f, 0.7f), vec3(std::cos(angle), std::sin(angle), 0.0f));
+    }
+    auto* tunnel = ring.AddComponent<WarpJumpTunnel>();
+    tunnel->StartDelay = 0.2f * static_cast<float>(i);
+    tunnel->FadeDelay = 1.8f + 0.3f * static_cast<float>(i);
+    tunnel->ScaleTo = vec3(2.4f, 2.4f, 1.0f);
+}
+
 }  // namespace
+
+void BuildWarpJump(GameObject& wormhole) {
+    engine::World& world = wormhole.world();
+    GameObject& jump = world.CreateObject("WarpJump", &wormhole.transform());
+    constexpr int kRings = 4;
+    for (int i = 0; i < kRings; ++i) AddJumpRing(jump, i);
+    auto* effect = jump.AddComponent<WarpJumpEffect>();
+    engine::ParticleSystem& rings = OneShot(jump, "WarpRings", {60, 0.2f, 2.0f, 1.0f, vec4(0.6f, 0.8f, 1.0f, 0.6f)});
+    rings.startDelay = 0.3f;
+    engine::ParticleSystem& moving = OneShot(jump, "WarpMoveing", {80, 0.15f, 1.0f, 0.8f, vec4(0.9f, 0.95f, 1.0f, 0.9f)});
+    moving.startDelay = 1.0f;
+    moving.loop = true;  // a trail for as long as it rushes on
+    moving.emissionRate = 120.0f;
+    effect->warpRings = &rings;
+    effect->warpMoveing = &moving;
+    effect->ShipPos = &Light(jump, "Avatar", 0.6f, vec4(1.0f, 0.95f, 0.85f, 1.0f), vec3(0.0f)).transform();
+    effect->ShipJumpStartPoint = vec3(0.0f, -0.3f, 3.0f);
+    effect->ShipJumpEndPoint = vec3(0.0f, 0.0f, 40.0f);
+    effect->ShipJumpSpeed = 0.8f;
+    effect->isPlayAwake = true;
+}
 
 void BuildWarpDrive(GameObject& wormhole, GameObject& galaxy) {
     GameObject& drive = wormhole.world().CreateObject("WarpDrive", &wormhole.transform());
