@@ -1,5 +1,6 @@
 #include "assets/asteroid_belt_mesh.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -44,7 +45,24 @@ void BuildAsteroidBelt(engine::Mesh& mesh, const BeltShape& shape, int count) {
     mesh.normals.clear();
     mesh.colors.clear();
     mesh.indices.clear();
-    for (int i = 0; i < count; ++i) AddRock(mesh, shape, i);
+    ResizeAsteroidBelt(mesh, shape, 0, count);
+}
+
+void ResizeAsteroidBelt(engine::Mesh& mesh, const BeltShape& shape, int held, int count) {
+    held = std::max(held, 0);
+    count = std::max(count, 0);
+    const auto vertices = [](int rocks) { return static_cast<size_t>(rocks) * kCorners.size(); };
+    if (mesh.positions.size() != vertices(held) || mesh.indices.size() != static_cast<size_t>(held) * kFaces.size()) {
+        BuildAsteroidBelt(mesh, shape, count);  // not the belt it was said to be: made afresh
+        return;
+    }
+    if (count < held) {
+        mesh.positions.resize(vertices(count));
+        mesh.normals.resize(vertices(count));
+        mesh.colors.resize(vertices(count));
+        mesh.indices.resize(static_cast<size_t>(count) * kFaces.size());
+    }
+    for (int i = held; i < count; ++i) AddRock(mesh, shape, i);
     ++mesh.version;
 }
 

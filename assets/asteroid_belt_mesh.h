@@ -19,5 +19,8 @@ struct BeltShape {
 
 // Replaces the mesh's content with `count` rocks.
 void BuildAsteroidBelt(engine::Mesh& mesh, const BeltShape& shape, int count);
+// Cuts or grows a mesh holding the first `held` rocks of `shape` to `count`: the rocks that
+// stay are not made again (a mesh that does not hold `held` rocks is made afresh).
+void ResizeAsteroidBelt(engine::Mesh& mesh, const BeltShape& shape, int held, int count);
 
 }  // namespace assets

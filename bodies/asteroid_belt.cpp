@@ -24,6 +24,6 @@ void AsteroidBelt::Awake() {
 void AsteroidBelt::SetAsteroidCount(int count) {
     count = std::clamp(count, 0, kMaxAsteroids);
     if (count == count_) return;
+    if (mesh_) assets::ResizeAsteroidBelt(*mesh_, shape, count_, count);
     count_ = count;
-    if (mesh_) assets::BuildAsteroidBelt(*mesh_, shape, count_);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // An asteroid belt about its object: a seeded ring of small rocks drawn as one mesh on the
 // object's renderer. The count can change every frame (the star-forming cloud thins it as it
-// shrinks); the mesh is rebuilt only when it does, and the rocks that stay never move.
+// shrinks); the mesh is cut or grown only when it does, and the rocks that stay never move.
 #include <memory>
 
 #include "assets/asteroid_belt_mesh.h"

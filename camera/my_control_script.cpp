@@ -12,7 +12,7 @@
 
 void MyControlScript::Start() {
     mainCamera = engine::Camera::main(world());
-    if (mainCamera) tap_screen::Add(world(), *mainCamera);
+    if (mainCamera) tap_screen::HangBefore(world(), mainCamera->transform());
 }
 
 void MyControlScript::OnEnable() {
@@ -40,5 +40,5 @@ void MyControlScript::OnTouchDown(engine::vec3 screenPosition) {
 }
 
 engine::vec3 MyControlScript::TapPoint(engine::vec3 screenPosition) const {
-    return tap_screen::PointUnder(world(), mainCamera.get(), screenPosition);
+    return mainCamera ? tap_screen::PointUnder(world(), *mainCamera, screenPosition) : engine::vec3(0.0f);
 }

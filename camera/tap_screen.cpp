@@ -10,23 +10,21 @@ namespace tap_screen {
 namespace {
 
 constexpr float kTapReach = 10.0f;
-constexpr float kTapScreenDistance = 8.0f;
-constexpr float kTapScreenSpan = 40.0f;  // wider than the widest view at that distance
+constexpr float kScreenDistance = 8.0f;
+constexpr float kScreenSpan = 40.0f;  // wider than the widest view at that distance
 
 }  // namespace
 
-void Add(engine::World& world, engine::Camera& camera) {
-    engine::Transform& parent = camera.transform();
-    if (parent.Find("TapScreen")) return;
-    engine::GameObject& screen = world.CreateObject("TapScreen", &parent);
+void HangBefore(engine::World& world, engine::Transform& camera) {
+    if (camera.Find("TapScreen")) return;
+    engine::GameObject& screen = world.CreateObject("TapScreen", &camera);
     screen.SetLayer(engine::LayerMask::kTransparentFX);
-    screen.transform().SetLocalPosition(engine::vec3(0.0f, 0.0f, kTapScreenDistance));
-    screen.AddComponent<engine::BoxCollider>()->size = engine::vec3(kTapScreenSpan, kTapScreenSpan, 0.01f);
+    screen.transform().SetLocalPosition(engine::vec3(0.0f, 0.0f, kScreenDistance));
+    screen.AddComponent<engine::BoxCollider>()->size = engine::vec3(kScreenSpan, kScreenSpan, 0.01f);
 }
 
-engine::vec3 PointUnder(engine::World& world, const engine::Camera* camera, engine::vec3 screenPosition) {
-    if (!camera) return engine::vec3(0.0f);
-    const engine::Ray ray = camera->ScreenPointToRay(engine::vec2(screenPosition));
+engine::vec3 PointUnder(const engine::World& world, const engine::Camera& camera, engine::vec3 screenPosition) {
+    const engine::Ray ray = camera.ScreenPointToRay(engine::vec2(screenPosition));
     const auto hit = engine::Physics::Raycast(world, ray, kTapReach, engine::LayerMask::Bit(engine::LayerMask::kTransparentFX));
     return hit ? hit->point : engine::vec3(0.0f);
 }

@@ -1,18 +1,20 @@
 #pragma once
-// Where a tap on the 3D view lands: on the "TapScreen", an invisible plate on "TransparentFX"
-// that hangs in front of the camera wherever it flies, so a tap's burst shows under the finger.
+// The tap screen: an invisible board on the layer "TransparentFX" hung in front of a camera.
+// A tap's ray meets it close by, so the burst shows where the finger is wherever the camera
+// flies; a ray that meets nothing within reach answers the origin.
 #include "engine/scene/math.h"
 
 namespace engine {
 class Camera;
+class Transform;
 class World;
 }  // namespace engine
 
 namespace tap_screen {
 
-// Hangs the plate in front of `camera`, once.
-void Add(engine::World& world, engine::Camera& camera);
-// The world point under a screen position: the plate's hit, or the origin when nothing is hit.
-engine::vec3 PointUnder(engine::World& world, const engine::Camera* camera, engine::vec3 screenPosition);
+// Hangs the board before `camera`, once.
+void HangBefore(engine::World& world, engine::Transform& camera);
+// The point on "TransparentFX" under a screen position, within the tap's reach, or the origin.
+engine::vec3 PointUnder(const engine::World& world, const engine::Camera& camera, engine::vec3 screenPosition);
 
 }  // namespace tap_screen

@@ -12,6 +12,7 @@
 #include "engine/tween/tweens.h"
 #include "progression/galaxy_model.h"
 #include "progression/galaxy_view.h"
+#include "progression/warp_tunnel_effect.h"
 
 void GalaxySystemControl::Start() {
     SetOrbitCamera(false);
@@ -50,6 +51,7 @@ void GalaxySystemControl::LoadScene(const std::string& sceneName, int galaxyInde
     FindGalaxyView();
     ClearScreen();
     if (chongDong) chongDong->SetActive(true);
+    if (warpTunnel) warpTunnel->StartWarpTunnel(warpTunnel->startDuration);
     if (galaxyView) galaxyView->ShowLoadingProgress(loadingValue);
     StartCoroutine(BackgroundLoad(sceneName));
 }

@@ -18,6 +18,7 @@ class Transform;
 class GalaxyModel;
 class GalaxyView;
 class UltimateOrbitCamera;
+class WarpTunnelEffect;
 
 class GalaxySystemControl : public engine::Component {
 public:
@@ -37,6 +38,7 @@ public:
     std::shared_ptr<engine::AsyncOperation> operation;
     bool isLoading = false;
     engine::Ref<engine::GameObject> chongDong;
+    engine::Ref<WarpTunnelEffect> warpTunnel;  // fades in as the wormhole opens
     engine::Ref<engine::Transform> cameraTrn;
     engine::Ref<engine::Transform> galaxyTrn;
     engine::Ref<UltimateOrbitCamera> ultimateOrbitCamera;

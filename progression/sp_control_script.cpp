@@ -12,7 +12,7 @@
 
 void SPControlScript::Start() {
     mainCamera = engine::Camera::main(world());
-    if (mainCamera) tap_screen::Add(world(), *mainCamera);
+    if (mainCamera) tap_screen::HangBefore(world(), mainCamera->transform());
 }
 
 void SPControlScript::OnEnable() {
@@ -27,7 +27,8 @@ int SPControlScript::TapAmount() const {
 }
 
 void SPControlScript::OnTouchDown(engine::vec3 screenPosition) {
-    const engine::vec3 point = tap_screen::PointUnder(world(), mainCamera.get(), screenPosition);
+    const engine::vec3 point =
+        mainCamera ? tap_screen::PointUnder(world(), *mainCamera, screenPosition) : engine::vec3(0.0f);
     const int amount = TapAmount();
     if (mVfxHelper) mVfxHelper->PlayTouchPop(point, amount);
     SPDataMananger* production = mainGameController ? mainGameController->gameDataManager.get() : nullptr;

@@ -14,6 +14,8 @@
 #include "progression/galaxy_completion.h"
 #include "progression/galaxy_model.h"
 #include "progression/galaxy_system_control.h"
+#include "progression/warp_tunnel_effect.h"
+#include "scenes/warp_rig.h"
 #include "services/ads_manager.h"
 #include "services/data_log_script.h"
 
@@ -47,9 +49,16 @@ GameObject& BuildGalaxyModel(engine::World& world) {
     return galaxy;
 }
 
-// The wormhole in front of the camera while the game loads: rings of glows down a tunnel.
-GameObject& BuildWormhole(GameObject& camera) {
-    GameObject& tunnel = camera.world().CreateObject("ChongDong", &camera.transform());
+// The wormhole in front of the camera while the game loads: rings of glows down a spinning
+// tunnel that fades in, and the warp that plays as it opens.
+GameObject& BuildWormhole(GameObject& camera, GameObject& galaxy) {
+    engine::World& world = camera.world();
+    GameObject& wormhole = world.CreateObject("ChongDong", &camera.transform());
+    // The tunnel spins about its own x axis, which looks down the view.
+    GameObject& tunnel = world.CreateObject("Tunnel", &wormhole.transform());
+    const engine::quat alongView = engine::Euler(0.0f, -90.0f, 0.0f);
+    tunnel.transform().SetLocalRotation(alongView);
+    const engine::quat toTunnel = glm::inverse(alongView);
     constexpr int kRings = 5;
     constexpr int kGlowsPerRing = 10;
     for (int ring = 0; ring < kRings; ++ring) {
@@ -57,12 +66,19 @@ GameObject& BuildWormhole(GameObject& camera) {
             const float angle = glm::radians(36.0f * static_cast<float>(i) + 18.0f * static_cast<float>(ring));
             const float depth = 2.0f + 1.6f * static_cast<float>(ring);
             engine::Billboard& glow =
-                Glow(tunnel, "Glow", 0.9f, vec3(std::cos(angle) * 1.3f, std::sin(angle) * 1.3f, depth));
+                Glow(tunnel, "Glow", 0.9f, toTunnel * vec3(std::cos(angle) * 1.3f, std::sin(angle) * 1.3f, depth));
             glow.color = vec4(0.55f, 0.45f, 1.0f, 0.5f - 0.08f * static_cast<float>(ring));
         }
     }
-    tunnel.SetActive(false);
-    return tunnel;
+    engine::Billboard& haze = Glow(tunnel, "Distortion", 5.0f, toTunnel * vec3(0.0f, 0.0f, 6.0f));
+    haze.color = vec4(0.45f, 0.4f, 1.0f, 0.25f);
+    auto* effect = tunnel.AddComponent<WarpTunnelEffect>();
+    effect->distortion = &haze.gameObject();
+    effect->rotationSpeed = 40.0f;
+    BuildWarpDrive(wormhole, galaxy);
+    BuildWarpJump(wormhole);
+    wormhole.SetActive(false);
+    return wormhole;
 }
 
 GameObject& BuildCamera(engine::World& world, engine::Transform& galaxy) {
@@ -94,7 +110,7 @@ void BuildGalaxyScene(engine::World& world) {
     GameObject& galaxy = BuildGalaxyModel(world);
     BuildGalaxyBackground(world, 1);
     GameObject& camera = BuildCamera(world, galaxy.transform());
-    GameObject& wormhole = BuildWormhole(camera);
+    GameObject& wormhole = BuildWormhole(camera, galaxy);
 
     // The analytics session, when the game starts here rather than at the logo.
     world.CreateObject("DataLogScript").AddComponent<DataLogScript>();
@@ -106,6 +122,7 @@ void BuildGalaxyScene(engine::World& world) {
     control->galaxyTrn = &galaxy.transform();
     control->ultimateOrbitCamera = camera.GetComponent<UltimateOrbitCamera>();
     control->chongDong = &wormhole;
+    control->warpTunnel = wormhole.transform().Find("Tunnel")->gameObject().GetComponent<WarpTunnelEffect>();
     control->galaxyModel = galaxy.GetComponent<GalaxyModel>();
 
     // The view stack clears the canvas and opens the galaxy map as its root view.

@@ -1,5 +1,6 @@
 #include "scenes/game_registry.h"
 
+#include "bodies/sun_cloud_template.h"
 #include "bodies/vfx_templates.h"
 #include "app/scene_names.h"
 #include "engine/scene/scene_manager.h"
@@ -22,7 +23,7 @@
 #include "scenes/game_scene.h"
 #include "scenes/generated_system.h"
 #include "scenes/logo_scene.h"
-#include "scenes/placeholder_scene.h"
+#include "scenes/opening_scene.h"
 #include "scenes/planet_scene.h"
 #include "scenes/trivia_scene.h"
 #include "services/setting_view_template.h"
@@ -34,9 +35,7 @@ void RegisterGame(engine::World& world) {
     scenes.Register(std::string(SceneNames::MyTrivia), BuildTriviaScene);
     scenes.Register(std::string(SceneNames::MyGame), BuildGameScene);
     scenes.Register(std::string(SceneNames::MyGalaxy), BuildGalaxyScene);
-    // Scenes whose content is still to come; the opening hands on to the game meanwhile.
-    scenes.Register(std::string(SceneNames::MyLoading),
-                    PassThroughScene(std::string(SceneNames::MyLoading), std::string(SceneNames::MyGame)));
+    scenes.Register(std::string(SceneNames::MyLoading), BuildOpeningScene);
     scenes.Register(std::string(SceneNames::MyPlanet), BuildPlanetScene);
 
     assets::RegisterBodyModels(world.resources(), [](int galaxy, int index) {
@@ -46,6 +45,7 @@ void RegisterGame(engine::World& world) {
     RegisterGalaxyTemplates(world.resources());
     assets::RegisterSatelliteModels(world.resources());
     RegisterVfxTemplates(world.resources());
+    RegisterSunCloudTemplates(world.resources());
     engine::RegisterSpriteFactory(world.resources());
     RegisterCameraTemplates(world.resources());
     RegisterGeneratedSystemTemplates(world.resources());

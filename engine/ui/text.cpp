@@ -22,6 +22,8 @@ bool ParseHexByte(std::string_view two, float& out) {
 }  // namespace
 
 bool ParseColor(std::string_view text, vec4& color) {
+    // A tag's value may be quoted: <color="grey">.
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
     static const std::pair<std::string_view, vec4> kNames[] = {
         {"white", {1, 1, 1, 1}}, {"black", {0, 0, 0, 1}}, {"red", {1, 0, 0, 1}},     {"green", {0, 0.5f, 0, 1}},
         {"blue", {0, 0, 1, 1}},  {"yellow", {1, 0.92f, 0.016f, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}},

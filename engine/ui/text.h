@@ -1,5 +1,5 @@
 #pragma once
-// A UI text. Supports the <color=#RRGGBB> and <color=#RRGGBBAA> tags when richText is on.
+// A UI text. Supports the <color=#RRGGBB>, <color=#RRGGBBAA> and <color="name"> tags when richText is on.
 #include <string>
 #include <vector>
 
@@ -41,7 +41,8 @@ public:
     int DrawnPixelSize() const;
 };
 
-// Reads "#RRGGBB", "#RRGGBBAA" (also without '#') and a few colour names; false when it is neither.
+// Reads "#RRGGBB", "#RRGGBBAA" (also without '#') and a few colour names, quoted or not; false
+// when it is neither.
 bool ParseColor(std::string_view text, vec4& color);
 
 }  // namespace engine

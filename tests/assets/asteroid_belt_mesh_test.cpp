@@ -28,4 +28,31 @@ TEST(AsteroidBeltMeshTest, RocksAreSeededStayOnTheRingAndFewerAreAPrefixOfMore) 
     EXPECT_NE(other.positions, few.positions);
 }
 
+// The opening thins and thickens its belt most frames: a resize is the belt built at that count.
+TEST(AsteroidBeltMeshTest, AResizedBeltIsTheBeltBuiltAtItsNewCount) {
+    const assets::BeltShape shape;
+    engine::Mesh resized;
+    assets::BuildAsteroidBelt(resized, shape, 300);
+    int held = 300;
+    for (const int count : {120, 121, 450, 0, 37, 37}) {
+        SCOPED_TRACE(count);
+        const auto version = resized.version;
+        assets::ResizeAsteroidBelt(resized, shape, held, count);
+        held = count;
+        engine::Mesh built;
+        assets::BuildAsteroidBelt(built, shape, count);
+        EXPECT_EQ(resized.positions, built.positions);
+        EXPECT_EQ(resized.normals, built.normals);
+        EXPECT_EQ(resized.colors, built.colors);
+        EXPECT_EQ(resized.indices, built.indices);
+        EXPECT_GT(resized.version, version);
+    }
+    // Told a wrong count, it makes the belt afresh rather than keep a broken mesh.
+    assets::ResizeAsteroidBelt(resized, shape, 999, 50);
+    engine::Mesh built;
+    assets::BuildAsteroidBelt(built, shape, 50);
+    EXPECT_EQ(resized.positions, built.positions);
+    EXPECT_EQ(resized.indices, built.indices);
+}
+
 }  // namespace

@@ -115,6 +115,8 @@ TEST_F(GalaxyMapWindowTest, SixDistinctCellsAndOneLockedLook) {
 }
 
 TEST_F(GalaxyMapWindowTest, TheFlightShowsTheLoadingAndLandsInTheGame) {
+    // The opening has been seen: the flight lands straight in the game.
+    engine::PlayerPrefs::SetInt("PREF_IS_FIRST_PLAY", 1);
     Seconds(1.0);
     Tap(kCells + "1");
     Seconds(3.0);

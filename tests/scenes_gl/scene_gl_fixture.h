@@ -28,7 +28,7 @@ class SceneGlFixture : public GlWindowTest {
 protected:
     // The game scene (or another one) in the window, in the language of that index; `prepare`
     // writes what the store holds before the scene loads.
-    void Boot(int languageIndex, const char* scene = "MyGame", const std::function<void()>& prepare = {}) {
+    void Boot(int languageIndex, const std::string& scene = "MyGame", const std::function<void()>& prepare = {}) {
         engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryPrefs>());
         engine::PlayerPrefs::SetInt("PREF_IS_FIRST_PLAY", 1);
         if (prepare) prepare();

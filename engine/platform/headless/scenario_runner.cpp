@@ -77,6 +77,7 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::Verbs() {
         {"alias", 2, "alias NAME PATH", Phase::Any, &R::Alias},
         {"quit", 0, "quit", Phase::Any, &R::Quit},
         {"print", 0, "print TEXT", Phase::Any, &R::Print},
+        {"repeat", 2, "repeat N COMMAND...", Phase::Any, &R::Repeat},
         {"wait", 1, "wait SECONDS", Phase::AfterBoot, &R::Wait},
         {"click", 1, "click PATH", Phase::AfterBoot, &R::Click},
         {"tap", 2, "tap X Y", Phase::AfterBoot, &R::Tap},
@@ -185,6 +186,21 @@ std::string ScenarioRunner::Path(const std::string& word) const {
 std::string ScenarioRunner::Quit(const Command&) {
     app_.Quit();
     quit_ = true;
+    return {};
+}
+
+std::string ScenarioRunner::Repeat(const Command& command) {
+    int times = 0;
+    if (!ParseInt(command.word(1), times) || times < 1 || times > kMaxRepeats) {
+        return "repeat needs a count from 1 to " + std::to_string(kMaxRepeats);
+    }
+    Command repeated;
+    Split(command.rest(2), repeated.words, repeated.rests);
+    if (repeated.word(0) == "repeat") return "repeat does not nest";
+    for (int i = 0; i < times && !quit_ && !app_.world().quitRequested(); ++i) {
+        const std::string failure = Execute(repeated);
+        if (!failure.empty()) return failure + " (time " + std::to_string(i + 1) + " of " + std::to_string(times) + ")";
+    }
     return {};
 }
 

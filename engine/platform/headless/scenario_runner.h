@@ -22,6 +22,7 @@
 //   load-scene NAME                       (replaces the scene, as the game's own transitions do)
 //   instantiate TEMPLATE [PARENT]          (a template by resource path, under PARENT or at the root)
 //   expect-sound CLIP playing|silent      (whether the last frame's mix had the clip audible)
+//   repeat N COMMAND...                   (the command N times, 1 to 10000, stopping at its first failure)
 //   print TEXT                            (the rest of the line on stdout, at once: a mark for
 //                                          tools watching the run)
 //   quit
@@ -49,6 +50,7 @@ class ScenarioRunner {
 public:
     // The longest single wait: a script that means longer says so in several lines.
     static constexpr double kMaxWaitSeconds = 3600.0;
+    static constexpr int kMaxRepeats = 10000;
 
     // `frameSeconds` is the simulated length of one frame.
     ScenarioRunner(Application& application, double frameSeconds) : app_(application), frameSeconds_(frameSeconds) {}
@@ -98,6 +100,7 @@ private:
     std::string LoadScene(const Command& command);
     std::string Instantiate(const Command& command);
     std::string ExpectSound(const Command& command);
+    std::string Repeat(const Command& command);
     std::string Print(const Command& command);
     std::string Quit(const Command& command);
     std::string Path(const std::string& word) const;

@@ -85,8 +85,10 @@ click Canvas/Add
 click Canvas/Add     # trailing comment
 click Canvas/Hidden
 expect-text Canvas/Label 2
+repeat 3 click Canvas/Add
+expect-text Canvas/Label 5
 expect-active Canvas/Hidden false
-expect-pref COUNT 2
+expect-pref COUNT 5
 expect-pref GREETING hello
 wait 0.5
 expect-scene Counter
@@ -149,7 +151,12 @@ TEST_F(ScenarioRunnerTest, BadCommandsAreReported) {
                           Case{"boot Counter\nexpect-text Canvas/Label\n", 2, "usage: expect-text PATH TEXT"},
                           Case{"set-pref A int\n", 1, "usage: set-pref KEY int|float|string VALUE"},
                           Case{"alias a/b Canvas\n", 1, "no '/'"},
-                          Case{"boot Counter\nboot Counter\n", 2, "after boot"}}) {
+                          Case{"boot Counter\nboot Counter\n", 2, "after boot"},
+                          Case{"boot Counter\nrepeat 0 click Canvas/Add\n", 2, "a count from 1 to 10000"},
+                          Case{"boot Counter\nrepeat 10001 click Canvas/Add\n", 2, "a count from 1 to 10000"},
+                          Case{"boot Counter\nrepeat 2 repeat 2 click Canvas/Add\n", 2, "does not nest"},
+                          Case{"boot Counter\nrepeat 3 click Canvas/Nope\n", 2, "no object at Canvas/Nope (time 1 of 3)"},
+                          Case{"repeat 2 click Canvas/Add\n", 1, "click before boot"}}) {
         World w;
         w.scenes().Register("Counter", BuildCounterScene);
         HeadlessBackend b;
