@@ -67,6 +67,7 @@ public:
     engine::Ref<engine::GameObject> wheelRedpoint;
     engine::Ref<engine::GameObject> achieveRedpoint;
     Port<AchievementRecords> achievements;
+    Port<DailyRewards> dailyRewards;
     engine::Ref<engine::Text> doneLayerText;
     // The full-screen control behind the HUD that taps for atoms, and the idle hand hint.
     engine::Ref<engine::GameObject> tapArea;
@@ -86,6 +87,10 @@ public:
     void SetTouchHandTipActive(bool active) override;
     // The achievement button's red point: shown exactly while a reward can be claimed.
     void RefreshAchievementRedPoint();
+    // The wheel button's red point: shown while a free spin of the main wheel is waiting.
+    void RefreshWheelRedPoint();
+    // Welcome back: opens the offline-earnings dialog when the absence pays.
+    void CheckOfflineMoneyEarning();
     void ShowBonusAds() { offers.ShowBonusAds(); }
     void BonusAdsSucc() { offers.BonusAdsSucc(); }
     void ShowBoostAds() { offers.ShowBoostAds(); }
@@ -141,16 +146,11 @@ protected:
 
 private:
     void SelectPurchaseSize(int index);
-    // Welcome back: opens the offline-earnings dialog when the absence pays.
-    void CheckOfflineMoneyEarning();
     // The production's money level, read once when it woke.
     int MoneyLevel() const;
 
     engine::Ref<GameDataManager> production_;
 
-    // Features that land later; each answers "nothing to do" until it does.
-    bool IsCheckInDue() const { return false; }
-    int FreePrizeSeconds() const { return 1; }
     // The developer reset puts back the current galaxy's satellites and empties the achievements.
     void ClearSatellitesAndAchievements();
 };

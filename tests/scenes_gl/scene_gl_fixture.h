@@ -25,11 +25,15 @@
 
 class SceneGlFixture : public GlWindowTest {
 protected:
+    // Whether the game opens with the day's check-in calendar.
+    bool showCheckIn = false;
     // The game scene in the window, in the language of that index.
     void Boot(int languageIndex) {
         engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryPrefs>());
         engine::PlayerPrefs::SetInt("PREF_IS_FIRST_PLAY", 1);
         engine::PlayerPrefs::SetInt(MyLanguageHelper::PREF_LANGUAGE_INDEX, languageIndex);
+        // The day's check-in is taken (a claim dated far ahead) unless a test wants the calendar.
+        if (!showCheckIn) engine::PlayerPrefs::SetString("PREF_LAST_LOGIN_DATE", "2999-12-31 23:59:59");
         ASSERT_TRUE(MyLanguageHelper::SetLanguage(MyLanguageHelper::LanguageName(languageIndex)));
         if (!OpenWindow()) GTEST_SKIP() << "no display: " << backend.error();
         RegisterGame(world);
