@@ -49,6 +49,7 @@ public:
     void ClickStartBtn();
     void ClickCloseBtn();
     float BoardAngle() const { return angle_; }
+    bool IsSpinning() const { return spinning_; }
 
     static engine::GameObject& Build(engine::World& world);
 

@@ -7,13 +7,16 @@
 #include <cmath>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "core/constants.h"
 #include "core/date_tools.h"
 #include "engine/core/random.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/ui/rect_transform.h"
 #include "rewards/free_spin_clock.h"
 #include "rewards/gift_wheel_view.h"
+#include "rewards/wheel_face.h"
 #include "rewards/wheel_normal_view.h"
 #include "rewards/wheel_prize_picker.h"
 #include "rewards/wheel_small_view.h"
@@ -295,6 +298,53 @@ TEST_F(MainWheelTest, TheSmallWheelPaysItsPrizeOrTenDiamondsAndRaisesTheLevelOnc
         EXPECT_EQ(manager->nowAllPlanetData.level, 4);
         EXPECT_EQ(Object("Canvas/WheelSmallView"), nullptr);
     }
+}
+
+TEST_F(MainWheelTest, TheGiftWheelPaysOnlyTheDiamondsUnderItsPointerOnceAndThenWaitsFourHours) {
+    int diamondSpins = 0;
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        PlayerPrefs::SetString(FreeSpinClock::PRIZE_NEXT_FREE_TIMER, "");
+        engine::Random::Seed(seed);
+        engine::GameObject* object = world.Instantiate(GiftWheelView::TemplatePath, &hud->transform());
+        Seconds(0.5);
+        auto* wheel = object->GetComponent<GiftWheelView>();
+        const std::string face = "Canvas/GiftWheelView/Panel/Face/LotteryView/";
+        EXPECT_EQ(TextAt(face + "StartBtn/Text"), "Free");
+        const int diamonds = Constants::GetDiamondCount();
+        Click(face + "StartBtn");
+        ASSERT_TRUE(wheel->IsSpinning());
+        // The board's last look before it stops (a paying stop closes the wheel in that frame).
+        float angle = 0.0f;
+        std::vector<engine::vec2> labels(6);
+        while (Object("Canvas/GiftWheelView") && wheel->IsSpinning()) {
+            angle = wheel->BoardAngle();
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                labels[i] = Object(face + "Wheel/Items/" + std::to_string(i))
+                                ->GetComponent<engine::RectTransform>()
+                                ->anchoredPosition;
+            }
+            Frames(1);
+        }
+        EXPECT_EQ(GiftWheelView::GetFreePrizeSeconds(), GiftWheelView::FreeSpinSeconds);
+        const int index = GiftWheelView::SectorAt(angle, 6);
+        // The sector read is the one drawn under the pointer.
+        EXPECT_GE(labels[static_cast<std::size_t>(index)].y, WheelFace::SectorRadius * std::cos(31.0f * 3.14159265f / 180.0f));
+        const GiftWheelView::SpinEntity prize = wheel->spinEntities[static_cast<std::size_t>(index)];
+        if (prize.type == GiftWheelView::MySpinType::Diamond) {
+            ++diamondSpins;
+            EXPECT_EQ(Constants::GetDiamondCount() - diamonds, prize.num);
+            EXPECT_EQ(Object("Canvas/GiftWheelView"), nullptr);
+        } else {
+            EXPECT_EQ(Constants::GetDiamondCount(), diamonds);
+            ASSERT_TRUE(Shown("Canvas/GiftWheelView"));
+            EXPECT_FALSE(Shown(face + "StartBtn"));
+            wheel->ClickCloseBtn();
+            Frames(2);
+        }
+    }
+    EXPECT_GT(diamondSpins, 0);
+    EXPECT_LT(diamondSpins, 8);
 }
 
 }  // namespace
