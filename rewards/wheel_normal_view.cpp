@@ -125,6 +125,7 @@ void WheelNormalView::AdsLotterySucc() {
 }
 
 void WheelNormalView::OnLanded() {
+    landed_ = true;
     Enable(lotteryBtn, isFreeStart);
     ShowPrizePanel();
     Enable(getPrizeBtn, ads_->IsAdsReady(2));
@@ -156,6 +157,11 @@ void WheelNormalView::PayPrize(int times) {
 
 void WheelNormalView::CloseBtnClick() {
     if (startLottery) return;
+    // Closed once the prize shows, the prize is taken rather than lost.
+    if (landed_ && !paid_) {
+        PayPrize(1);
+        return;
+    }
     if (mainCanvasController) mainCanvasController->RefreshWheelRedPoint();
     DestroyView();
 }

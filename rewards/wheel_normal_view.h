@@ -60,5 +60,6 @@ private:
     Port<RewardVideo> ads_;
     engine::RoutineHandle countdown_;
     engine::RoutineHandle adsCheck_;
+    bool landed_ = false;
     bool paid_ = false;
 };

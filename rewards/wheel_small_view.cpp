@@ -36,8 +36,6 @@ void WheelSmallView::ClickStartLottery() {
     spun_ = true;
     if (startBtn) startBtn->interactable = false;
     StartLottery();
-    // The prize panel's button is the way out once the wheel turns.
-    if (closeBtn) closeBtn->gameObject().SetActive(false);
 }
 
 void WheelSmallView::OnLanded() {
@@ -59,7 +57,12 @@ void WheelSmallView::GetPrizeBtnClick() {
 }
 
 void WheelSmallView::CloseBtnClick() {
-    if (spun_ || done_) return;
+    if (startLottery || done_) return;
+    // Closed once the prize shows, the prize is taken rather than lost.
+    if (spun_) {
+        GetPrizeBtnClick();
+        return;
+    }
     PayDiamonds(mainCanvasController.get(), CloseDiamonds, nullptr);
     Finish();
 }

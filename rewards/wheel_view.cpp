@@ -95,7 +95,6 @@ void WheelView::StartLottery() {
     std::uniform_real_distribution<float> offset(-LandingSpread, LandingSpread);
     spin_.Begin(wheelAngle_, picker.TargetAngle(nowPrizeId, offset(random_)));
     startLottery = true;
-    if (closeBtn) closeBtn->interactable = false;
     engine::Log::Info(TypeName(NowPrize().prizeType) + ":" + std::to_string(NowPrize().prizeNum));
 }
 

@@ -51,7 +51,7 @@ public:
     engine::Ref<MainCanvasController> mainCanvasController;
     engine::Ref<GameDataManager> gameDataManager;
 
-    // Ignored while the wheel turns.
+    // Ignored while the wheel turns; once the prize shows, it takes the prize.
     virtual void CloseBtnClick() = 0;
 
     float WheelAngle() const { return wheelAngle_; }

@@ -259,6 +259,24 @@ TEST_F(MainWheelTest, AfterAFreeSpinTheWheelWaitsTwentyMinutesAndOffersThreeVide
     EXPECT_EQ(TextAt(std::string(kLottery) + "AdLotteryBtn/AdFreeText"), "Free (3/3)");
 }
 
+TEST_F(MainWheelTest, ClosingDoesNothingWhileTheWheelTurnsAndTakesThePrizeOnceItShows) {
+    WheelNormalView* wheel = Open();
+    ASSERT_NE(wheel, nullptr);
+    Click(std::string(kLottery) + "LotteryBtn");
+    Seconds(1.0);
+    ASSERT_TRUE(wheel->startLottery);
+    const int before = Constants::GetDiamondCount();
+    Click("Canvas/WheelNormalView/Panel/Face/CloseBtn");
+    ASSERT_NE(Object(kWheel), nullptr);
+    Seconds(9.0);
+    ASSERT_FALSE(wheel->startLottery);
+    const int prize = wheel->prizeItemsData[wheel->nowPrizeId].prizeNum;
+    Click("Canvas/WheelNormalView/Panel/Face/CloseBtn");
+    Frames(2);
+    EXPECT_EQ(Object(kWheel), nullptr);
+    EXPECT_EQ(Constants::GetDiamondCount() - before, prize);
+}
+
 TEST_F(MainWheelTest, AVideoSpinWhoseVideoFailsClosesTheWheelWithoutASpin) {
     FreeSpinClock::SaveFreeSpin();
     ads->watched = false;
