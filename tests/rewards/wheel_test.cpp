@@ -301,11 +301,12 @@ TEST_F(MainWheelTest, TheSmallWheelPaysItsPrizeOrTenDiamondsAndRaisesTheLevelOnc
         if (spin) {
             Click("Canvas/WheelSmallView/Panel/Face/LotteryView/StartBtn");
             Seconds(10.0);
-            const WheelView::PrizeItem prize = wheel->prizeItemsData[wheel->nowPrizeId];
+            const std::size_t sector = wheel->nowPrizeId;
+            const WheelView::PrizeItem prize = wheel->prizeItemsData[sector];
             Click("Canvas/WheelSmallView/Panel/Face/ShowPrizeView/GetPrizeBtn");
             Frames(2);
             const bool isAtoms = prize.prizeType == WheelView::PrizeType::Energy;
-            EXPECT_EQ(Atoms() - atoms, isAtoms ? WheelSmallView::AtomPrize(5, wheel->nowPrizeId) : 0);
+            EXPECT_EQ(Atoms() - atoms, isAtoms ? WheelSmallView::AtomPrize(5, sector) : 0);
             EXPECT_EQ(Constants::GetDiamondCount() - diamonds, isAtoms ? 0 : prize.prizeNum);
         } else {
             wheel->CloseBtnClick();
@@ -330,9 +331,11 @@ TEST_F(MainWheelTest, TheGiftWheelPaysOnlyTheDiamondsUnderItsPointerOnceAndThenW
         const std::string face = "Canvas/GiftWheelView/Panel/Face/LotteryView/";
         EXPECT_EQ(TextAt(face + "StartBtn/Text"), "Free");
         const int diamonds = Constants::GetDiamondCount();
+        // A paying stop closes the wheel, so what it offers is read before the spin.
+        const std::vector<GiftWheelView::SpinEntity> prizes = wheel->spinEntities;
         Click(face + "StartBtn");
         ASSERT_TRUE(wheel->IsSpinning());
-        // The board's last look before it stops (a paying stop closes the wheel in that frame).
+        // The board's last look before it stops.
         float angle = 0.0f;
         std::vector<engine::vec2> labels(6);
         while (Object("Canvas/GiftWheelView") && wheel->IsSpinning()) {
@@ -348,7 +351,7 @@ TEST_F(MainWheelTest, TheGiftWheelPaysOnlyTheDiamondsUnderItsPointerOnceAndThenW
         const int index = GiftWheelView::SectorAt(angle, 6);
         // The sector read is the one drawn under the pointer.
         EXPECT_GE(labels[static_cast<std::size_t>(index)].y, WheelFace::SectorRadius * std::cos(31.0f * 3.14159265f / 180.0f));
-        const GiftWheelView::SpinEntity prize = wheel->spinEntities[static_cast<std::size_t>(index)];
+        const GiftWheelView::SpinEntity prize = prizes[static_cast<std::size_t>(index)];
         if (prize.type == GiftWheelView::MySpinType::Diamond) {
             ++diamondSpins;
             EXPECT_EQ(Constants::GetDiamondCount() - diamonds, prize.num);
