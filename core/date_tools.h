@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
 class DateTools {
 public:
@@ -16,4 +18,11 @@ public:
     static void SetClock(Clock clock);
     // A clock standing at `seconds` after the epoch.
     static void SetFixedClock(std::int64_t seconds);
+
+    // Local calendar time, as the check-in and the wheels store it: "yyyy-MM-dd HH:mm:ss".
+    static std::string LocalDateTime(std::int64_t seconds);
+    // The stamp of such a text, or nothing when it cannot be read.
+    static std::optional<std::int64_t> ParseLocalDateTime(const std::string& text);
+    // The local date as yyyymmdd, so that whole calendar days compare as numbers.
+    static long LocalDay(std::int64_t seconds);
 };

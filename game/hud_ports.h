@@ -1,7 +1,7 @@
 #pragma once
 // Ports of the HUD and the planet list to features that land later: the rewarded-video
 // service, the bonus-bar countdown, the collect effect, the offline-earnings dialog, the
-// achievement screen and records, and the next-galaxy entry. Every operation has a safe default, so that
+// achievement screen and records, the daily rewards' clocks and the next-galaxy entry. Every operation has a safe default, so that
 // each interface is also its own "not built yet" object (see core/port.h); docs/ARCHITECTURE.md
 // lists where each is found.
 #include <functional>
@@ -41,6 +41,15 @@ public:
     virtual ~AchievementRecords() = default;
     virtual bool AchIsReceive() { return false; }
     virtual void ClearAllData() {}
+};
+
+// The daily rewards' clocks: whether the check-in calendar is due now, and the seconds until the
+// main wheel's next free spin (the wheel button's red point shows at 0).
+class DailyRewards {
+public:
+    virtual ~DailyRewards() = default;
+    virtual bool IsCheckInDue() { return false; }
+    virtual int FreePrizeSeconds() { return 1; }
 };
 
 // The entry at the end of the planet list that leads on to the next galaxy.

@@ -54,6 +54,7 @@ void MainCanvasController::Start() {
     if (!mainCamera) mainCamera = engine::Camera::main(world());
     telescope.mainCameraScript = Port<PlanetViewer>::InScene(world());
     achievements = Port<AchievementRecords>::InScene(world());
+    dailyRewards = Port<DailyRewards>::InScene(world());
     // The 3D view pays for taps itself when the scene has its tap control.
     SetShown(tapArea, !myControlScript);
     if (GameDataManager* production = Production()) ChangeAtomText(production->nowAllPlanetData.atomNum);
@@ -65,12 +66,13 @@ void MainCanvasController::Start() {
     ShowLevelView();
     RefreshDiamond();
     buffs.Resume();
-    if (IsCheckInDue()) {
+    // The calendar runs the welcome-back check itself once its reward is collected.
+    if (dailyRewards->IsCheckInDue()) {
         popups.OpenView("Views/Main/CheckInView");
     } else {
         CheckOfflineMoneyEarning();
     }
-    SetShown(wheelRedpoint, FreePrizeSeconds() <= 0);
+    RefreshWheelRedPoint();
     RefreshAchievementRedPoint();
     offers.Begin();
 }
@@ -211,6 +213,8 @@ void MainCanvasController::ShowDoneLayerTip(const std::string& tipStr, bool /*sh
 void MainCanvasController::SetTouchHandTipActive(bool active) { SetShown(touchHandTip, active); }
 
 void MainCanvasController::RefreshAchievementRedPoint() { SetShown(achieveRedpoint, achievements->AchIsReceive()); }
+
+void MainCanvasController::RefreshWheelRedPoint() { SetShown(wheelRedpoint, dailyRewards->FreePrizeSeconds() <= 0); }
 
 void MainCanvasController::CheckInChina() {
     if (!Constants::IsChinaMainland()) return;

@@ -69,6 +69,7 @@ public:
     engine::Ref<engine::GameObject> wheelRedpoint;
     engine::Ref<engine::GameObject> achieveRedpoint;
     Port<AchievementRecords> achievements;
+    Port<DailyRewards> dailyRewards;
     engine::Ref<engine::Text> doneLayerText;
     // The full-screen control behind the HUD that taps for atoms, and the idle hand hint.
     engine::Ref<engine::GameObject> tapArea;
@@ -88,6 +89,10 @@ public:
     void SetTouchHandTipActive(bool active) override;
     // The achievement button's red point: shown exactly while a reward can be claimed.
     void RefreshAchievementRedPoint();
+    // The wheel button's red point: shown while a free spin of the main wheel is waiting.
+    void RefreshWheelRedPoint();
+    // Welcome back: opens the offline-earnings dialog when the absence pays.
+    void CheckOfflineMoneyEarning();
     void ShowBonusAds() override { offers.ShowBonusAds(); }
     void BonusAdsSucc() override { offers.BonusAdsSucc(); }
     void ShowBoostAds() override { offers.ShowBoostAds(); }
@@ -145,16 +150,11 @@ protected:
 
 private:
     void SelectPurchaseSize(int index);
-    // Welcome back: opens the offline-earnings dialog when the absence pays.
-    void CheckOfflineMoneyEarning();
     // The production's money level, read once when it woke.
     int MoneyLevel() const;
 
     engine::Ref<GameDataManager> production_;
 
-    // Features that land later; each answers "nothing to do" until it does.
-    bool IsCheckInDue() const { return false; }
-    int FreePrizeSeconds() const { return 1; }
     // The developer reset puts back the current galaxy's satellites and empties the achievements.
     void ClearSatellitesAndAchievements();
 };

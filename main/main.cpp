@@ -1,6 +1,8 @@
 // The `orrery` program: picks a backend, takes the data folder's lock, opens the player's store
 // and its backups, registers the game and runs it. The store tools run instead of a game.
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -8,6 +10,7 @@
 #include "engine/app/quit_signals.h"
 #include "engine/app/save_warning.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/platform/headless/headless_backend.h"
 #include "engine/platform/headless/scenario_runner.h"
 #include "engine/prefs/auto_backups.h"
@@ -79,19 +82,30 @@ void KeepBackups(engine::Application& app, OpenStore& store, std::unique_ptr<eng
     app.SetFrameTask([&autoBackups](double seconds) { autoBackups->Advance(seconds); });
 }
 
-int RunScript(engine::Application& app, double frameSeconds, const std::filesystem::path& script) {
-    engine::ScenarioRunner runner(app, frameSeconds);
-    // `set-clock SECONDS`: the device's clock stands at that Unix time, for absences played out.
-    runner.AddCommand("set-clock", [](const std::vector<std::string>& words) -> std::string {
+// A scenario command of one whole number.
+engine::ScenarioRunner::ExtraCommand NumberCommand(std::string usage, std::function<void(long long)> run) {
+    return [usage = std::move(usage), run = std::move(run)](const std::vector<std::string>& words) -> std::string {
         try {
             if (words.size() == 2) {
-                DateTools::SetFixedClock(std::stoll(words[1]));
+                run(std::stoll(words[1]));
                 return {};
             }
         } catch (const std::exception&) {
         }
-        return "set-clock needs a number of seconds";
-    });
+        return usage;
+    };
+}
+
+int RunScript(engine::Application& app, double frameSeconds, const std::filesystem::path& script) {
+    engine::ScenarioRunner runner(app, frameSeconds);
+    // `set-clock SECONDS`: the device's clock stands at that Unix time, for absences played out.
+    runner.AddCommand("set-clock", NumberCommand("set-clock needs a number of seconds",
+                                                 [](long long seconds) { DateTools::SetFixedClock(seconds); }));
+    // `seed-random N`: the game's random numbers start again from that seed, so a scenario can
+    // tell which prize a wheel picks.
+    runner.AddCommand("seed-random", NumberCommand("seed-random needs a number", [](long long seed) {
+                          engine::Random::Seed(static_cast<std::uint32_t>(seed));
+                      }));
     const auto result = runner.RunFile(script);
     if (!result.passed) {
         std::fprintf(stderr, "FAILED %s\n", result.message.c_str());

@@ -17,6 +17,7 @@
 #include "progression/galaxy_map_layout.h"
 #include "rewards/achievement_view_template.h"
 #include "rewards/meteor_templates.h"
+#include "rewards/daily_reward_templates.h"
 #include "rewards/offer_templates.h"
 #include "rewards/shop_canvas_template.h"
 #include "scenes/galaxy_scene.h"
@@ -57,5 +58,6 @@ void RegisterGame(engine::World& world) {
     RegisterMeteorTemplates(world.resources());
     RegisterDialogTemplates(world.resources());
     RegisterOfferTemplates(world.resources());
+    RegisterDailyRewardTemplates(world.resources());
     RegisterShopCanvasTemplate(world.resources());
 }

@@ -20,6 +20,7 @@
 #include "game/main_hud.h"
 #include "progression/galaxy_map_layout.h"
 #include "rewards/achievement_keeper.h"
+#include "rewards/daily_rewards_keeper.h"
 #include "rewards/show_meteor_time_script.h"
 #include "scenes/generated_system.h"
 #include "services/ads_manager.h"
@@ -70,6 +71,8 @@ void BuildGameScene(engine::World& world) {
     container.AddComponent<GameDataManager>();
     // The achievements it loads when it wakes and saves after it.
     container.AddComponent<AchievementKeeper>();
+    // The check-in's and the wheel's clocks the HUD asks when it starts.
+    container.AddComponent<DailyRewardsKeeper>();
     auto* assembly = container.AddComponent<MainGameController>();
     engine::GameObject& touchControl = BuildTouchControl(world, assembly, vfxHelper);
     auto* hud = BuildMainHud(world).GetComponent<MainCanvasController>();

@@ -56,6 +56,9 @@ class HudFixture : public ::testing::Test {
 protected:
     HudFixture() {
         engine::PlayerPrefs::SetInt("PREF_IS_FIRST_PLAY", 1);
+        // The day's check-in is taken (a claim dated far ahead), so no calendar covers the HUD;
+        // the check-in's own tests clear it.
+        engine::PlayerPrefs::SetString("PREF_LAST_LOGIN_DATE", "2999-12-31 23:59:59");
         RegisterGame(world);
     }
 

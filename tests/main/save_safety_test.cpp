@@ -12,9 +12,10 @@ namespace {
 
 using orrery_test::OrreryProcess;
 
-// Buys the Sun's second and third grade, says so once the screen shows each, says so again
+// With the day's check-in taken, buys the Sun's second and third grade, says so once the screen shows each, says so again
 // after two production beats, then plays on.
 constexpr const char* kBuyThenPlay = R"(set-pref PREF_IS_FIRST_PLAY int 1
+set-pref PREF_LAST_LOGIN_DATE string 2999-12-31
 boot
 wait 1.5
 expect-scene MyGame
@@ -141,6 +142,7 @@ TEST_F(SaveSafetyTest, AStoreThatCannotBeUsedStopsTheGameAndStaysAsItWas) {
 
 TEST_F(SaveSafetyTest, ADiskThatFillsWhilePlayingIsShownAndReportedAtQuit) {
     std::ofstream(script_) << R"(set-pref PREF_IS_FIRST_PLAY int 1
+set-pref PREF_LAST_LOGIN_DATE string 2999-12-31
 boot
 wait 1.5
 expect-active SaveWarning/Label false

@@ -129,6 +129,7 @@ TEST_F(AchievementScreenTest, AClaimIsOnDiskTheMomentItIsPaid) {
     std::filesystem::remove(file);
     PlayerPrefs::SetBackend(engine::SqlitePrefs::Open(file, nullptr));
     PlayerPrefs::SetInt("PREF_IS_FIRST_PLAY", 1);
+    PlayerPrefs::SetString("PREF_LAST_LOGIN_DATE", "2999-12-31");
     SaveRecords([](AchDictionary& dic) { Set(dic, "Sun", 1, 1, 1); });
     PlayerPrefs::Save();
     Boot();

@@ -26,11 +26,15 @@
 
 class SceneGlFixture : public GlWindowTest {
 protected:
+    // Whether the game opens with the day's check-in calendar.
+    bool showCheckIn = false;
     // The game scene (or another one) in the window, in the language of that index; `prepare`
     // writes what the store holds before the scene loads.
     void Boot(int languageIndex, const std::string& scene = "MyGame", const std::function<void()>& prepare = {}) {
         engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryPrefs>());
         engine::PlayerPrefs::SetInt("PREF_IS_FIRST_PLAY", 1);
+        // The day's check-in is taken (a claim dated far ahead) unless a test wants the calendar.
+        if (!showCheckIn) engine::PlayerPrefs::SetString("PREF_LAST_LOGIN_DATE", "2999-12-31 23:59:59");
         if (prepare) prepare();
         engine::PlayerPrefs::SetInt(MyLanguageHelper::PREF_LANGUAGE_INDEX, languageIndex);
         ASSERT_TRUE(MyLanguageHelper::SetLanguage(MyLanguageHelper::LanguageName(languageIndex)));

@@ -37,6 +37,8 @@ protected:
     void SetUp() override {
         engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryPrefs>());
         engine::PlayerPrefs::SetInt("PREF_IS_FIRST_PLAY", 1);
+        // The day's check-in is taken.
+        engine::PlayerPrefs::SetString("PREF_LAST_LOGIN_DATE", "2999-12-31");
         engine::PlayerPrefs::SetInt("PREF_LANGUAGE_INDEX", 1);
         engine::PlayerPrefs::SetInt("DIAMOND_COUNT", 45);
         PlatformBridge<ShareSheet>::SetFactory([this] { return std::make_unique<SharedPaths>(shared); });

@@ -43,6 +43,8 @@ protected:
     void SetUp() override {
         engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryPrefs>());
         engine::PlayerPrefs::SetInt("PREF_IS_FIRST_PLAY", 1);
+        // The day's check-in is taken.
+        engine::PlayerPrefs::SetString("PREF_LAST_LOGIN_DATE", "2999-12-31");
         backend.SetFrameCap(0);
         backend.SetVsync(false);
         backend.SetAudio(false);
