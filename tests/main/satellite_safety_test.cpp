@@ -16,6 +16,7 @@ namespace {
 
 // Earth unlocked, so Venus's Probe is for sale; buys it, says so, then plays on.
 constexpr const char* kBuyTheProbe = R"(set-pref PREF_IS_FIRST_PLAY int 1
+set-pref PREF_LAST_LOGIN_DATE string 2999-12-31
 set-pref DIAMOND_COUNT int 40
 set-pref ALL_GAME_DATA string {"level":4,"ex":0,"atomNum":1000,"atomNumLevel":1,"galaxyLevel":1,"planetList1":[{"index":0,"Name":"Sun","grade":2088,"isMaxGrade":true},{"index":1,"Name":"Mercury","grade":2172,"isMaxGrade":true},{"index":2,"Name":"Venus","grade":2605,"isMaxGrade":true},{"index":3,"Name":"Earth","grade":10,"isMaxGrade":false}],"planetList2":[],"planetList3":[],"planetList4":[],"planetList5":[],"planetList6":[]}
 boot
