@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include <fmt/format.h>
 
 #include "app/look.h"
+#include "app/base_context.h"
 #include "app/scene_names.h"
+#include "app/view_stack_root.h"
 #include "bodies/satellite_data.h"
 #include "bodies/vfx_helper.h"
 #include "core/clamp_to_int.h"
@@ -162,10 +165,10 @@ void MainCanvasController::ClickTouchMoney(int viber) {
         const engine::vec2 screen = clickTouchTrans->ScreenRect().center();
         position = mainCamera->ScreenToWorldPoint(engine::vec3(screen, kTapDepth));
     }
+    // viber 1 is the player's own tap; the auto-tap passes 0.
     GameDataManager* production = Production();
-    const int amount = production ? production->TapAmount() : 1;
+    const int amount = production ? production->PayTap(viber == 1) : 1;
     if (mainView && mainView->activeSelf() && mVfxHelper) mVfxHelper->PlayTouchPop(position, amount);
-    AddAtom(amount);
     if (viber == 1) HapticManager::Vibrate(ImpactFeedback::Light);
     if (MyAudioHelper* audio = MyAudioHelper::instance.get()) audio->PlayTapPointAudio();
 }
@@ -236,4 +239,10 @@ void MainCanvasController::TestAddMoney() { AddAtom(ProductionTimes(kTestMoneySe
 void MainCanvasController::ClearSatellitesAndAchievements() {
     SatelliteData::ClearSateData(GameData::GetCurrentGalaxyIndex(), world().resources());
     achievements->ClearAllData();
+}
+
+void MainCanvasController::ClickStatisticsBtn() {
+    ViewStackRoot* root = ViewStackRoot::Find(world());
+    if (!root || root->contextManager()->HasViewAboveBottom()) return;
+    root->contextManager()->Push(std::make_unique<StatisticsViewContext>());
 }
