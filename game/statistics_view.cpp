@@ -61,7 +61,7 @@ void StatisticsView::ShowProduction(GameDataManager* manager) {
         manager ? manager->BreakdownOfProduction() : GameDataManager::ProductionBreakdown{};
     const int level = manager ? manager->moneyNumLevel : 0;
     const auto amount = [level](int count) { return PerSecond(Constants::FormatBigMoney(count, level)); };
-    SetValue(production, amount(parts.base));
+    SetValue(production, amount(parts.total));
     for (size_t i = 0; i < bodies.size(); ++i) {
         Row& row = bodies[i];
         const bool shown = i < parts.bodies.size();
@@ -72,7 +72,6 @@ void StatisticsView::ShowProduction(GameDataManager* manager) {
     }
     SetValue(boost, "+" + amount(parts.boost));
     SetValue(satellites, "+" + amount(parts.satellites));
-    SetValue(total, amount(parts.total));
 }
 
 std::string StatisticsView::BodyName(int index) const {

@@ -36,11 +36,10 @@ public:
     Row bestProduction;
     Row atomsEarned;
     std::vector<Row> galaxies;  // galaxy g at entry g - 1
-    Row production;
-    std::vector<Row> bodies;  // body i at entry i; rows past the unlocked bodies hide
+    Row production;  // what each second credits now
     Row boost;
     Row satellites;
-    Row total;
+    std::vector<Row> bodies;  // body i at entry i; rows past the unlocked bodies hide
 
     void OnEnter(BaseContext& context) override;
     void CloseBtnClick() { PopOrHide(); }

@@ -64,11 +64,12 @@ void BuildRows(StatisticsView& view, GameObject& panel) {
     view.atomsEarned = rows.Add("AtomsEarned", "Stats_AtomsEarned", true);
     for (int g = 1; g <= PlayStats::GalaxyCount; ++g) view.galaxies.push_back(rows.Add("Galaxy_" + std::to_string(g), nullptr));
     rows.Gap();
+    // The whole first, then its parts: the boost, the satellites, and the bodies last, whose
+    // rows past the unlocked ones hide.
     view.production = rows.Add("Production", "Stats_ProductionNow", true);
-    for (int i = 0; i < kBodyRows; ++i) view.bodies.push_back(rows.Add("Body_" + std::to_string(i), nullptr));
     view.boost = rows.Add("Boost", "Stats_Boost");
     view.satellites = rows.Add("Satellites", "Stats_Satellites");
-    view.total = rows.Add("Total", "Stats_Total", true);
+    for (int i = 0; i < kBodyRows; ++i) view.bodies.push_back(rows.Add("Body_" + std::to_string(i), nullptr));
 }
 
 GameObject& BuildStatisticsView(engine::World& world) {

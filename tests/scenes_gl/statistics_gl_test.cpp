@@ -29,7 +29,7 @@ TEST_F(StatisticsGlTest, TheStatisticsShowEveryLineOverTheHud) {
     EXPECT_EQ(TextAt(std::string(kPanel) + "Taps/ValueText").text, "2");
     EXPECT_EQ(TextAt(std::string(kPanel) + "Body_0/NameText").text, "Sun");
     for (const char* row : {"TimePlayed", "Taps", "Purchases", "Videos", "BestProduction", "AtomsEarned", "Galaxy_1",
-                            "Production", "Body_0", "Boost", "Satellites", "Total"}) {
+                            "Production", "Boost", "Satellites", "Body_0"}) {
         for (const char* part : {"NameText", "ValueText"}) {
             engine::Text& text = TextAt(std::string(kPanel) + row + "/" + part);
             EXPECT_GT(TextPixels(text), 30) << row << "/" << part << " \"" << text.text << "\" is blank";
