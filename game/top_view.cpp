@@ -48,7 +48,8 @@ void Close(engine::GameObject& view) {
     }
 }
 
-// The stack's top view when something lies above the root view (the map is never closed).
+// The stack's top view when something lies above its bottom (the map, never closed; over the
+// HUD the stack has no bottom view of its own).
 bool CloseStackedView(engine::World& world) {
     ViewStackRoot* root = ViewStackRoot::Find(world);
     if (!root || !root->contextManager()->HasViewAboveBottom()) return false;
