@@ -1,6 +1,6 @@
 #pragma once
-// An entry of the view stack: which kind of view it opens. The game's two contexts open the
-// galaxy map and the settings screen.
+// An entry of the view stack: which kind of view it opens. The game's contexts open the galaxy
+// map, the settings screen and, over the game's HUD, the statistics.
 #include "app/ui_type.h"
 
 class BaseContext {
@@ -19,4 +19,9 @@ public:
 class SettingViewContext : public BaseContext {
 public:
     SettingViewContext() : BaseContext(UIType::SettingView) {}
+};
+
+class StatisticsViewContext : public BaseContext {
+public:
+    StatisticsViewContext() : BaseContext(UIType::StatisticsView) {}
 };

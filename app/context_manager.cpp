@@ -4,8 +4,12 @@
 #include "app/ui_manager.h"
 #include "engine/scene/game_object.h"
 
-ContextManager::ContextManager(UIManager& uiManager) : uiManager_(uiManager) {
-    Push(std::make_unique<GalaxyViewContext>());
+ContextManager::ContextManager(UIManager& uiManager) : ContextManager(uiManager, std::make_unique<GalaxyViewContext>()) {}
+
+ContextManager::ContextManager(UIManager& uiManager, std::unique_ptr<BaseContext> bottom) : uiManager_(uiManager) {
+    if (!bottom) return;
+    bottomDepth_ = 1;
+    Push(std::move(bottom));
 }
 
 BaseView* ContextManager::ViewOf(const BaseContext& context) {

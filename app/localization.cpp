@@ -31,5 +31,5 @@ std::string Localization::GetText(std::string_view id) const {
 void LocalizedText::Start() {
     if (!_label) _label = gameObject().GetComponent<engine::Text>();
     ViewStackRoot* root = ViewStackRoot::Find(world());
-    if (_label && root) _label->text = root->localization()->GetText(_textID);
+    if (_label && root && root->localization()) _label->text = root->localization()->GetText(_textID);
 }

@@ -3,10 +3,11 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 
-UIManager::UIManager(engine::World& world) : world_(world) {
+UIManager::UIManager(engine::World& world, bool clearCanvas) : world_(world) {
     engine::GameObject* canvas = world.Find("Canvas");
     if (!canvas) return;
     _canvas = &canvas->transform();
+    if (!clearCanvas) return;
     for (engine::Transform* child : canvas->transform().children()) world.Destroy(&child->gameObject());
 }
 

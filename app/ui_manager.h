@@ -16,7 +16,8 @@ class World;
 class UIManager {
 public:
     // Clears the canvas: whatever it holds now is destroyed, so the stack's views are alone on it.
-    explicit UIManager(engine::World& world);
+    // Over a scene's own HUD (`clearCanvas` false) the canvas keeps what it holds.
+    explicit UIManager(engine::World& world, bool clearCanvas = true);
 
     // Null when the kind has no template (or the scene has no canvas).
     engine::GameObject* GetSingleUI(const UIType& uiType);

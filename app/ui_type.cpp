@@ -29,3 +29,4 @@ const UIType UIType::SettingView("Views/Home/SettingView");
 const UIType UIType::CheckInView("Views/CheckInView");
 const UIType UIType::UpSatelliteView("Views/UpgradeSatelliteView");
 const UIType UIType::HomeLotteryView("Views/HomeLotteryView");
+const UIType UIType::StatisticsView("Views/Main/StatisticsView");

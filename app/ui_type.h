@@ -35,6 +35,7 @@ public:
     static const UIType CheckInView;
     static const UIType UpSatelliteView;
     static const UIType HomeLotteryView;
+    static const UIType StatisticsView;  // the game's statistics, over the HUD
 
 private:
     std::string path_;

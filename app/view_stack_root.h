@@ -1,7 +1,8 @@
 #pragma once
 // The component a scene holds to run the view stack: when it starts it makes the view manager
 // (clearing the canvas), then the context stack, which opens the galaxy map, then the
-// framework's text table. The framework
+// framework's text table. A root over a scene's own HUD (`overHud`) keeps the canvas, opens
+// nothing and has no text table: the HUD stays the bottom and views are pushed over it. The framework
 // lives as long as the root, so it ends with its scene. GameRoot, UIRoot and CanvasRoot are
 // the three names scenes may use for it.
 #include <memory>
@@ -17,7 +18,9 @@ class World;
 
 class ViewStackRoot : public engine::Component {
 public:
-    // Null until the root has started.
+    bool overHud = false;
+
+    // Null until the root has started; a root over a HUD has no framework text table.
     UIManager* uiManager() const { return uiManager_.get(); }
     ContextManager* contextManager() const { return contextManager_.get(); }
     Localization* localization() const { return localization_.get(); }

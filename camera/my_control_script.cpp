@@ -32,9 +32,9 @@ int MyControlScript::TapAmount() {
 
 void MyControlScript::OnTouchDown(engine::vec3 screenPosition) {
     const engine::vec3 point = TapPoint(screenPosition);
-    const int amount = TapAmount();
+    GameDataManager* production = Production();
+    const int amount = production ? production->PayTap(true) : 1;
     if (mVfxHelper) mVfxHelper->PlayTouchPop(point, amount);
-    if (GameDataManager* production = Production()) production->AddAtom(amount);
     HapticManager::Vibrate(ImpactFeedback::Light);
     if (MyAudioHelper* audio = MyAudioHelper::instance.get()) audio->PlayTapPointAudio();
 }

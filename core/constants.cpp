@@ -1,5 +1,7 @@
 #include "core/constants.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -58,6 +60,58 @@ std::string FormatWithBase(int num, long long base) {
     return Show(f / 1000000000.0f, base + 3);
 }
 
+// Decimal digits of a magnitude, at least one.
+int DigitCount(std::uint64_t magnitude) {
+    int digits = 1;
+    for (; magnitude >= 10; magnitude /= 10) ++digits;
+    return digits;
+}
+
+std::uint64_t PowerOfTen(int exponent) {
+    std::uint64_t power = 1;
+    for (int i = 0; i < exponent; ++i) power *= 10;
+    return power;
+}
+
+// magnitude / 10^shift in hundredths, rounded half up in whole numbers (no binary fractions).
+std::uint64_t Hundredths(std::uint64_t magnitude, int shift) {
+    if (shift <= 2) return magnitude * PowerOfTen(2 - shift);
+    const std::uint64_t unit = PowerOfTen(shift - 2);
+    return (magnitude + unit / 2) / unit;
+}
+
+// "1.23", "1.2", "12" from hundredths.
+std::string HundredthsText(std::uint64_t hundredths) {
+    const std::uint64_t cents = hundredths % 100;
+    std::string text = std::to_string(hundredths / 100);
+    if (cents == 0) return text;
+    return cents % 10 == 0 ? fmt::format("{}.{}", text, cents / 10) : fmt::format("{}.{:02}", text, cents);
+}
+
+// The count times 1000^base as a mantissa with two decimals and a power of ten that is a
+// multiple of `step` (1: scientific, 3: engineering). Below the first suffix step (at most
+// 9 999 single atoms) the count shows as it is, as the suffixes show it.
+std::string FormatWithExponent(int num, long long base, int step) {
+    const bool negative = num < 0;
+    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(num))
+                                             : static_cast<std::uint64_t>(num);
+    if (magnitude == 0 || (base == 0 && magnitude <= 9999)) return std::to_string(num);
+    int shift = (DigitCount(magnitude) - 1) / step * step;
+    std::uint64_t hundredths = Hundredths(magnitude, shift);
+    // Rounding up to the next power (9.999e4 to 10e4) moves to the next exponent.
+    if (hundredths >= 100 * PowerOfTen(step)) hundredths = Hundredths(magnitude, shift += step);
+    return fmt::format("{}{}e{}", negative ? "-" : "", HundredthsText(hundredths), shift + 3 * base);
+}
+
+std::string FormatIn(int num, long long base, NumberNotation notation) {
+    switch (notation) {
+        case NumberNotation::Scientific: return FormatWithExponent(num, base, 1);
+        case NumberNotation::Engineering: return FormatWithExponent(num, base, 3);
+        case NumberNotation::Suffixes: break;
+    }
+    return FormatWithBase(num, base);
+}
+
 // The local UTC offset in signed whole hours, no leading zero ("+8", "-5", "+0").
 std::string UtcOffsetHours() {
     const std::time_t now = std::time(nullptr);
@@ -97,10 +151,20 @@ int Constants::GetTodayFreeRewardNum() { return PlayerPrefs::GetInt(PREF_TODAY_F
 
 void Constants::SetTodayFreeRewardNum(int freeCount) { PlayerPrefs::SetInt(PREF_TODAY_FREE_REWARD_COUNT, freeCount); }
 
-std::string Constants::FormatBigMoney(int num, int moneyLevel) { return FormatWithBase(num, moneyLevel); }
+std::string Constants::FormatBigMoney(int num, int moneyLevel, NumberNotation notation) {
+    return FormatIn(num, moneyLevel, notation);
+}
 
-std::string Constants::FormatBigMoneyListItem(int num, int galaxy) {
-    return FormatWithBase(num, static_cast<long long>(galaxy) - 1);
+std::string Constants::FormatBigMoneyListItem(int num, int galaxy, NumberNotation notation) {
+    return FormatIn(num, static_cast<long long>(galaxy) - 1, notation);
+}
+
+std::string Constants::FormatAtoms(double atoms, NumberNotation notation) {
+    if (!std::isfinite(atoms)) atoms = 0.0;
+    double count = std::trunc(atoms);
+    int level = 0;
+    for (; std::fabs(count) > 2147483646.0; ++level) count = std::trunc(count / 1000.0);
+    return FormatIn(static_cast<int>(count), level, notation);
 }
 
 bool Constants::IsChinaMainland() { return UtcOffsetHours() == "+8" && SystemLanguage::IsChineseSimplified(); }

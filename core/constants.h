@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/game_data.h"
+#include "core/game_options.h"
 
 class Constants {
 public:
@@ -43,11 +44,17 @@ public:
     static int GetTodayFreeRewardNum();
     static void SetTodayFreeRewardNum(int freeCount);
 
-    // An atom count at the current money level, as shown on screen ("12.35K"). Callers that keep
-    // the money level or the galaxy in memory pass it.
-    static std::string FormatBigMoney(int num, int moneyLevel = GameData::GetMoneyNumLevel());
+    // An atom count at the current money level, as shown on screen ("12.35K", or "1.23e4" and
+    // "12.35e3" in the other notations). Callers that keep the money level or the galaxy in
+    // memory pass it.
+    static std::string FormatBigMoney(int num, int moneyLevel = GameData::GetMoneyNumLevel(),
+                                      NumberNotation notation = GameOptions::GetNumberNotation());
     // An amount in the planet list, whose suffix follows the galaxy being played.
-    static std::string FormatBigMoneyListItem(int num, int galaxy = GameData::GetCurrentGalaxyIndex());
+    static std::string FormatBigMoneyListItem(int num, int galaxy = GameData::GetCurrentGalaxyIndex(),
+                                              NumberNotation notation = GameOptions::GetNumberNotation());
+    // Any number of single atoms (a lifetime total), in the same format: counted in the smallest
+    // money level whose unit keeps it within a count.
+    static std::string FormatAtoms(double atoms, NumberNotation notation = GameOptions::GetNumberNotation());
 
     // UTC+8 and a Simplified Chinese system: the shop entry points are hidden there.
     static bool IsChinaMainland();

@@ -1,7 +1,6 @@
 #include "core/game_data.h"
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -9,7 +8,7 @@
 
 #include "core/buffs.h"
 #include "core/constants.h"
-#include "core/record_repair.h"
+#include "core/stored_record.h"
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
 
@@ -43,49 +42,6 @@ const std::array<std::vector<std::span<const int>>, 5>& PieceTables() {
 // 32-bit products wrap instead of overflowing, whatever grade a record holds.
 int WrappingMultiply(int a, int b) {
     return static_cast<int>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
-}
-
-// A record that cannot be read would stop every start; its text is kept for recovery by hand
-// and the key is emptied, so the caller can start afresh.
-void SetAsideUnreadable(std::string_view key, const std::string& text, const std::string& error) {
-    record_repair::KeepBackup(key, text);
-    PlayerPrefs::SetString(key, "");
-    Log::Error(
-        fmt::format("{}: the stored record cannot be read ({}); its text is kept under {} and a new record "
-                    "starts. Text: {}",
-                    key, error, record_repair::BackupKey(key, 1), text));
-}
-
-// A readable record with values out of range is repaired and saved, its text kept first.
-template <typename Record>
-void RepairStored(std::string_view key, const std::string& text, Record& record) {
-    const auto repaired = record_repair::Repair(record);
-    if (repaired.empty()) return;
-    record_repair::KeepBackup(key, text);
-    PlayerPrefs::SetString(key, engine::ToJson(record));
-    Log::Warning(fmt::format("{}: repaired {} (out of range); the original text is kept under {}", key,
-                             fmt::join(repaired, ", "), record_repair::BackupKey(key, 1)));
-}
-
-// The stored record, or nothing when there is none (or it could not be read and was set aside).
-template <typename Record>
-std::optional<Record> ReadStored(std::string_view key) {
-    const auto stored = PlayerPrefs::Backend()->Get(key);
-    const auto* text = stored ? std::get_if<std::string>(&*stored) : nullptr;
-    if (text == nullptr) {
-        // Stored as a number or as a type this build does not know: kept like unreadable text.
-        if (auto other = PlayerPrefs::GetText(key)) SetAsideUnreadable(key, *other, "it is not stored as text");
-        return std::nullopt;
-    }
-    if (text->empty()) return std::nullopt;
-    Record record;
-    const auto result = engine::FromJson(*text, record);
-    if (!result) {
-        SetAsideUnreadable(key, *text, result.error());
-        return std::nullopt;
-    }
-    RepairStored(key, *text, record);
-    return record;
 }
 
 bool NeedsMoneyLevelStep(int galaxyIndex) {
@@ -137,14 +93,14 @@ void GameData::ClearUnlockedGalaxyData() {
 
 AllPlanetData GameData::GetAllGameData() {
     Log::Info("GetAllGameData: " + PlayerPrefs::GetString(ALL_GAME_DATA, ""));
-    if (auto stored = ReadStored<AllPlanetData>(ALL_GAME_DATA)) return *stored;
+    if (auto stored = stored_record::Read<AllPlanetData>(ALL_GAME_DATA)) return *stored;
     AddNewPlanet(0);
-    return ReadStored<AllPlanetData>(ALL_GAME_DATA).value_or(AllPlanetData{});
+    return stored_record::Read<AllPlanetData>(ALL_GAME_DATA).value_or(AllPlanetData{});
 }
 
 void GameData::AddNewPlanet(int _index) {
     Log::Info(fmt::format("AddNewPlanet {}", _index));
-    const auto stored = ReadStored<AllPlanetData>(ALL_GAME_DATA);
+    const auto stored = stored_record::Read<AllPlanetData>(ALL_GAME_DATA);
     AllPlanetData data = stored ? *stored : CreateDefaultRecord();
     if (auto* list = data.PlanetList(GetCurrentGalaxyIndex())) {
         const bool named = _index >= 0 && _index < static_cast<int>(PLANETS_NAME.size());
@@ -179,7 +135,7 @@ std::optional<std::vector<PlanetData>> GameData::CurrentPlanetList() {
 }
 
 SinglePlanetEntity GameData::GetSinglePlanetData() {
-    if (auto stored = ReadStored<SinglePlanetEntity>(CURRENT_SINGLE_PLANET_DATA)) return *stored;
+    if (auto stored = stored_record::Read<SinglePlanetEntity>(CURRENT_SINGLE_PLANET_DATA)) return *stored;
     const SinglePlanetEntity fresh = SinglePlanetEntity::Default();
     SaveSPData(fresh);
     return fresh;

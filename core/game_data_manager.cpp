@@ -8,6 +8,7 @@
 #include "core/clamp_to_int.h"
 #include "core/constants.h"
 #include "core/grade_purchase.h"
+#include "core/game_options.h"
 #include "core/haptic_manager.h"
 #include "core/record_repair.h"
 #include "core/saturating.h"
@@ -20,6 +21,9 @@ namespace {
 constexpr int kSaturatedAtoms = 2147483646;
 
 std::int32_t Wrap(std::uint32_t value) { return static_cast<std::int32_t>(value); }
+
+// Prices are doubled in galaxies 3 and 4.
+std::uint32_t GalaxyPriceFactor(int galaxy) { return (galaxy == 3 || galaxy == 4) ? 2u : 1u; }
 
 }  // namespace
 
@@ -35,6 +39,7 @@ void GameDataManager::Awake() {
     galaxyIndex = GameData::GetCurrentGalaxyIndex();
     moneyNumLevel = GameData::GetMoneyNumLevel();
     nowAllPlanetData = GameData::GetAllGameData();
+    stats = PlayStats::Load();
     if (auto* list = CurrentPlanetList(); list && list->empty()) {
         GameData::AddNewPlanet(0);
         nowAllPlanetData = GameData::GetAllGameData();
@@ -57,13 +62,38 @@ engine::Routine GameDataManager::AddAtomRoutine() {
         ++times;
         AddEX(1);
         if (times > 4) {
-            AddAtom(ClampToInt(std::ceil(static_cast<double>(moneyBonusMulti * static_cast<float>(GetAllAtomProduct())))));
+            const int credit = CreditPerSecond();
+            AddAtom(credit);
+            stats.secondsPlayed += 1;
+            stats.NoteProduction(PlayStats::SingleAtoms(credit, moneyNumLevel));
             mainGameController->RefreshListData();
-            // So that a crash loses at most this beat's production.
+            // So that a crash loses at most this beat's production; the statistics ride along.
+            stats.Store();
             if (!RecordWasReset()) GameData::WriteProduction(nowAllPlanetData);
             times = 0;
         }
     }
+}
+
+int GameDataManager::CreditPerSecond() {
+    return ClampToInt(std::ceil(static_cast<double>(moneyBonusMulti * static_cast<float>(GetAllAtomProduct()))));
+}
+
+GameDataManager::ProductionBreakdown GameDataManager::BreakdownOfProduction() {
+    ProductionBreakdown breakdown;
+    if (const auto* list = CurrentPlanetList()) {
+        for (int i = 0; i < static_cast<int>(list->size()); ++i) {
+            breakdown.bodies.push_back(ToMoneyLevelUnits(GetProductAtIndex(i), moneyNumLevel, galaxyIndex));
+        }
+    }
+    breakdown.base = GetAllAtomProduct();
+    breakdown.total = CreditPerSecond();
+    const int boosted =
+        IsBoosted() ? ClampToInt(std::ceil(static_cast<double>(BoostMulti * static_cast<float>(breakdown.base))))
+                    : breakdown.base;
+    breakdown.boost = boosted - breakdown.base;
+    breakdown.satellites = breakdown.total - boosted;
+    return breakdown;
 }
 
 std::vector<PlanetData>* GameDataManager::CurrentPlanetList() { return nowAllPlanetData.PlanetList(galaxyIndex); }
@@ -106,7 +136,7 @@ int GameDataManager::ToMoneyLevelUnits(int amount, int m, int g) {
 }
 
 int GameDataManager::PriceOf(int index, int g, int n, int galaxy) {
-    const std::uint32_t k = (galaxy == 3 || galaxy == 4) ? 2u : 1u;
+    const std::uint32_t k = GalaxyPriceFactor(galaxy);
     const auto c = [index](int grade) { return static_cast<std::uint32_t>(GameData::GetUpgradeMoney(index, grade)); };
     switch (n) {
         case 1: return Wrap(k * c(g));
@@ -120,20 +150,57 @@ int GameDataManager::PriceOfGrades(int index, int g, int count, int galaxy) {
     if (count <= 0) return 0;
     if (count == 1 || count == 10 || count == 100) return PriceOf(index, g, count, galaxy);
     // The x10 and xMax rule, k x (c(g) + c(g + count)) x count / 2, over the grades left.
-    const std::uint32_t k = (galaxy == 3 || galaxy == 4) ? 2u : 1u;
+    const std::uint32_t k = GalaxyPriceFactor(galaxy);
     const auto c = [index](int grade) { return static_cast<std::uint32_t>(GameData::GetUpgradeMoney(index, grade)); };
     return Wrap(k * (c(g) + c(g + count)) * static_cast<std::uint32_t>(count)) >> 1;
+}
+
+std::int64_t GameDataManager::ExactPriceOfGrades(int index, int g, int count, int galaxy) {
+    if (count <= 0) return 0;
+    const std::int64_t k = GalaxyPriceFactor(galaxy);
+    const std::int64_t first = GameData::GetUpgradeMoney(index, g);
+    if (count == 1) return k * first;
+    return k * (first + GameData::GetUpgradeMoney(index, SaturatingAdd(g, count))) * count / 2;
+}
+
+bool GameDataManager::BuysAffordable() const {
+    return panelIncreaseNum == XMaxGrades && GameOptions::IsXMaxAffordable();
+}
+
+int GameDataManager::AffordableGrades(int index, int g, int left) const {
+    // A price stays a count in the galaxy's unit, and the balance pays it in the money level's.
+    const auto affordable = [&](int count) {
+        const std::int64_t price = ExactPriceOfGrades(index, g, count, galaxyIndex);
+        return price <= INT_MAX &&
+               CheckAtomEnough(ToMoneyLevelUnits(static_cast<int>(price), moneyNumLevel, galaxyIndex));
+    };
+    // Prices rise with the count, so the largest affordable count is found by halving.
+    int low = 1;
+    int high = left;
+    while (low < high) {
+        const int middle = low + (high - low + 1) / 2;
+        if (affordable(middle)) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return low;
 }
 
 int GameDataManager::GradesToBuy(int index) {
     const PlanetData* entry = EntryAt(index);
     if (!entry) return 0;
     const long long left = static_cast<long long>(GameData::GetPlanetGradeMax(index, galaxyIndex)) - entry->grade;
+    if (left > 0 && BuysAffordable()) return AffordableGrades(index, entry->grade, static_cast<int>(left));
     return static_cast<int>(std::clamp<long long>(left, 0, panelIncreaseNum));
 }
 
 int GameDataManager::GetUpgradeMoneyAtIndex(int index) {
-    return PriceOfGrades(index, GetGradeAtIndex(index), GradesToBuy(index), galaxyIndex);
+    const int grade = GetGradeAtIndex(index);
+    const int count = GradesToBuy(index);
+    if (BuysAffordable()) return ClampToInt(static_cast<double>(ExactPriceOfGrades(index, grade, count, galaxyIndex)));
+    return PriceOfGrades(index, grade, count, galaxyIndex);
 }
 
 GameDataManager::PurchaseQuote GameDataManager::QuotePurchase(int index) {
@@ -155,6 +222,24 @@ int GameDataManager::TapAmount() {
     return IsBoosted() ? ClampToInt(3.0 * half) : half;
 }
 
+int GameDataManager::PayTap(bool byPlayer) {
+    const int amount = TapAmount();
+    (byPlayer ? stats.taps : stats.autoTaps) += 1;
+    AddAtom(amount);
+    return amount;
+}
+
+void GameDataManager::CountWatchedVideo(engine::World& world) {
+    if (auto* manager = world.FindObjectOfType<GameDataManager>()) {
+        manager->stats.videosWatched += 1;
+        return;
+    }
+    PlayStats stored = PlayStats::Load();
+    stored.videosWatched += 1;
+    stored.Store();
+    engine::PlayerPrefs::Save();
+}
+
 void GameDataManager::BeginBoost(int obtainedSatellites) {
     moneyBonusMulti = BoostMulti + BoostPerSatellite * static_cast<float>(obtainedSatellites);
     mainCanvasController->ChangeProductSpeedText(GetAllAtomProduct());
@@ -165,16 +250,24 @@ void GameDataManager::EndBoost() {
     mainCanvasController->ChangeProductSpeedText(GetAllAtomProduct());
 }
 
-void GameDataManager::AddAtom(int add) {
-    const std::int32_t sum = Wrap(static_cast<std::uint32_t>(nowAllPlanetData.atomNum) + static_cast<std::uint32_t>(add));
-    nowAllPlanetData.atomNum = sum < 0 ? kSaturatedAtoms : sum;
+void GameDataManager::ChangeAtoms(int count) {
+    nowAllPlanetData.atomNum = count;
     mainCanvasController->ChangeAtomText(nowAllPlanetData.atomNum);
 }
 
+void GameDataManager::AddAtom(int add) {
+    const std::int32_t before = nowAllPlanetData.atomNum;
+    const std::int32_t sum = Wrap(static_cast<std::uint32_t>(before) + static_cast<std::uint32_t>(add));
+    const std::int32_t after = sum < 0 ? kSaturatedAtoms : sum;
+    // What the balance really gained is what was earned (nothing at the cap).
+    if (after > before) {
+        stats.EarnAtoms(galaxyIndex, PlayStats::SingleAtoms(static_cast<std::int64_t>(after) - before, moneyNumLevel));
+    }
+    ChangeAtoms(after);
+}
+
 void GameDataManager::ReduceAtomCount(int count) {
-    nowAllPlanetData.atomNum =
-        Wrap(static_cast<std::uint32_t>(nowAllPlanetData.atomNum) - static_cast<std::uint32_t>(count));
-    mainCanvasController->ChangeAtomText(nowAllPlanetData.atomNum);
+    ChangeAtoms(Wrap(static_cast<std::uint32_t>(nowAllPlanetData.atomNum) - static_cast<std::uint32_t>(count)));
 }
 
 void GameDataManager::AddEX(int add) {
@@ -198,10 +291,24 @@ void GameDataManager::UpgradeLevel() {
     nowAllPlanetData.ex = 0;
 }
 
-bool GameDataManager::UpdatePlanetGradeAt(int index) {
+bool GameDataManager::UpdatePlanetGradeAt(int index) { return AddGradesAt(index, panelIncreaseNum); }
+
+bool GameDataManager::RaiseBoughtGrades(int index, const PurchaseQuote& quote) {
+    // Counted before the grades are saved, so the save holds it.
+    stats.purchases += 1;
+    if (AddGradesAt(index, quote.grades)) return true;
+    stats.purchases -= 1;
+    return false;
+}
+
+// The atoms go back as they were taken: not counted as earned.
+void GameDataManager::RefundPurchase(const PurchaseQuote& quote) {
+    ChangeAtoms(Wrap(static_cast<std::uint32_t>(nowAllPlanetData.atomNum) + static_cast<std::uint32_t>(quote.price)));
+}
+
+bool GameDataManager::AddGradesAt(int index, int increase) {
     auto* list = CurrentPlanetList();
     if (!list || index < 0 || index >= static_cast<int>(list->size())) return false;
-    int increase = panelIncreaseNum;
     PlanetData& entry = (*list)[static_cast<size_t>(index)];
     const int max = GameData::GetPlanetGradeMax(index);
     if (entry.grade == max) {
@@ -231,13 +338,23 @@ void GameDataManager::AddNewPlanetData(int _index) {
     mainGameController->AddNewPlane(_index);
 }
 
-void GameDataManager::SaveDataOnce() { GameData::SaveDataWhenLeave(nowAllPlanetData); }
+// The statistics are written first, so the record's save carries both to disk at once.
+void GameDataManager::SaveDataOnce() {
+    stats.Store();
+    GameData::SaveDataWhenLeave(nowAllPlanetData);
+}
 
 // An emptied record means a reset just happened; saving now would undo it.
 bool GameDataManager::RecordWasReset() { return engine::PlayerPrefs::GetString(GameData::ALL_GAME_DATA).empty(); }
 
+// The statistics outlive a reset, so they are saved either way.
 void GameDataManager::SaveUnlessReset() {
-    if (!RecordWasReset()) SaveDataOnce();
+    if (!RecordWasReset()) {
+        SaveDataOnce();
+        return;
+    }
+    stats.Store();
+    engine::PlayerPrefs::Save();
 }
 
 void GameDataManager::OnDisable() {

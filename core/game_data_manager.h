@@ -4,16 +4,22 @@
 // purchase size, unlocks bodies, raises the player level, and saves the record at every
 // purchase, pause, quit and scene exit. Lives on "MainContainer". The galaxy and the money level
 // are taken from the store when it wakes; the beat reads only memory.
+#include <cstdint>
 #include <vector>
 
 #include "core/achievement_store.h"
 #include "core/all_planet_data.h"
 #include "core/galaxy_assembly.h"
+#include "core/play_stats.h"
 #include "core/game_data.h"
 #include "core/port.h"
 #include "core/production_display.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
+
+namespace engine {
+class World;
+}
 
 class GameDataManager : public engine::Component {
 public:
@@ -22,6 +28,8 @@ public:
     static constexpr float BoostPerSatellite = 0.2f;
 
     AllPlanetData nowAllPlanetData;
+    // The live statistics, written with every write of the record.
+    PlayStats stats;
     Port<ProductionDisplay> mainCanvasController;
     Port<GalaxyAssembly> mainGameController;
     // The achievement records, on this object; saved with the record, by galaxy slot.
@@ -32,6 +40,7 @@ public:
     int moneyNumLevel = 0;
     // Grades one purchase buys: 1, 10 or 100 (the HUD's x1, x10 and xMax).
     int panelIncreaseNum = 1;
+    static constexpr int XMaxGrades = 100;
 
     // What a purchase of body `index` at the chosen size would do, without doing it.
     struct PurchaseQuote {
@@ -57,14 +66,33 @@ public:
     void UpgradeLevel();
     void SaveDataOnce();
 
+    // Where the production per second comes from, each part in the money level's unit.
+    struct ProductionBreakdown {
+        std::vector<int> bodies;  // each body's own, in body order
+        int base = 0;             // the bodies together
+        int boost = 0;            // what a running boost adds
+        int satellites = 0;       // what the galaxy's satellites add to a running boost
+        int total = 0;            // what each second credits
+    };
+    ProductionBreakdown BreakdownOfProduction();
+
     PurchaseQuote QuotePurchase(int index);
     // The one entry for buying grades: checks the quote, then pays, applies and saves. A refused
     // purchase changes nothing.
     bool Purchase(int index);
+    // The steps of BuyGrades after the payment: the quoted grades added and the purchase counted,
+    // or the payment given back when they cannot be.
+    bool RaiseBoughtGrades(int index, const PurchaseQuote& quote);
+    void RefundPurchase(const PurchaseQuote& quote);
     void SetPanelAddNum(int num) { panelIncreaseNum = num; }
     // The atoms one tap earns now: half the production per second (at least 1), tripled while
     // a boost runs.
     int TapAmount();
+    // Pays one tap and counts it (the player's own or the auto-tap's); returns the atoms it paid.
+    int PayTap(bool byPlayer);
+    // A rewarded video watched to the end: counted in the live statistics while a galaxy is
+    // played, else straight in the store, saved at once.
+    static void CountWatchedVideo(engine::World& world);
     bool IsBoosted() const { return moneyBonusMulti >= BoostMulti; }
     void BeginBoost(int obtainedSatellites);
     void EndBoost();
@@ -84,14 +112,27 @@ protected:
 
 private:
     engine::Routine AddAtomRoutine();
+    // The production per second with the boost's multiplier, rounded up: what each second credits.
+    int CreditPerSecond();
+    void ChangeAtoms(int count);
     void FindPartners();
     void SaveUnlessReset();
     static bool RecordWasReset();
     int AchievementSlot() const { return galaxyIndex - 1; }
     PlanetData* EntryAt(int index);
-    // Grades the next purchase of body `index` adds: the size, or what is left below the maximum.
+    // Grades the next purchase of body `index` adds: the size, or what is left below the maximum;
+    // with xMax buying what the balance pays for, that many of the grades left.
     int GradesToBuy(int index);
+    bool BuysAffordable() const;
+    // The most of the `left` grades from grade `g` the balance pays for, at least one (so the row
+    // still shows what the next grade costs).
+    int AffordableGrades(int index, int g, int left) const;
+    // Adds `increase` grades to body `index` (fewer where the maximum cuts it short): the rule of
+    // UpdatePlanetGradeAt for any count.
+    bool AddGradesAt(int index, int increase);
     // PriceOf's rule for any number of grades, so a purchase the maximum cuts short pays only for
     // the grades it adds; `g + count` stays within the body's maximum.
     static int PriceOfGrades(int index, int g, int count, int galaxy);
+    // The same rule without wrapping, for the counts xMax may pick when it buys what is affordable.
+    static std::int64_t ExactPriceOfGrades(int index, int g, int count, int galaxy);
 };

@@ -7,7 +7,7 @@ bool BuyGrades(Production& production, int index) {
     const auto quote = production.QuotePurchase(index);
     if (!quote.allowed) return false;
     production.ReduceAtomCount(quote.price);
-    if (production.UpdatePlanetGradeAt(index)) return true;
-    production.AddAtom(quote.price);
+    if (production.RaiseBoughtGrades(index, quote)) return true;
+    production.RefundPurchase(quote);
     return false;
 }

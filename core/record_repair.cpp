@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numeric>
 
@@ -106,6 +108,40 @@ std::vector<std::string> Repair(SinglePlanetEntity& entity) {
     return repaired;
 }
 
+namespace {
+
+void ClampCount(std::int64_t& value, const char* name, std::vector<std::string>& repaired) {
+    if (value >= 0) return;
+    value = 0;
+    repaired.emplace_back(name);
+}
+
+void ClampAmount(double& value, std::string name, std::vector<std::string>& repaired) {
+    if (std::isfinite(value) && value >= 0.0) return;
+    value = 0.0;
+    repaired.push_back(std::move(name));
+}
+
+}  // namespace
+
+std::vector<std::string> Repair(PlayStats& stats) {
+    std::vector<std::string> repaired;
+    ClampCount(stats.secondsPlayed, "secondsPlayed", repaired);
+    ClampCount(stats.taps, "taps", repaired);
+    ClampCount(stats.autoTaps, "autoTaps", repaired);
+    ClampCount(stats.purchases, "purchases", repaired);
+    ClampCount(stats.videosWatched, "videosWatched", repaired);
+    ClampAmount(stats.bestProduction, "bestProduction", repaired);
+    if (stats.atomsEarned.size() != static_cast<size_t>(PlayStats::GalaxyCount)) {
+        stats.atomsEarned.resize(PlayStats::GalaxyCount, 0.0);
+        repaired.emplace_back("atomsEarned");
+    }
+    for (size_t i = 0; i < stats.atomsEarned.size(); ++i) {
+        ClampAmount(stats.atomsEarned[i], fmt::format("atomsEarned[{}]", i), repaired);
+    }
+    return repaired;
+}
+
 std::vector<std::string> RepairRecordKeys() {
     std::vector<std::string> repaired;
     ClampKey(GameData::MONEY_NUM_LEVEL, 0, kMoneyLevelMax, repaired);
@@ -120,6 +156,7 @@ std::vector<std::string> RepairRecordKeys() {
 std::string ProblemWithRecords(const engine::PrefEntries& entries) {
     std::string problem = ProblemWith<AllPlanetData>(entries, GameData::ALL_GAME_DATA);
     if (problem.empty()) problem = ProblemWith<SinglePlanetEntity>(entries, GameData::CURRENT_SINGLE_PLANET_DATA);
+    if (problem.empty()) problem = ProblemWith<PlayStats>(entries, PlayStats::PREF_PLAY_STATS);
     return problem;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/all_planet_data.h"
+#include "core/play_stats.h"
 #include "core/single_planet_entity.h"
 #include "engine/prefs/prefs_backend.h"
 
@@ -23,6 +24,8 @@ void KeepBackup(std::string_view key, const std::string& text);
 // record was valid (and is then left exactly as it was).
 std::vector<std::string> Repair(AllPlanetData& data);
 std::vector<std::string> Repair(SinglePlanetEntity& entity);
+// Counts below zero, amounts that are negative or not finite, and a galaxy list of another length.
+std::vector<std::string> Repair(PlayStats& stats);
 // The same for the keys the record is played with (money level 0 to 5, galaxy 1 to 6), in
 // the store, each old value kept under its backup key; logs one line when it repaired any.
 std::vector<std::string> RepairRecordKeys();

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include <fmt/format.h>
 
 #include "app/look.h"
+#include "app/base_context.h"
 #include "app/scene_names.h"
+#include "app/view_stack_root.h"
 #include "bodies/satellite_data.h"
 #include "bodies/vfx_helper.h"
 #include "core/clamp_to_int.h"
@@ -33,7 +36,8 @@ constexpr int kTestMoneySeconds = 10000;
 constexpr float kTapDepth = 5.0f;
 constexpr float kLayerTipFade = 1.0f;
 constexpr float kLayerTipHold = 2.0f;
-constexpr std::array<int, 3> kIncreaseOfSize{1, 10, 100};
+const engine::vec4 kDimmed{1.0f, 1.0f, 1.0f, static_cast<float>(0x88) / 255.0f};
+constexpr std::array<int, 3> kIncreaseOfSize{1, 10, GameDataManager::XMaxGrades};
 
 }  // namespace
 
@@ -173,10 +177,10 @@ void MainCanvasController::ClickTouchMoney(int viber) {
         const engine::vec2 screen = clickTouchTrans->ScreenRect().center();
         position = mainCamera->ScreenToWorldPoint(engine::vec3(screen, kTapDepth));
     }
+    // viber 1 is the player's own tap; the auto-tap passes 0.
     GameDataManager* production = Production();
-    const int amount = production ? production->TapAmount() : 1;
+    const int amount = production ? production->PayTap(viber == 1) : 1;
     if (mainView && mainView->activeSelf() && mVfxHelper) mVfxHelper->PlayTouchPop(position, amount);
-    AddAtom(amount);
     if (viber == 1) HapticManager::Vibrate(ImpactFeedback::Light);
     if (MyAudioHelper* audio = MyAudioHelper::instance.get()) audio->PlayTapPointAudio();
 }
@@ -243,4 +247,10 @@ void MainCanvasController::TestAddMoney() { AddAtom(ProductionTimes(kTestMoneySe
 void MainCanvasController::ClearSatellitesAndAchievements() {
     SatelliteData::ClearSateData(GameData::GetCurrentGalaxyIndex(), world().resources());
     achievements->ClearAllData();
+}
+
+void MainCanvasController::ClickStatisticsBtn() {
+    ViewStackRoot* root = ViewStackRoot::Find(world());
+    if (!root || root->contextManager()->HasViewAboveBottom()) return;
+    root->contextManager()->Push(std::make_unique<StatisticsViewContext>());
 }

@@ -128,6 +128,8 @@ public:
     void ClickOpenShopCanvas();
     void ClickShowAchievementView() { popups.ClickShowAchievementView(); }
     void ClickBlackholeBtn();
+    // Pushes the statistics over the HUD on the scene's view stack (once: not over itself).
+    void ClickStatisticsBtn();
     void ClickUniverseBtn() { telescope.ClickUniverseBtn(); }
     void ClickBackTelescopeBtn() { telescope.ClickBackTelescopeBtn(); }
     void ClickTelescopeSpeedBtn() { telescope.ClickTelescopeSpeedBtn(); }

@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <string>
+
 #include "app/localized_label.h"
 #include "app/look.h"
 #include "app/my_language_helper.h"
+#include "app/view_stack_root.h"
 #include "app/ui_factory.h"
 #include "engine/scene/world.h"
 #include "engine/ui/animator.h"
@@ -184,6 +187,17 @@ void BuildLeftColumn(GameObject& view, Hud& hud) {
     IconIn(convert.gameObject(), "Diamond", "UI/Icons/Diamond", Look::Diamond(), 40.0f, {-20.0f, 12.0f});
     IconIn(convert.gameObject(), "Atom", "UI/Icons/Atom", Look::Atom(), 44.0f, {18.0f, -14.0f});
     BindClick(convert, &hud, &Hud::ClickConversionBtn);
+
+    engine::Button& stats = SideButton(column, "StatisticsBtn", 3, "Hud_Stats");
+    // A bar chart of three rising bars.
+    for (int i = 0; i < 3; ++i) {
+        const float height = 22.0f + 14.0f * static_cast<float>(i);
+        GameObject& bar = HudWidgets::Child(stats.gameObject(), "Bar_" + std::to_string(i), {0.5f, 0.5f},
+                                            {-20.0f + 20.0f * static_cast<float>(i), height * 0.5f - 22.0f},
+                                            {14.0f, height});
+        HudWidgets::Picture(bar, "UI/Square", Look::Positive()).raycastTarget = false;
+    }
+    BindClick(stats, &hud, &Hud::ClickStatisticsBtn);
 }
 
 void BuildRightColumn(GameObject& view, Hud& hud) {
@@ -341,6 +355,8 @@ void BuildTelescope(GameObject& canvas, Hud& hud) {
 GameObject& BuildMainHud(engine::World& world) {
     GameObject& canvas = UiFactory::CreateCanvas(world);
     auto* hud = canvas.AddComponent<MainCanvasController>();
+    // The statistics are pushed over the HUD, which stays the bottom of this stack.
+    canvas.AddComponent<GameRoot>()->overHud = true;
     GameObject& view = UiFactory::CreateStretched(canvas, "MainView");
     hud->mainView = &view;
     BuildTapArea(view, *hud);

@@ -48,10 +48,11 @@ void Close(engine::GameObject& view) {
     }
 }
 
-// The stack's top view when something lies above the root view (the map is never closed).
+// The stack's top view when something lies above its bottom (the map, never closed; over the
+// HUD the stack has no bottom view of its own).
 bool CloseStackedView(engine::World& world) {
     ViewStackRoot* root = ViewStackRoot::Find(world);
-    if (!root || root->contextManager()->size() < 2) return false;
+    if (!root || !root->contextManager()->HasViewAboveBottom()) return false;
     ContextManager& stack = *root->contextManager();
     engine::GameObject* view = root->uiManager()->GetSingleUI(stack.PeekOrNull()->ViewType);
     engine::Button* close = view ? CloseButtonOf(*view) : nullptr;

@@ -63,6 +63,9 @@ public:
     PurchaseQuote QuotePurchase(int index) const;
     // Checks the quote, then pays, raises the grade and saves; a refused purchase changes nothing.
     bool Purchase(int index);
+    // The steps of BuyGrades after the payment: the grade raised, or the payment given back.
+    bool RaiseBoughtGrades(int index, const PurchaseQuote& /*quote*/) { return UpdatePlanetGradeAt(index); }
+    void RefundPurchase(const PurchaseQuote& quote) { AddAtom(quote.price); }
     // The price of `count` grades of part `index` from grade `grade`: each grade g costs
     // 20 x (index + 1) x (g + 1), so a part pays for itself in about 20 x (g + 1) seconds.
     static int PriceOf(int index, int grade, int count);

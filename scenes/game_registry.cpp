@@ -14,6 +14,7 @@
 #include "core/game_data.h"
 #include "game/dialog_templates.h"
 #include "game/galaxy_system.h"
+#include "game/statistics_view_template.h"
 #include "progression/galaxy_map_layout.h"
 #include "rewards/achievement_view_template.h"
 #include "rewards/meteor_templates.h"
@@ -57,6 +58,7 @@ void RegisterGame(engine::World& world) {
     RegisterAchievementTemplates(world.resources());
     RegisterMeteorTemplates(world.resources());
     RegisterDialogTemplates(world.resources());
+    RegisterStatisticsViewTemplate(world.resources());
     RegisterOfferTemplates(world.resources());
     RegisterDailyRewardTemplates(world.resources());
     RegisterShopCanvasTemplate(world.resources());

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/loom.h"
+#include "core/game_data_manager.h"
 #include "engine/core/log.h"
 #include "services/ad_ports.h"
 
@@ -113,6 +114,8 @@ void AdsManager::EndShow(bool paid) {
     const auto outcome = paid ? std::move(sucAction) : std::move(failAction);
     sucAction = nullptr;
     failAction = nullptr;
+    // Counted before the reward, which may leave the scene.
+    if (paid) GameDataManager::CountWatchedVideo(world());
     if (outcome) outcome();
     RestoreClockAndMusic();
 }

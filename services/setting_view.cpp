@@ -1,12 +1,11 @@
 #include "services/setting_view.h"
 
 #include <array>
-#include <utility>
 
 #include "app/language_listener.h"
 #include "app/my_language_helper.h"
-#include "app/view_stack_root.h"
 #include "core/constants.h"
+#include "core/game_options.h"
 #include "core/system_language.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/transform.h"
@@ -23,43 +22,9 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 }  // namespace
 
-void SettingView::SetTrigger(const char* trigger) {
-    if (_animator) _animator->SetTrigger(trigger);
-}
-
 void SettingView::OnEnter(BaseContext& context) {
-    // A cached screen comes back from hiding, even in the middle of its exit.
-    StopCoroutine(hideRoutine_);
-    gameObject().SetActive(true);
-    AnimateView::OnEnter(context);
-    TakePopFrom(context);
+    StackedView::OnEnter(context);
     Inint();
-}
-
-void SettingView::OnExit(BaseContext& context) {
-    AnimateView::OnExit(context);
-    StopCoroutine(hideRoutine_);
-    hideRoutine_ = StartCoroutine(HideAfterExit());
-}
-
-// The screen pauses and resumes with the same animations it enters and leaves with.
-void SettingView::OnPause(BaseContext&) { SetTrigger("OnExit"); }
-void SettingView::OnResume(BaseContext&) { SetTrigger("OnEnter"); }
-
-void SettingView::TakePopFrom(BaseContext& context) {
-    popViewStack = nullptr;
-    ViewStackRoot* root = ViewStackRoot::Find(world());
-    // Only the stack that has just entered this screen may be popped by it.
-    if (!root || root->contextManager()->PeekOrNull() != &context) return;
-    const engine::Ref<ViewStackRoot> stack(root);
-    popViewStack = [stack] {
-        if (stack) stack->contextManager()->Pop();
-    };
-}
-
-engine::Routine SettingView::HideAfterExit() {
-    co_await engine::WaitForSeconds(ExitSeconds);
-    gameObject().SetActive(false);
 }
 
 engine::Transform* SettingView::LanguageButton(int type) const {
@@ -73,6 +38,7 @@ void SettingView::Inint() {
     isCloseViber = !Constants::IsUseViber();
     Show(musicCloseObj, isCloseAudio);
     Show(shockCloseObj, isCloseViber);
+    ShowOptions();
     languageType = MyLanguageHelper::GetLanguageIndex();
     // A stored index without a button (never chosen, or out of range) starts from English.
     if (!LanguageButton(languageType)) languageType = 1;
@@ -120,6 +86,23 @@ void SettingView::ShockBtnClick() {
     Show(shockCloseObj, isCloseViber);
 }
 
+// The example amount reads 12 345 atoms in each notation: 12.35K, 1.23e4, 12.35e3.
+void SettingView::ShowOptions() {
+    static constexpr int kExampleAmount = 12345;
+    if (notationText) notationText->text = Constants::FormatBigMoney(kExampleAmount, 0, GameOptions::GetNumberNotation());
+    Show(xMaxCloseObj, !GameOptions::IsXMaxAffordable());
+}
+
+void SettingView::NotationBtnClick() {
+    GameOptions::SetNumberNotation(GameOptions::NextNotation(GameOptions::GetNumberNotation()));
+    ShowOptions();
+}
+
+void SettingView::XMaxBtnClick() {
+    GameOptions::SetXMaxAffordable(!GameOptions::IsXMaxAffordable());
+    ShowOptions();
+}
+
 void SettingView::OpenLanguageBtnClick() {
     Show(settingViewObj, false);
     Show(languageViewObj, true);
@@ -133,13 +116,7 @@ void SettingView::CloseLanguageBtnClick() {
 
 void SettingView::CloseSettingView() {
     galaxyView->OpenTitle();
-    if (!popViewStack) {
-        gameObject().SetActive(false);
-        return;
-    }
-    // Once only: a second click during the exit animation must not pop the map beneath.
-    const std::function<void()> pop = std::exchange(popViewStack, nullptr);
-    pop();
+    PopOrHide();
 }
 
 std::string SettingView::LanguageEndonym(int type) {

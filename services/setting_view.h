@@ -1,27 +1,21 @@
 #pragma once
-// The settings screen: the music and vibration switches and the panel of ten languages. A view
-// of the galaxy map's view stack: the stack calls OnEnter, OnExit, OnPause and OnResume, and
-// the close button pops the stack that entered it (`popViewStack`; with none, as when the
-// screen is laid over another scene on its own, the screen just hides). It hides itself once
-// its exit animation has played, and stays cached for the next push.
-#include <functional>
+// The settings screen: the music and vibration switches, the number notation, xMax's purchase
+// rule and the panel of ten languages. A view of the galaxy map's view stack (a `StackedView`:
+// its close button pops the stack that entered it; it hides once its exit has played).
 #include <string>
 #include <vector>
 
-#include "app/base_view.h"
+#include "app/stacked_view.h"
 #include "core/port.h"
 #include "engine/core/ref.h"
-#include "engine/routine/routine.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
 #include "services/galaxy_map_texts.h"
 
-class SettingView : public AnimateView {
+class SettingView : public StackedView {
 public:
     static constexpr const char* TemplatePath = "Views/Home/SettingView";
     static constexpr int LanguageCount = 10;
-    // The length of the exit animation, after which the screen hides.
-    static constexpr float ExitSeconds = 0.2f;
 
     bool isCloseAudio = false;
     bool isCloseViber = false;
@@ -38,16 +32,18 @@ public:
     std::vector<engine::Ref<engine::Text>> languageNameTexts;
     // The chosen language's name on the main panel's language row.
     engine::Ref<engine::Text> languageText;
-    std::function<void()> popViewStack;
+    // The chosen number notation, shown as an example amount written in it.
+    engine::Ref<engine::Text> notationText;
+    // The "off" cover of the switch that lets xMax buy as many grades as the balance pays for.
+    engine::Ref<engine::GameObject> xMaxCloseObj;
 
     void OnEnter(BaseContext& context) override;
-    void OnExit(BaseContext& context) override;
-    void OnPause(BaseContext& context) override;
-    void OnResume(BaseContext& context) override;
 
     void Inint();
     void MusicBtnClick();
     void ShockBtnClick();
+    void NotationBtnClick();
+    void XMaxBtnClick();
     void OpenLanguageBtnClick();
     void CloseLanguageBtnClick();
     void CloseSettingView();
@@ -57,11 +53,7 @@ public:
     static std::string LanguageEndonym(int type);
 
 private:
-    void SetTrigger(const char* trigger);
-    void TakePopFrom(BaseContext& context);
-    engine::Routine HideAfterExit();
     void RefreshTexts();
+    void ShowOptions();
     engine::Transform* LanguageButton(int type) const;
-
-    engine::RoutineHandle hideRoutine_;
 };

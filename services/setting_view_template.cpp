@@ -18,12 +18,12 @@ using engine::vec4;
 
 namespace {
 
-constexpr vec2 kPanelSize{880.0f, 1000.0f};
+constexpr vec2 kPanelSize{880.0f, 1340.0f};
 constexpr vec2 kLanguagePanelSize{900.0f, 1240.0f};
 constexpr vec2 kRowSize{760.0f, 140.0f};
 constexpr vec2 kSwitchSize{220.0f, 96.0f};
 constexpr vec2 kLanguageButtonSize{380.0f, 150.0f};
-constexpr float kFirstRow = 200.0f;
+constexpr float kFirstRow = 370.0f;
 constexpr float kRowGap = 170.0f;
 // Labels and switches keep this far from the ends of their row (anchors are also pivots).
 constexpr float kInset = 40.0f;
@@ -84,6 +84,20 @@ GameObject& SwitchRow(SettingView& view, GameObject& panel, const char* name, co
     return cover;
 }
 
+// A row that opens or cycles a choice: the name on the left, the choice on the right.
+engine::Text& ValueRow(SettingView& view, GameObject& panel, const char* name, const char* term, float y,
+                       void (SettingView::*handler)()) {
+    GameObject& row = UiFactory::CreateAnchored(panel, name, {0.5f, 0.5f}, {0.0f, y}, kRowSize);
+    Rounded(row, Look::SpaceHigh(), Look::SpaceHigh(), kRowSize.y * 0.5f, "ValueRow");
+    ButtonOn(row, view, handler);
+    LocalLabel(row, "NameText", term, {0.0f, 0.5f}, {kInset, 0.0f}, {kRowSize.x * 0.55f, kRowSize.y},
+               engine::TextAnchor::MiddleLeft);
+    engine::Text& value = Label(row, "ValueText", "", Look::TextBody, {1.0f, 0.5f}, {-kInset, 0.0f},
+                                {kRowSize.x * 0.4f, kRowSize.y}, engine::TextAnchor::MiddleRight);
+    value.color = Look::Atom();
+    return value;
+}
+
 // "CloseBtn" at the foot of a panel; Escape on the desktop finds it by that name.
 void CloseButton(SettingView& view, GameObject& panel, void (SettingView::*handler)()) {
     GameObject& close = UiFactory::CreateAnchored(panel, "CloseBtn", {0.5f, 0.0f}, {0.0f, 130.0f}, {360.0f, 110.0f});
@@ -101,15 +115,12 @@ void BuildMainPanel(SettingView& view, GameObject& root) {
     view.musicCloseObj = &SwitchRow(view, panel, "MusicBtn", "Setting_Music", kFirstRow, &SettingView::MusicBtnClick);
     view.shockCloseObj =
         &SwitchRow(view, panel, "ShockBtn", "Setting_Vibration", kFirstRow - kRowGap, &SettingView::ShockBtnClick);
-    GameObject& language =
-        UiFactory::CreateAnchored(panel, "LanguageBtn", {0.5f, 0.5f}, {0.0f, kFirstRow - 2.0f * kRowGap}, kRowSize);
-    Rounded(language, Look::SpaceHigh(), Look::SpaceHigh(), kRowSize.y * 0.5f, "LanguageRow");
-    ButtonOn(language, view, &SettingView::OpenLanguageBtnClick);
-    LocalLabel(language, "NameText", "Setting_Language", {0.0f, 0.5f}, {kInset, 0.0f},
-               {kRowSize.x * 0.5f, kRowSize.y}, engine::TextAnchor::MiddleLeft);
-    view.languageText = &Label(language, "ValueText", "", Look::TextBody, {1.0f, 0.5f}, {-kInset, 0.0f},
-                               {kRowSize.x * 0.45f, kRowSize.y}, engine::TextAnchor::MiddleRight);
-    view.languageText->color = Look::Atom();
+    view.languageText = &ValueRow(view, panel, "LanguageBtn", "Setting_Language", kFirstRow - 2.0f * kRowGap,
+                                  &SettingView::OpenLanguageBtnClick);
+    view.notationText = &ValueRow(view, panel, "NotationBtn", "Setting_Notation", kFirstRow - 3.0f * kRowGap,
+                                  &SettingView::NotationBtnClick);
+    view.xMaxCloseObj = &SwitchRow(view, panel, "XMaxBtn", "Setting_XMaxAffordable", kFirstRow - 4.0f * kRowGap,
+                                   &SettingView::XMaxBtnClick);
     CloseButton(view, panel, &SettingView::CloseSettingView);
 }
 
@@ -144,14 +155,9 @@ void BuildLanguagePanel(SettingView& view, GameObject& root) {
 }
 
 GameObject& BuildSettingView(engine::World& world) {
-    GameObject& root = world.CreateObject("SettingView");
-    root.AddComponent<engine::RectTransform>()->Stretch(0.0f);
-    UiFactory::AddImage(root, Look::Rgb(0x000000, 0.6f));
+    GameObject& root = StackedView::CreateDimmedRoot(world, "SettingView");
     auto* view = root.AddComponent<SettingView>();
-    auto* animator = root.AddComponent<engine::Animator>();
-    animator->AddTrigger("OnEnter", engine::Animator::PopIn(0.25f, 0.3f));
-    animator->AddTrigger("OnExit", engine::Animator::ScaleTo(0.0f, SettingView::ExitSeconds));
-    view->_animator = animator;
+    view->AddEnterExitAnimations();
     BuildMainPanel(*view, root);
     BuildLanguagePanel(*view, root);
     return root;

@@ -162,4 +162,35 @@ TEST_F(ViewStackTest, TheFrameworkTableServesLocalizedTextsAndReadsMissingIdsAsT
     EXPECT_EQ(text->text, "Galaxies");
 }
 
+// The game's stack over its HUD: the canvas keeps the HUD, nothing opens at start, and a view
+// pushed over the HUD is the one the player may close.
+TEST_F(ViewStackTest, ARootOverAHudKeepsTheCanvasAndStartsEmpty) {
+    RegisterView(UIType::StatisticsView, "Statistics");
+    canvas = &world.CreateObject("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    world.CreateObject("MainView", &canvas->transform());
+    auto* root = canvas->AddComponent<GameRoot>();
+    root->overHud = true;
+    Frames(1);
+    ASSERT_NE(ViewStackRoot::Find(world), nullptr);
+    ContextManager& stack = *root->contextManager();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(stack.size(), 0u);
+    EXPECT_FALSE(stack.HasViewAboveBottom());
+    EXPECT_EQ(root->localization(), nullptr);
+    stack.Push(std::make_unique<StatisticsViewContext>());
+    EXPECT_TRUE(stack.HasViewAboveBottom());
+    stack.Pop();
+    EXPECT_EQ(log, (std::vector<std::string>{"Statistics.Enter", "Statistics.Exit"}));
+    Frames(1);
+    EXPECT_NE(world.Find("Canvas/MainView"), nullptr);
+}
+
+TEST_F(ViewStackTest, TheMapIsTheBottomThePlayerNeverCloses) {
+    ContextManager& stack = *Boot().contextManager();
+    EXPECT_FALSE(stack.HasViewAboveBottom());
+    kPushSetting(stack);
+    EXPECT_TRUE(stack.HasViewAboveBottom());
+}
+
 }  // namespace

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/game_data.h"
+#include "core/game_options.h"
+#include "core/play_stats.h"
 #include "engine/prefs/memory_prefs.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/world.h"
@@ -259,6 +261,164 @@ TEST_F(GameDataManagerTest, TheBeatReadsOnlyTheResetCheckOfItsSave) {
     // Production reads only memory; the one read a second is the beat's save making sure no
     // reset has just emptied the stored record.
     EXPECT_LE(counting->reads, 10);
+}
+
+// xMax buying what the balance pays for: the Sun from grade 1 costs (1 + (1 + n)) x n / 2 for
+// n grades, one grade 1; near its maximum of 2088 each grade costs 2 x grade.
+struct AffordableCase {
+    const char* what;
+    int grade;
+    int balance;
+    int grades;  // what the quote offers
+    int price;
+    bool allowed;
+};
+
+class XMaxAffordableTest : public GameDataManagerTest, public ::testing::WithParamInterface<AffordableCase> {};
+
+TEST_P(XMaxAffordableTest, BuysAsManyGradesAsTheBalancePaysForUpToTheMaximum) {
+    const AffordableCase& c = GetParam();
+    GameOptions::SetXMaxAffordable(true);
+    Boot();
+    Sun().grade = c.grade;
+    manager->nowAllPlanetData.atomNum = c.balance;
+    manager->SetPanelAddNum(GameDataManager::XMaxGrades);
+    const GameDataManager::PurchaseQuote quote = manager->QuotePurchase(0);
+    EXPECT_EQ(quote.grades, c.grades) << c.what;
+    EXPECT_EQ(quote.price, c.price) << c.what;
+    EXPECT_EQ(manager->GetUpgradeMoneyAtIndex(0), c.price) << c.what;
+    ASSERT_EQ(quote.allowed, c.allowed) << c.what;
+    EXPECT_EQ(manager->Purchase(0), c.allowed) << c.what;
+    const int bought = c.allowed ? c.grades : 0;
+    EXPECT_EQ(Sun().grade, c.grade + bought) << c.what;
+    EXPECT_EQ(manager->nowAllPlanetData.atomNum, c.balance - (c.allowed ? c.price : 0)) << c.what;
+    if (c.allowed) {
+        EXPECT_EQ(Sun().isMaxGrade, c.grade + bought == 2088) << c.what;
+        EXPECT_EQ(assembly->added, (std::vector<std::pair<int, int>>{{0, c.grades}})) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, XMaxAffordableTest,
+    ::testing::Values(AffordableCase{"nothing to spend: the next grade's price", 1, 0, 1, 1, false},
+                      AffordableCase{"exactly one grade", 1, 1, 1, 1, true},
+                      AffordableCase{"one short of two grades", 1, 3, 1, 1, true},
+                      AffordableCase{"exactly two grades", 1, 4, 2, 4, true},
+                      AffordableCase{"one short of ten grades", 1, 59, 9, 49, true},
+                      AffordableCase{"exactly ten grades", 1, 60, 10, 60, true},
+                      AffordableCase{"more than a hundred grades", 1, 5300, 101, 5201, true},
+                      AffordableCase{"rich: every grade left, thirty", 2058, 1000000, 30, (2 * 2058 + 2 * 2088) * 30 / 2,
+                                     true},
+                      AffordableCase{"exactly the grades left", 2058, (2 * 2058 + 2 * 2088) * 30 / 2, 30,
+                                     (2 * 2058 + 2 * 2088) * 30 / 2, true},
+                      AffordableCase{"one short of the grades left", 2058, (2 * 2058 + 2 * 2088) * 30 / 2 - 1, 29,
+                                     (2 * 2058 + 2 * 2087) * 29 / 2, true},
+                      AffordableCase{"the last grade", 2087, 1000000, 1, 2 * 2087, true},
+                      AffordableCase{"at the maximum nothing is offered", 2088, 1000000, 0, 0, false}));
+
+TEST_F(GameDataManagerTest, XMaxBuysWhatIsAffordableOnlyWithTheChoiceAndOnlyForXMax) {
+    Boot();
+    manager->nowAllPlanetData.atomNum = 59;
+    manager->SetPanelAddNum(GameDataManager::XMaxGrades);
+    EXPECT_EQ(manager->QuotePurchase(0).grades, 100);  // the standard xMax: a hundred, not affordable
+    EXPECT_FALSE(manager->QuotePurchase(0).allowed);
+    GameOptions::SetXMaxAffordable(true);
+    EXPECT_EQ(manager->QuotePurchase(0).grades, 9);
+    manager->SetPanelAddNum(10);
+    EXPECT_EQ(manager->QuotePurchase(0).grades, 10);  // x10 stays ten
+    EXPECT_FALSE(manager->QuotePurchase(0).allowed);
+}
+
+// In a galaxy the money level has passed, prices are paid in the larger unit: with one unit of
+// 1000 atoms the Sun's first 62 grades (1984 atoms) cost trunc(1.984) = 1; 63 would cost 2.
+TEST_F(GameDataManagerTest, XMaxAffordableCountsTheBalanceInTheMoneyLevelsUnit) {
+    GameOptions::SetXMaxAffordable(true);
+    Boot();
+    manager->moneyNumLevel = 1;
+    manager->nowAllPlanetData.atomNum = 1;
+    manager->SetPanelAddNum(GameDataManager::XMaxGrades);
+    const GameDataManager::PurchaseQuote quote = manager->QuotePurchase(0);
+    EXPECT_EQ(quote.grades, 62);
+    EXPECT_EQ(quote.price, 1);
+    EXPECT_EQ(manager->GetUpgradeMoneyAtIndex(0), 1984);  // the row's price, in the galaxy's unit
+}
+
+// ---- statistics ---------------------------------------------------------------------------
+
+TEST_F(GameDataManagerTest, StatisticsCountTheSecondsTheEarningsAndTheBestProduction) {
+    Boot();
+    Sun().grade = 10;  // ten atoms a second
+    Seconds(3.05);
+    EXPECT_EQ(manager->stats.secondsPlayed, 3);
+    EXPECT_DOUBLE_EQ(manager->stats.AtomsEarnedIn(1), 30.0);
+    EXPECT_DOUBLE_EQ(manager->stats.bestProduction, 10.0);
+    manager->BeginBoost(0);
+    Seconds(1.0);
+    EXPECT_DOUBLE_EQ(manager->stats.bestProduction, 30.0);
+    manager->EndBoost();
+    Seconds(1.0);
+    EXPECT_DOUBLE_EQ(manager->stats.bestProduction, 30.0);  // the best stays
+    EXPECT_DOUBLE_EQ(manager->stats.TotalAtomsEarned(), 30.0 + 30.0 + 10.0);
+    // Spending is not earning; at the cap nothing more is earned.
+    manager->ReduceAtomCount(50);
+    manager->nowAllPlanetData.atomNum = 2147483646;
+    manager->AddAtom(1000);
+    EXPECT_DOUBLE_EQ(manager->stats.TotalAtomsEarned(), 70.0);
+}
+
+TEST_F(GameDataManagerTest, StatisticsCountEarningsAsSingleAtomsOfTheMoneyLevel) {
+    Boot();
+    manager->moneyNumLevel = 2;  // a count of one is a million atoms
+    manager->AddAtom(3);
+    EXPECT_DOUBLE_EQ(manager->stats.AtomsEarnedIn(1), 3e6);
+}
+
+TEST_F(GameDataManagerTest, StatisticsCountTapsAndPurchasesAndAreSavedWithTheRecord) {
+    Boot();
+    EXPECT_EQ(manager->PayTap(true), 1);
+    manager->PayTap(true);
+    manager->PayTap(false);
+    EXPECT_EQ(manager->stats.taps, 2);
+    EXPECT_EQ(manager->stats.autoTaps, 1);
+    manager->nowAllPlanetData.atomNum = 0;
+    EXPECT_FALSE(manager->Purchase(0));  // a refused purchase is not counted
+    manager->nowAllPlanetData.atomNum = 100;
+    ASSERT_TRUE(manager->Purchase(0));
+    // The purchase's save holds the statistics of the same moment.
+    const PlayStats stored = PlayStats::Load();
+    EXPECT_EQ(stored.purchases, 1);
+    EXPECT_EQ(stored.taps, 2);
+    EXPECT_EQ(stored.autoTaps, 1);
+    EXPECT_DOUBLE_EQ(stored.AtomsEarnedIn(1), 3.0);
+    EXPECT_EQ(stored, manager->stats);
+}
+
+TEST_F(GameDataManagerTest, TheBeatCommitsTheStatisticsWithTheRecord) {
+    Boot();
+    manager->PayTap(true);
+    Seconds(1.05);
+    EXPECT_EQ(Stored().atomNum, manager->nowAllPlanetData.atomNum);
+    EXPECT_EQ(PlayStats::Load(), manager->stats);
+    EXPECT_EQ(PlayStats::Load().secondsPlayed, 1);
+}
+
+TEST_F(GameDataManagerTest, AVideoCountsInTheLiveStatisticsWhileAGalaxyIsPlayed) {
+    Boot();
+    GameDataManager::CountWatchedVideo(world);
+    EXPECT_EQ(manager->stats.videosWatched, 1);
+    EXPECT_EQ(PlayStats::Load().videosWatched, 0);  // until the next save
+    manager->SaveDataOnce();
+    EXPECT_EQ(PlayStats::Load().videosWatched, 1);
+}
+
+TEST_F(GameDataManagerTest, StatisticsOutliveAResetOfTheRecord) {
+    Boot();
+    manager->PayTap(true);
+    GameData::ClearData();
+    world.Destroy(&manager->gameObject());
+    test_support::StepFrames(world, 1);
+    EXPECT_EQ(PlayerPrefs::GetString(GameData::ALL_GAME_DATA), "");
+    EXPECT_EQ(PlayStats::Load().taps, 1);
 }
 
 }  // namespace

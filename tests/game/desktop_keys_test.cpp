@@ -1,6 +1,7 @@
 #include "game/desktop_keys.h"
 
 #include "app/ui_factory.h"
+#include "app/view_stack_root.h"
 #include "engine/input/input.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/key_list_view.h"
@@ -86,6 +87,22 @@ TEST_F(DesktopKeysTest, EscapeClosesTheTopPopupFirstByItsOwnCloseButton) {
     Press(Key::Escape);  // its own close runs
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(Object("Canvas/LowerView"), nullptr);
+    EXPECT_EQ(Object(std::string("Canvas/") + QuitView::kName), nullptr);
+}
+
+// The statistics lie on the HUD's view stack: Escape closes them through their close button,
+// and the HUD's button opens them once, never over themselves.
+TEST_F(DesktopKeysTest, EscapeClosesTheStatisticsPushedOverTheHud) {
+    hud->ClickStatisticsBtn();
+    hud->ClickStatisticsBtn();
+    Frames(1);
+    EXPECT_TRUE(Shown("Canvas/StatisticsView"));
+    EXPECT_EQ(ViewStackRoot::Find(world)->contextManager()->size(), 1u);
+    Press(Key::Escape);
+    Seconds(0.5);
+    EXPECT_FALSE(Shown("Canvas/StatisticsView"));
+    EXPECT_FALSE(ViewStackRoot::Find(world)->contextManager()->HasViewAboveBottom());
+    EXPECT_TRUE(Shown("Canvas/MainView"));
     EXPECT_EQ(Object(std::string("Canvas/") + QuitView::kName), nullptr);
 }
 

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "core/play_stats.h"
 #include "tests/engine/prefs/temp_dir.h"
 #include "tests/main/orrery_process.h"
 #include "tests/main/store_on_disk.h"
@@ -59,6 +60,10 @@ TEST_F(SaveSafetyTest, AKillRightAfterAPurchaseShowedKeepsIt) {
         EXPECT_EQ(orrery_test::IntegrityCheck(store_), "ok");
         // The game may have played on a little before the kill arrived: at least what it showed.
         EXPECT_GE(SunGrade(), mark[7] - '0') << mark << "\n" << game.Errors();
+        // The statistics went to disk in the same commits: one purchase per grade beyond the first.
+        const auto stats = orrery_test::StoredJson<PlayStats>(store_, "PREF_PLAY_STATS");
+        ASSERT_TRUE(stats) << mark;
+        EXPECT_EQ(stats->purchases, SunGrade() - 1) << mark;
     }
 }
 
@@ -86,6 +91,12 @@ TEST_F(SaveSafetyTest, AKillInTheMiddleOfProductionKeepsThePurchasesAndTheAtomsM
     ASSERT_TRUE(record);
     EXPECT_EQ(record->planetList1.at(0).grade, 3);
     EXPECT_GT(record->atomNum, 97);
+    // The statistics of the same moment: every atom beyond the 97 was earned, in the same commit.
+    const auto stats = orrery_test::StoredJson<PlayStats>(store_, "PREF_PLAY_STATS");
+    ASSERT_TRUE(stats);
+    EXPECT_EQ(stats->purchases, 2);
+    EXPECT_GE(stats->secondsPlayed, 2);
+    EXPECT_DOUBLE_EQ(stats->AtomsEarnedIn(1), static_cast<double>(record->atomNum - 97));
 }
 
 class QuitSignalTest : public SaveSafetyTest, public testing::WithParamInterface<int> {};

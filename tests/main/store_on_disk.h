@@ -32,12 +32,17 @@ inline std::optional<engine::PrefValue> StoredValue(const std::filesystem::path&
     return prefs ? prefs->Get(key) : std::nullopt;
 }
 
-inline std::optional<AllPlanetData> StoredRecord(const std::filesystem::path& store) {
-    const auto value = StoredValue(store, "ALL_GAME_DATA");
+template <typename Record>
+std::optional<Record> StoredJson(const std::filesystem::path& store, const char* key) {
+    const auto value = StoredValue(store, key);
     const auto* text = value ? std::get_if<std::string>(&*value) : nullptr;
-    AllPlanetData record;
+    Record record;
     if (!text || !engine::FromJson(*text, record)) return std::nullopt;
     return record;
+}
+
+inline std::optional<AllPlanetData> StoredRecord(const std::filesystem::path& store) {
+    return StoredJson<AllPlanetData>(store, "ALL_GAME_DATA");
 }
 
 }  // namespace orrery_test

@@ -1,0 +1,15 @@
+#include "core/stored_record.h"
+
+namespace stored_record {
+
+// A record that cannot be read would stop every start; its text is kept for recovery by hand.
+void SetAsideUnreadable(std::string_view key, const std::string& text, const std::string& error) {
+    record_repair::KeepBackup(key, text);
+    engine::PlayerPrefs::SetString(key, "");
+    engine::Log::Error(
+        fmt::format("{}: the stored record cannot be read ({}); its text is kept under {} and a new record "
+                    "starts. Text: {}",
+                    key, error, record_repair::BackupKey(key, 1), text));
+}
+
+}  // namespace stored_record
