@@ -10,6 +10,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/screen.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/ui/text_geometry.h"
 #include "engine/ui/ui_events.h"
 
 namespace engine {
@@ -21,7 +22,12 @@ World::World()
       resources_(std::make_unique<Resources>()),
       input_(std::make_unique<Input>()),
       screen_(std::make_unique<Screen>()),
-      ui_(std::make_unique<UiEvents>(*this)) {}
+      ui_(std::make_unique<UiEvents>(*this)),
+      textGeometry_(std::make_shared<const TextGeometrySource>()) {}
+
+void World::SetTextGeometry(std::shared_ptr<const TextGeometrySource> source) {
+    textGeometry_ = source ? std::move(source) : std::make_shared<const TextGeometrySource>();
+}
 
 World::~World() {
     // Routines and tweens may hold references into objects: end them first.

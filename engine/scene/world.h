@@ -48,6 +48,7 @@
 namespace engine {
 
 class RoutineScheduler;
+class TextGeometrySource;
 class UiEvents;
 
 class World {
@@ -120,6 +121,9 @@ public:
     Input& input() { return *input_; }
     Screen& screen() { return *screen_; }
     UiEvents& ui() { return *ui_; }
+    // How the platform lays texts out (engine/ui/text_geometry.h); set by the backend at Open.
+    const TextGeometrySource& textGeometry() const { return *textGeometry_; }
+    void SetTextGeometry(std::shared_ptr<const TextGeometrySource> source);
 
 private:
     friend class GameObject;
@@ -151,6 +155,7 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<Screen> screen_;
     std::unique_ptr<UiEvents> ui_;
+    std::shared_ptr<const TextGeometrySource> textGeometry_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     mutable std::vector<GameObject*> roots_;
