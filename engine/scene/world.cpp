@@ -12,6 +12,7 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/text_geometry.h"
 #include "engine/ui/ui_events.h"
+#include "engine/video/video_playback.h"
 
 namespace engine {
 
@@ -23,10 +24,15 @@ World::World()
       input_(std::make_unique<Input>()),
       screen_(std::make_unique<Screen>()),
       ui_(std::make_unique<UiEvents>(*this)),
-      textGeometry_(std::make_shared<const TextGeometrySource>()) {}
+      textGeometry_(std::make_shared<const TextGeometrySource>()),
+      videoPlayback_(std::make_shared<VideoPlayback>()) {}
 
 void World::SetTextGeometry(std::shared_ptr<const TextGeometrySource> source) {
     textGeometry_ = source ? std::move(source) : std::make_shared<const TextGeometrySource>();
+}
+
+void World::SetVideoPlayback(std::shared_ptr<VideoPlayback> playback) {
+    videoPlayback_ = playback ? std::move(playback) : std::make_shared<VideoPlayback>();
 }
 
 World::~World() {

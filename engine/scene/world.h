@@ -49,6 +49,7 @@ namespace engine {
 
 class RoutineScheduler;
 class TextGeometrySource;
+class VideoPlayback;
 class UiEvents;
 
 class World {
@@ -124,6 +125,9 @@ public:
     // How the platform lays texts out (engine/ui/text_geometry.h); set by the backend at Open.
     const TextGeometrySource& textGeometry() const { return *textGeometry_; }
     void SetTextGeometry(std::shared_ptr<const TextGeometrySource> source);
+    // How the platform plays clips onto images (engine/video/video_playback.h); set by the backend.
+    VideoPlayback& videoPlayback() const { return *videoPlayback_; }
+    void SetVideoPlayback(std::shared_ptr<VideoPlayback> playback);
 
 private:
     friend class GameObject;
@@ -156,6 +160,7 @@ private:
     std::unique_ptr<Screen> screen_;
     std::unique_ptr<UiEvents> ui_;
     std::shared_ptr<const TextGeometrySource> textGeometry_;
+    std::shared_ptr<VideoPlayback> videoPlayback_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     mutable std::vector<GameObject*> roots_;
