@@ -54,10 +54,10 @@ bool GalaxyOverlookCamScript::Visible(size_t index) const {
     return index == 0 || (index < percentArray.size() && percentArray[index] > kShowPercent);
 }
 
-void GalaxyOverlookCamScript::Reveal(size_t) {
-    for (size_t i = 0; i < indicatorList.size(); ++i) {
-        if (indicatorList[i]) indicatorList[i]->SetActive(Visible(i));
-    }
+// Only the label that came back takes the rule: applying it to every label would show those of
+// galaxies off the screen (at the edge) whenever a galaxy without a label is in view.
+void GalaxyOverlookCamScript::Reveal(size_t index) {
+    if (indicatorList[index]) indicatorList[index]->SetActive(Visible(index));
 }
 
 void GalaxyOverlookCamScript::Size(size_t index, float distance) {

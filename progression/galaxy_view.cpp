@@ -28,7 +28,21 @@ void SetShown(const engine::Ref<engine::Image>& image, bool shown) {
     if (image) image->gameObject().SetActive(shown);
 }
 
+constexpr std::array<std::string_view, GalaxyCompletion::GalaxyCount> kSystemNameTerms{
+    "Galaxy_MilkyWay", "Galaxy_Andromeda", "Galaxy_Virgo", "Galaxy_Orion", "Galaxy_Whirlpool", "Galaxy_Centaurus"};
+
 }  // namespace
+
+std::string GalaxyView::SystemNameTerm(int galaxyIndex) {
+    const auto slot = static_cast<size_t>(std::clamp(galaxyIndex, 1, GalaxyCompletion::GalaxyCount) - 1);
+    return std::string(kSystemNameTerms[slot]);
+}
+
+std::array<std::string, GalaxyCompletion::GalaxyCount> GalaxyView::DefaultSystemNames() {
+    std::array<std::string, GalaxyCompletion::GalaxyCount> names;
+    for (size_t i = 0; i < names.size(); ++i) names[i] = std::string(kSystemNameTerms[i]);
+    return names;
+}
 
 void GalaxyView::OnEnter(BaseContext& context) {
     AnimateView::OnEnter(context);

@@ -29,11 +29,14 @@ public:
     static constexpr float LockTipFadeSeconds = 0.5f;
     static constexpr float BottomPanelSeconds = 1.0f;
 
+    // The name term of galaxy 1 to 6, as the cells and the map's overview labels show it.
+    static std::string SystemNameTerm(int galaxyIndex);
+    static std::array<std::string, GalaxyCompletion::GalaxyCount> DefaultSystemNames();
+
     engine::Ref<engine::GameObject> bottomPanel;
     engine::Ref<engine::CircularList> uICircularScrollView;
     std::array<std::shared_ptr<engine::Sprite>, GalaxyCompletion::GalaxyCount> systemSprites;
-    std::array<std::string, GalaxyCompletion::GalaxyCount> systemNames{
-        "Galaxy_MilkyWay", "Galaxy_Andromeda", "Galaxy_Virgo", "Galaxy_Orion", "Galaxy_Whirlpool", "Galaxy_Centaurus"};
+    std::array<std::string, GalaxyCompletion::GalaxyCount> systemNames = DefaultSystemNames();
     engine::Ref<SystemBtnItem> systemBtnItem;
     GalaxyCompletion::Percentages percentArray{};
     engine::Ref<engine::Image> tutorHand;

@@ -5,6 +5,7 @@
 #include "app/look.h"
 #include "app/my_language_helper.h"
 #include "app/ui_factory.h"
+#include "engine/audio/audio_source.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -91,7 +92,9 @@ GameObject& BuildGrid(GameObject& panel, const char* name, const char* file,
     adapter->spacing = kCellGap;
     adapter->padding = 12.0f;
     adapter->createRow = std::move(row);
-    viewport.AddComponent<List>()->jsonTextAsset = file;
+    auto* list = viewport.AddComponent<List>();
+    list->jsonTextAsset = file;
+    list->audioSource = viewport.AddComponent<engine::AudioSource>();
     return viewport;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/constants.h"
 #include "engine/core/log.h"
 #include "engine/json/json_record.h"
 #include "engine/resources/resources.h"
@@ -47,9 +48,27 @@ void ShopItemListBase::Start() {
             if (ShopItemListBase* list = self.get()) list->FillRow(row, rowIndex);
         };
     }
+    clips_.Request(world().resources(), kChoiceSound, choiceClip_);
     const auto asset = world().resources().LoadText(jsonTextAsset);
     if (!asset || !Load(asset->text())) engine::Log::Error("shop list: cannot read " + jsonTextAsset);
     Rebuild();
+}
+
+void ShopItemListBase::Update() { clips_.Poll(); }
+
+void ShopItemListBase::OnDisable() {
+    if (!currentClip) return;
+    currentClip->Stop();
+    currentClip->clip.reset();
+    currentClip = nullptr;
+}
+
+void ShopItemListBase::SoundChoice() {
+    if (!audioSource || !choiceClip_ || !Constants::IsUseAudio()) return;
+    audioSource->clip = choiceClip_;
+    audioSource->volume = kChoiceVolume;
+    audioSource->Play();
+    currentClip = audioSource;
 }
 
 void ShopItemListBase::Rebuild() {
@@ -79,6 +98,7 @@ void ShopItemListBase::ClickSelectItemAt(int index) {
     selectedIndex = index;
     // Binding shows the highlight of the chosen item only, on whichever cells are live.
     if (auto* adapter = gameObject().GetComponent<engine::RecyclingList>()) adapter->RefreshVisible();
+    SoundChoice();
     engine::Transform* parent = transform().parent();
     if (auto* receiver = parent ? parent->gameObject().GetComponentInParent<ShopChoiceReceiver>() : nullptr) {
         Announce(*receiver, index);

@@ -2,24 +2,32 @@
 // The shop's scrolling grids of skins and of equipment: records read from a JSON list file,
 // shown on the recycling list a row of cells at a time, one of them highlighted as chosen; a
 // new choice is announced up the hierarchy. Records whose id is not a decimal integer are left
-// out (and said so), as nothing could refer to them.
+// out (and said so), as nothing could refer to them. A new choice sounds a short pluck on the
+// list's own player (when audio is on); disabling the list stops that sound and lets its clip go.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/ui/recycling_list.h"
 #include "rewards/shop_enities.h"
 #include "rewards/shop_entity_view_holder.h"
 #include "rewards/shop_item_choice.h"
+#include "services/clip_requests.h"
 
 class ShopItemListBase : public engine::Component, public ShopItemChoice {
 public:
     static constexpr int kColumns = 3;
+    static constexpr std::string_view kChoiceSound = "Audio/click_point";
+    static constexpr float kChoiceVolume = 0.5f;
 
     int selectedIndex = 0;
     std::string jsonTextAsset;  // the list file's resource path
+    engine::Ref<engine::AudioSource> audioSource;
+    // The player sounding the last choice, if any.
+    engine::Ref<engine::AudioSource> currentClip;
 
     // Chooses item `index`: the highlight moves to it and the choice is announced; choosing
     // the chosen item again does nothing.
@@ -29,6 +37,8 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
+    void OnDisable() override;
     void Rebuild();
     // Reads the list file into the records; false when it is missing or not a list.
     virtual bool Load(const std::string& text) = 0;
@@ -38,6 +48,10 @@ protected:
 
 private:
     void FillRow(engine::GameObject& row, int rowIndex);
+    void SoundChoice();
+
+    ClipRequests clips_;
+    std::shared_ptr<engine::AudioClip> choiceClip_;
 };
 
 class ShopSkinListView : public ShopItemListBase {

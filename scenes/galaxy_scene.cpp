@@ -2,6 +2,8 @@
 
 #include "app/ui_factory.h"
 #include "app/view_stack_root.h"
+#include "camera/camera_templates.h"
+#include "camera/galaxy_overlook_cam_script.h"
 #include "camera/ultimate_orbit_camera.h"
 #include "core/game_data.h"
 #include "engine/render/billboard.h"
@@ -9,11 +11,13 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "game/desktop_keys.h"
 #include "game/galaxy_system.h"
 #include "progression/galaxy_completion.h"
 #include "progression/galaxy_model.h"
 #include "progression/galaxy_system_control.h"
+#include "progression/galaxy_view.h"
 #include "progression/warp_tunnel_effect.h"
 #include "scenes/warp_rig.h"
 #include "services/ads_manager.h"
@@ -36,17 +40,44 @@ engine::Billboard& Glow(GameObject& parent, const char* name, float size, vec3 p
     return *glow;
 }
 
-GameObject& BuildGalaxyModel(engine::World& world) {
-    GameObject& galaxy = world.CreateObject("Galaxy");
+GameObject& BuildGalaxyModel(engine::World& world, std::string name, int galaxyIndex, engine::Transform* parent = nullptr) {
+    GameObject& galaxy = world.CreateObject(std::move(name), parent);
     auto* model = galaxy.AddComponent<GalaxyModel>();
     model->stars = galaxy.AddComponent<engine::MeshRenderer>();
     model->stars->material = engine::Material::Make(engine::Shading::Additive, vec4(1.0f));
     model->stars->material->doubleSided = true;
     model->core = &Glow(galaxy, "Core", 1.8f);
     model->halo = &Glow(galaxy, "Halo", 5.5f);
-    const int current = GameData::GetCurrentGalaxyIndex();
-    model->Show(GalaxyCompletion::IsPlayable(current) ? current : 1);
+    model->Show(galaxyIndex);
     return galaxy;
+}
+
+GameObject& BuildCurrentGalaxy(engine::World& world) {
+    const int current = GameData::GetCurrentGalaxyIndex();
+    return BuildGalaxyModel(world, "Galaxy", GalaxyCompletion::IsPlayable(current) ? current : 1);
+}
+
+// The six galaxies as small discs on a ring around the one on show, each named by its term so
+// the overview can label it; a different tilt each, so they read as discs from any side.
+GameObject& BuildGalaxySystems(engine::World& world) {
+    constexpr float kRingRadius = 4.6f;
+    constexpr float kScale = 0.22f;
+    GameObject& systems = world.CreateObject("Systems");
+    for (int g = 1; g <= GalaxyCompletion::GalaxyCount; ++g) {
+        const float angle = glm::radians(60.0f * static_cast<float>(g - 1) + 15.0f);
+        GameObject& galaxy = BuildGalaxyModel(world, GalaxyView::SystemNameTerm(g), g, &systems.transform());
+        galaxy.transform().SetLocalPosition(vec3(std::cos(angle) * kRingRadius, 0.5f * std::sin(3.0f * angle), std::sin(angle) * kRingRadius));
+        galaxy.transform().SetLocalRotation(engine::Euler(25.0f * static_cast<float>(g % 3), 40.0f * static_cast<float>(g), 0.0f));
+        galaxy.transform().SetLocalScale(vec3(kScale));
+    }
+    return systems;
+}
+
+// Under the map's own canvas (which the view stack clears), the labels of the overview.
+GameObject& BuildIndicatorView(engine::World& world) {
+    GameObject& canvas = UiFactory::CreateCanvas(world, "IndicatorCanvas");
+    canvas.GetComponent<engine::Canvas>()->sortingOrder = -1;
+    return UiFactory::CreateStretched(canvas, "IndicatorView");
 }
 
 // The wormhole in front of the camera while the game loads: rings of glows down a spinning
@@ -104,13 +135,25 @@ GameObject& BuildCamera(engine::World& world, engine::Transform& galaxy) {
     return object;
 }
 
+void AddGalaxyOverview(GameObject& camera, GameObject& systems, GameObject& indicatorView) {
+    auto* overview = camera.AddComponent<GalaxyOverlookCamScript>();
+    overview->camera = camera.GetComponent<engine::Camera>();
+    overview->curOrbit = camera.GetComponent<UltimateOrbitCamera>();
+    overview->indicatorTemplate = std::string(OverlookIndicatorPath);
+    overview->planetsParent = &systems.transform();
+    overview->indicatorParent = &indicatorView;
+}
+
 }  // namespace
 
 void BuildGalaxyScene(engine::World& world) {
-    GameObject& galaxy = BuildGalaxyModel(world);
+    GameObject& galaxy = BuildCurrentGalaxy(world);
+    GameObject& systems = BuildGalaxySystems(world);
     BuildGalaxyBackground(world, 1);
     GameObject& camera = BuildCamera(world, galaxy.transform());
     GameObject& wormhole = BuildWormhole(camera, galaxy);
+    GameObject& indicatorView = BuildIndicatorView(world);
+    AddGalaxyOverview(camera, systems, indicatorView);
 
     // The analytics session, when the game starts here rather than at the logo.
     world.CreateObject("DataLogScript").AddComponent<DataLogScript>();
@@ -124,6 +167,8 @@ void BuildGalaxyScene(engine::World& world) {
     control->chongDong = &wormhole;
     control->warpTunnel = wormhole.transform().Find("Tunnel")->gameObject().GetComponent<WarpTunnelEffect>();
     control->galaxyModel = galaxy.GetComponent<GalaxyModel>();
+    control->indicatorView = &indicatorView;
+    control->systemObj = &systems;
 
     // The view stack clears the canvas and opens the galaxy map as its root view.
     GameObject& canvas = UiFactory::CreateCanvas(world);

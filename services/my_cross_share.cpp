@@ -6,6 +6,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
+#include "engine/video/video_clip.h"
 
 void MyCrossShare::Awake() {
     if (!shareItems.empty()) return;
@@ -37,11 +38,71 @@ void MyCrossShare::InitShareItems() {
 void MyCrossShare::ShowShareItemView(const CrossShareItem& item) {
     currentShareItem = item;
     if (shareNameText) shareNameText->text = item.name;
+    StopCoroutine(preview_);
+    preview_ = StartCoroutine(ShowPreview(item.videoPath));
+}
+
+engine::Routine MyCrossShare::ShowPreview(std::string videoPath) {
+    if (!videoPlayer) {
+        ShowPanel();
+        co_return;
+    }
+    ReleaseClip();
+    world().resources().UnloadUnusedAssets();
+    const std::shared_ptr<engine::ResourceRequest> load = world().resources().LoadAsync(videoPath);
+    double waited = 0.0;
+    while (!load->isDone && waited < PreviewWaitSeconds) {
+        co_await engine::NextFrame();
+        waited += world().clock().unscaledDeltaTime();
+    }
+    auto clip = load->isDone ? load->As<engine::VideoClip>() : nullptr;
+    if (!clip) {
+        engine::Log::Warning("cross-promotion: no preview at " + videoPath + "; the panel shows the name alone");
+        ShowPanel();
+        co_return;
+    }
+    videoPlayer->gameObject().SetActive(true);
+    videoPlayer->clip = std::move(clip);
+    videoPlayer->isLooping = true;
+    videoPlayer->SetDirectAudioMute(0, true);
+    videoPlayer->Prepare();
+    while (videoPlayer->isPreparing() && waited < PreviewWaitSeconds) {
+        co_await engine::NextFrame();
+        waited += world().clock().unscaledDeltaTime();
+    }
+    if (!videoPlayer->isPrepared()) {
+        engine::Log::Warning("cross-promotion: the preview " + videoPath + " cannot be played here; the panel shows the name alone");
+        ReleaseClip();
+        ShowPanel();
+        co_return;
+    }
+    videoPlayer->targetImage = videoRawImage;
+    videoPlayer->Play();
+    ShowPanel();
+}
+
+void MyCrossShare::ShowPanel() {
     if (crossShareGo) crossShareGo->SetActive(true);
+}
+
+void MyCrossShare::ReleaseClip() {
+    if (!videoPlayer) return;
+    videoPlayer->Stop();
+    videoPlayer->clip.reset();
+    videoPlayer->gameObject().SetActive(false);
 }
 
 void MyCrossShare::HideAll() {
     if (crossShareGo) crossShareGo->SetActive(false);
+    if (videoPlayer) videoPlayer->gameObject().SetActive(false);
+}
+
+void MyCrossShare::OnDestroy() {
+    StopCoroutine(preview_);
+    if (videoPlayer) {
+        videoPlayer->Stop();
+        videoPlayer->clip.reset();
+    }
 }
 
 std::string MyCrossShare::StorePage(const std::string& appID) {

@@ -10,7 +10,9 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/screen.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/ui/text_geometry.h"
 #include "engine/ui/ui_events.h"
+#include "engine/video/video_playback.h"
 
 namespace engine {
 
@@ -21,7 +23,17 @@ World::World()
       resources_(std::make_unique<Resources>()),
       input_(std::make_unique<Input>()),
       screen_(std::make_unique<Screen>()),
-      ui_(std::make_unique<UiEvents>(*this)) {}
+      ui_(std::make_unique<UiEvents>(*this)),
+      textGeometry_(std::make_shared<const TextGeometrySource>()),
+      videoPlayback_(std::make_shared<VideoPlayback>()) {}
+
+void World::SetTextGeometry(std::shared_ptr<const TextGeometrySource> source) {
+    textGeometry_ = source ? std::move(source) : std::make_shared<const TextGeometrySource>();
+}
+
+void World::SetVideoPlayback(std::shared_ptr<VideoPlayback> playback) {
+    videoPlayback_ = playback ? std::move(playback) : std::make_shared<VideoPlayback>();
+}
 
 World::~World() {
     // Routines and tweens may hold references into objects: end them first.

@@ -48,6 +48,8 @@
 namespace engine {
 
 class RoutineScheduler;
+class TextGeometrySource;
+class VideoPlayback;
 class UiEvents;
 
 class World {
@@ -120,6 +122,12 @@ public:
     Input& input() { return *input_; }
     Screen& screen() { return *screen_; }
     UiEvents& ui() { return *ui_; }
+    // How the platform lays texts out (engine/ui/text_geometry.h); set by the backend at Open.
+    const TextGeometrySource& textGeometry() const { return *textGeometry_; }
+    void SetTextGeometry(std::shared_ptr<const TextGeometrySource> source);
+    // How the platform plays clips onto images (engine/video/video_playback.h); set by the backend.
+    VideoPlayback& videoPlayback() const { return *videoPlayback_; }
+    void SetVideoPlayback(std::shared_ptr<VideoPlayback> playback);
 
 private:
     friend class GameObject;
@@ -151,6 +159,8 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<Screen> screen_;
     std::unique_ptr<UiEvents> ui_;
+    std::shared_ptr<const TextGeometrySource> textGeometry_;
+    std::shared_ptr<VideoPlayback> videoPlayback_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     mutable std::vector<GameObject*> roots_;

@@ -128,5 +128,29 @@ TEST_F(TextLayoutTest, JapaneseWrapsBetweenIdeographsWithoutSpaces) {
     EXPECT_GT(highest - lowest, 30.0f) << "the sentence takes more than one line";
 }
 
+TEST_F(TextLayoutTest, LetterPlacesAgreeWithTheDrawnGlyphs) {
+    TextStyle style;
+    style.pixelSize = 32;
+    style.alignment = TextAnchor::MiddleLeft;
+    style.wrap = false;
+    const UiRect rect{vec2(0.0f), vec2(2000.0f, 400.0f)};
+    const std::vector<GlyphQuad> quads = LayoutText(atlas, {{"Atoms", kWhite}}, style, rect);
+    const TextGeometry laid = LayoutCharacters(*atlas.typesetter(), {{"Atoms", kWhite}}, style, rect, vec2(0.0f));
+    ASSERT_EQ(quads.size(), 5u);
+    ASSERT_EQ(laid.characters.size(), 6u) << "five letters and the caret";
+    for (size_t i = 0; i < quads.size(); ++i) {
+        // Each glyph's ink lies within its letter's advance, give or take the side bearings.
+        EXPECT_GE(quads[i].min.x, laid.characters[i].cursor.x - 3.0f) << i;
+        EXPECT_LE(quads[i].max.x, laid.characters[i].cursor.x + laid.characters[i].width + 3.0f) << i;
+        EXPECT_GT(laid.characters[i + 1].cursor.x, laid.characters[i].cursor.x);
+    }
+    // The line's top is above every glyph.
+    for (const GlyphQuad& quad : quads) EXPECT_LE(quad.max.y, laid.characters[0].cursor.y + 1.0f);
+    // An Arabic word runs right to left: its first letter is placed rightmost.
+    const TextGeometry arabic = LayoutCharacters(*atlas.typesetter(), {{"\u0633\u0644\u0627\u0645", kWhite}}, style, rect, vec2(0.0f));
+    ASSERT_EQ(arabic.characters.size(), 5u);
+    EXPECT_GT(arabic.characters[0].cursor.x, arabic.characters[3].cursor.x);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
 #include "app/base_context.h"
 #include "app/view_stack_root.h"
+#include "camera/galaxy_overlook_cam_script.h"
+#include "camera/indicator_placement.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "core/game_data.h"
 #include "engine/ui/animator.h"
 #include "core/game_data_manager.h"
@@ -135,6 +140,53 @@ TEST_F(GalaxyMapTest, TheFlightLandsInTheGameAboutNineSecondsAfterTheTap) {
     EXPECT_NEAR(glm::length(world.Find("Main Camera")->transform().position()), 0.0f, 1e-3f);
     Seconds(2.0);
     EXPECT_EQ(world.scenes().activeScene(), "MyGame");
+}
+
+// The map's camera is the galaxy overview: a label per galaxy of "Systems", shown for the first
+// galaxy and for those more than 80 % built, wherever the turning camera brings them into view.
+TEST_F(GalaxyMapTest, TheOverviewLabelsTheFirstAndTheNearlyBuiltGalaxiesAsTheCameraTurns) {
+    AllPlanetData record;
+    for (auto [galaxy, reached] : {std::pair{1, 9}, std::pair{2, 8}, std::pair{3, 7}}) {
+        for (int i = 0; i < reached; ++i) record.PlanetList(galaxy)->push_back({i, "Body", 10, false});
+    }
+    PlayerPrefs::SetString(GameData::ALL_GAME_DATA, engine::ToJson(record));
+    Boot();
+    auto* overview = world.Find("Main Camera")->GetComponent<GalaxyOverlookCamScript>();
+    ASSERT_NE(overview, nullptr);
+    EXPECT_EQ(overview->percentArray, (std::array<int, 6>{90, 88, 77, 0, 0, 0}));
+    ASSERT_EQ(overview->indicatorList.size(), 6u);
+    EXPECT_EQ(overview->nameTextList[0]->text, "Milky Way");
+    const bool labelled[] = {true, true, false, false, false, false};
+    std::array<int, 6> framesShown{};
+    Seconds(2.5);  // the camera comes to rest, then turns on its own
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        Seconds(1.0 / 60);
+        for (size_t i = 0; i < 6; ++i) {
+            const engine::GameObject& label = *overview->indicatorList[i];
+            const bool inView = IndicatorPlacement::InMargins(overview->camera->WorldToViewportPoint(overview->targetList[i]->position()));
+            // Never a label at the edge for a galaxy off the screen, whatever else comes into view.
+            ASSERT_EQ(label.activeSelf(), inView && labelled[i]) << "galaxy " << i + 1 << " at frame " << frame;
+            if (!label.activeSelf()) continue;
+            ++framesShown[i];
+            // A shown label stands on its galaxy.
+            const engine::vec2 screen = IndicatorPlacement::ScreenPoint(*overview->camera, overview->targetList[i]->position());
+            EXPECT_NEAR(label.GetComponent<engine::RectTransform>()->ScreenRect().center().x, screen.x, 1.0f);
+        }
+    }
+    EXPECT_GT(framesShown[0], 0);
+    EXPECT_GT(framesShown[1], 0);
+    // Entering a galaxy clears the sky of the overview.
+    Cell(1).ClickItemBtn();
+    EXPECT_FALSE(world.FindIncludingInactive("Systems")->activeSelf());
+    EXPECT_FALSE(world.FindIncludingInactive("IndicatorCanvas/IndicatorView")->activeSelf());
+}
+
+TEST_F(GalaxyMapTest, ANewPlayersOverviewLabelsOnlyTheFirstGalaxy) {
+    Boot();
+    auto* overview = world.Find("Main Camera")->GetComponent<GalaxyOverlookCamScript>();
+    ASSERT_NE(overview, nullptr);
+    ASSERT_EQ(overview->indicatorList.size(), 6u);
+    for (size_t i = 1; i < 6; ++i) EXPECT_FALSE(overview->indicatorList[i]->activeSelf()) << i;
 }
 
 class NextGalaxyTest : public GalaxyMapTest {

@@ -145,3 +145,31 @@ TEST(ShopListFileTest, RecordsWithoutADecimalIdAreLeftOut) {
     EXPECT_EQ(ids, (std::vector<std::string>{"1", "4"}));
     std::filesystem::remove_all(folder);
 }
+
+TEST_F(ShopListsTest, AChoiceSoundsOnTheListsPlayerAndDisablingTheListSilencesIt) {
+    skins->InitData(Skins(3));
+    test_support::StepFrames(world, 2);  // the pluck arrives from its loader
+    ASSERT_NE(skins->audioSource, nullptr);
+    Tap(0, 1);
+    ASSERT_NE(skins->currentClip, nullptr);
+    EXPECT_TRUE(skins->currentClip->isPlaying());
+    ASSERT_NE(skins->currentClip->clip, nullptr);
+    EXPECT_EQ(skins->currentClip->clip->name, "click_point");
+    const std::uint32_t play = skins->audioSource->playGeneration();
+    Tap(0, 1);
+    EXPECT_EQ(skins->audioSource->playGeneration(), play) << "the chosen skin again: no sound";
+    skins->gameObject().SetActive(false);
+    EXPECT_EQ(skins->currentClip, nullptr);
+    EXPECT_FALSE(skins->audioSource->isPlaying());
+    EXPECT_EQ(skins->audioSource->clip, nullptr) << "the clip is let go";
+}
+
+TEST_F(ShopListsTest, WithAudioOffAChoiceMakesNoSound) {
+    engine::PlayerPrefs::SetInt("PREF_USE_AUDIO", 0);
+    skins->InitData(Skins(3));
+    test_support::StepFrames(world, 2);
+    Tap(0, 2);
+    EXPECT_EQ(recorder->skins, std::vector<int>{2});
+    EXPECT_EQ(skins->currentClip, nullptr);
+    EXPECT_FALSE(skins->audioSource->isPlaying());
+}

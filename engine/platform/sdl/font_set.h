@@ -7,17 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/text_lines.h"
+
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
 struct hb_font_t;
 
 namespace engine {
-
-struct FontMetrics {
-    float ascender = 0.0f;
-    float descender = 0.0f;  // negative, below the baseline
-    float lineHeight = 0.0f;
-};
 
 class FontSet {
 public:

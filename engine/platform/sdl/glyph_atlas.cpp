@@ -23,7 +23,7 @@ GlyphAtlas::~GlyphAtlas() {
 }
 
 bool GlyphAtlas::Init(const std::string& family) {
-    if (!fonts_.Init(family)) return false;
+    if (!typesetter_->fonts.Init(family)) return false;
     pixels_.assign(static_cast<size_t>(kSize * kSize), 0);
     MarkRows(0, kSize);
     return true;
@@ -64,7 +64,7 @@ bool GlyphAtlas::Place(int width, int height, int& x, int& y) {
 const Glyph* GlyphAtlas::Find(int face, unsigned glyph, int pixelSize) {
     const std::uint64_t key = Key(face, glyph, pixelSize);
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
-    FT_Face ftFace = fonts_.Face(face, pixelSize);
+    FT_Face ftFace = typesetter_->fonts.Face(face, pixelSize);
     if (!ftFace || pixels_.empty() || FT_Load_Glyph(ftFace, glyph, FT_LOAD_RENDER) != 0) return nullptr;
     const FT_GlyphSlot slot = ftFace->glyph;
     const FT_Bitmap& bitmap = slot->bitmap;

@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -35,21 +36,21 @@ public:
     // Finds and opens the fonts; false (logged) when there is none: texts then draw nothing.
     bool Init(const std::string& family = "DejaVu Sans");
     const Glyph* Find(int face, unsigned glyph, int pixelSize);
-    FontMetrics Metrics(int pixelSize, bool bold) { return fonts_.Metrics(pixelSize, bold); }
-    TextShaper& shaper() { return shaper_; }
+    FontMetrics Metrics(int pixelSize, bool bold) { return typesetter_->fonts.Metrics(pixelSize, bold); }
+    TextShaper& shaper() { return typesetter_->shaper; }
+    const std::shared_ptr<Typesetter>& typesetter() const { return typesetter_; }
     GLuint texture() const { return texture_; }
     // Uploads glyphs added since the last call.
     void Upload();
     // Counts the times the atlas was full and started again (every glyph moved).
     int generation() const { return generation_; }
-    const std::string& fontFile() const { return fonts_.fontFile(); }
+    const std::string& fontFile() const { return typesetter_->fonts.fontFile(); }
 
 private:
     bool Place(int width, int height, int& x, int& y);
     void Reset();
 
-    FontSet fonts_;
-    TextShaper shaper_{fonts_};
+    std::shared_ptr<Typesetter> typesetter_ = std::make_shared<Typesetter>();
     GLuint texture_ = 0;
     std::vector<std::uint8_t> pixels_;
     // Rows written since the last upload: only those go to the texture again.

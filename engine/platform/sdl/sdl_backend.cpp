@@ -13,7 +13,9 @@
 #include "engine/platform/sdl/frame_capture.h"
 #include "engine/platform/sdl/png_writer.h"
 #include "engine/platform/sdl/quiet_stderr.h"
+#include "engine/platform/sdl/painted_video_playback.h"
 #include "engine/platform/sdl/scene_renderer.h"
+#include "engine/platform/sdl/shaped_text_geometry.h"
 #include "engine/platform/sdl/screenshot_folder.h"
 #include "engine/platform/sdl/sdl_input.h"
 #include "engine/platform/sdl/ui_renderer.h"
@@ -112,6 +114,8 @@ bool SdlBackend::Open(World& world) {
     ui_ = std::make_unique<UiRenderer>();
     if (!scene_->Init() || !ui_->Init()) return Fail("the renderer's shaders do not build on " + glRenderer_);
     scene_->SetInstancing(instancing_);
+    world.SetTextGeometry(std::make_shared<const ShapedTextGeometry>(ui_->typesetter(), ui_->hasFonts()));
+    world.SetVideoPlayback(std::make_shared<PaintedVideoPlayback>());
     UpdateGeometry(world);
     sound_ = std::make_unique<AudioOutput>();
     if (audio_) {

@@ -1,16 +1,18 @@
 #pragma once
-// Places the shaped glyphs of coloured text runs in a rect: breaks lines at newlines and, when
-// wrapping, at the last space or ideograph that fits (or mid-word for a word longer than the
-// line), orders each line's right-to-left pieces, then aligns the block. Positions are screen
+// Places the shaped glyphs of coloured text runs in a rect by the shared line rules
+// (engine/ui/text_lines.h), ordering each line's right-to-left pieces. Positions are screen
 // pixels, origin bottom-left.
 #include <vector>
 
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_geometry.h"
+#include "engine/ui/text_lines.h"
 
 namespace engine {
 
 class GlyphAtlas;
+struct Typesetter;
 
 struct GlyphQuad {
     vec2 min;
@@ -20,15 +22,9 @@ struct GlyphQuad {
     vec4 color;
 };
 
-struct TextStyle {
-    int pixelSize = 36;
-    bool bold = false;
-    TextAnchor alignment = TextAnchor::MiddleCenter;
-    bool wrap = true;
-};
-
 std::vector<GlyphQuad> LayoutText(GlyphAtlas& atlas, const std::vector<TextRun>& runs, const TextStyle& style, UiRect rect);
-// Code points of UTF-8 text; a broken sequence reads as U+FFFD.
-std::u32string DecodeUtf8(std::string_view text);
+// The letters' places of the same layout, from the rect's point `pivot`.
+TextGeometry LayoutCharacters(Typesetter& typesetter, const std::vector<TextRun>& runs, const TextStyle& style, UiRect rect,
+                              vec2 pivot);
 
 }  // namespace engine

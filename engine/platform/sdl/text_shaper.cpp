@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "engine/platform/sdl/font_set.h"
-#include "engine/platform/sdl/text_layout.h"
+#include "engine/ui/text_lines.h"
 
 namespace engine {
 namespace {

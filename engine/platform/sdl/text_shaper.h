@@ -10,12 +10,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/platform/sdl/font_set.h"
 #include "engine/scene/math.h"
 #include "engine/ui/text.h"
 
 namespace engine {
-
-class FontSet;
 
 struct ShapedGlyph {
     int face = 0;
@@ -56,6 +55,13 @@ private:
     static constexpr size_t kKept = 512;
     FontSet& fonts_;
     std::unordered_map<std::string, ShapedText> kept_;
+};
+
+// The fonts and their shaper: shared by the atlas that draws texts and the layout the game
+// asks about (which may outlive the renderer, so it holds no GL objects).
+struct Typesetter {
+    FontSet fonts;
+    TextShaper shaper{fonts};
 };
 
 }  // namespace engine

@@ -419,21 +419,13 @@ void UiRenderer::AddImage(const Image& image, const UiRect& screen, vec4 color) 
 
 void UiRenderer::AddText(const Text& text, const UiRect& screen, vec4 look) {
     if (!fonts_ || text.text.empty()) return;
-    const auto* rect = text.gameObject().GetComponent<RectTransform>();
-    const float canvasScale = rect->CanvasScale();
     // Glyphs are rasterised at the canvas scale; pop-in scales stretch the laid-out quads.
-    const float local = rect->LocalRect().size().y * canvasScale;
-    const float extra = local > 0.0f ? screen.size().y / local : 1.0f;
-    TextStyle style;
-    style.pixelSize = text.DrawnPixelSize();
-    style.bold = text.bold;
-    style.alignment = text.alignment;
-    style.wrap = text.wrap;
+    const TextFrame frame = FrameOf(text);
+    const float extra = frame.stretch;
     const vec2 centre = screen.center();
-    const UiRect unscaled{centre - screen.size() * 0.5f / extra, centre + screen.size() * 0.5f / extra};
     std::vector<TextRun> runs = text.Runs();
     for (TextRun& run : runs) run.color *= look;
-    const std::vector<GlyphQuad> glyphs = LayoutText(atlas_, runs, style, unscaled);
+    const std::vector<GlyphQuad> glyphs = LayoutText(atlas_, runs, frame.style, frame.rect);
     atlas_.Upload();
     // New glyphs go where no glyph was, so only a restarted atlas changes texts already drawn.
     if (atlas_.generation() != atlasGeneration_) {

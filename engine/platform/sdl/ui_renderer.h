@@ -40,6 +40,9 @@ public:
     void Draw(World& world, vec2 targetSize, RenderStats& stats);
     // The font file texts are drawn with (empty when none was found).
     const std::string& fontFile() const { return atlas_.fontFile(); }
+    // The fonts texts are laid out with, and whether there were any.
+    const std::shared_ptr<Typesetter>& typesetter() const { return atlas_.typesetter(); }
+    bool hasFonts() const { return fonts_; }
 
 private:
     struct Vertex {
