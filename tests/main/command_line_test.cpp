@@ -107,7 +107,9 @@ TEST(CommandLineTest, HelpListsEveryOptionOnALineOfItsOwn) {
     const std::vector<std::string> expected{"--headless", "--seconds",      "--frames",         "--script",
                                             "--data-dir", "--dump-prefs",   "--list-backups",   "--restore-backup",
                                             "--export",   "--import",       "--window",         "--no-analytics", "--demo",
-                                            "--screenshot", "--demo-videos", "--help"};
+                                            "--screenshot", "--demo-videos", "simulate",
+                                            "--strategy", "--hours", "--out", "--taps-per-second", "--seed", "--videos",
+                                            "--help"};
     EXPECT_EQ(options, expected);
 }
 
