@@ -39,8 +39,16 @@ void PlayerHands::Tap() {
     Touch(kSky * scale);
 }
 
-engine::GameObject* PlayerHands::Shown(std::string_view path) const {
-    engine::GameObject* object = world().Find(path);
+engine::GameObject* PlayerHands::Shown(std::string_view path) {
+    engine::GameObject* object = nullptr;
+    if (path.find("/Item_") != std::string_view::npos) {
+        object = world().Find(path);
+    } else {
+        auto kept = found_.find(path);
+        if (kept == found_.end()) kept = found_.emplace(std::string(path), engine::Ref<engine::GameObject>()).first;
+        if (!kept->second || kept->second->isPendingDestroy()) kept->second = world().FindIncludingInactive(path);
+        object = kept->second.get();
+    }
     return object && object->activeInHierarchy() ? object : nullptr;
 }
 

@@ -3,7 +3,11 @@
 // sky and clicks on buttons through the input system, as a finger would (a hidden, covered or
 // disabled button does not fire). After every frame the run's observer looks at the game.
 #include <functional>
+#include <map>
+#include <string>
 #include <string_view>
+
+#include "engine/core/ref.h"
 
 #include "engine/input/input.h"
 #include "engine/scene/math.h"
@@ -28,8 +32,9 @@ public:
     bool Click(engine::Button& button);
     // A key pressed for one frame and let go.
     void Press(engine::Key key);
-    // The shown object at `path`, or null.
-    engine::GameObject* Shown(std::string_view path) const;
+    // The shown object at `path`, or null. Objects are looked up once and kept while they live,
+    // except the planet list's rows, which the list reuses for other bodies.
+    engine::GameObject* Shown(std::string_view path);
     double frameSeconds() const { return frameSeconds_; }
     engine::World& world() const;
 
@@ -39,4 +44,5 @@ private:
     engine::Application& app_;
     double frameSeconds_;
     std::function<void()> afterFrame_;
+    std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> found_;
 };

@@ -1,0 +1,27 @@
+#pragma once
+// A store where every body of the Milky Way stands at its last grade (its last body's video
+// watched), past the first run: the game opens on the way on to the next galaxy.
+#include <memory>
+#include <string>
+
+#include "core/constants.h"
+#include "core/game_data.h"
+#include "engine/prefs/memory_prefs.h"
+#include "engine/prefs/player_prefs.h"
+
+inline engine::PrefEntries GalaxyOneCompleteStore() {
+    auto prefs = std::make_shared<engine::MemoryPrefs>();
+    const auto previous = engine::PlayerPrefs::Backend();
+    engine::PlayerPrefs::SetBackend(prefs);
+    AllPlanetData record = GameData::GetAllGameData();
+    record.planetList1.clear();
+    for (int i = 0; i < GameData::BodyCountOf(1); ++i) {
+        const int max = GameData::GetPlanetGradeMax(i, 1);
+        record.planetList1.push_back({i, std::string(GameData::PLANETS_NAME[static_cast<size_t>(i)]), max, true});
+    }
+    GameData::SaveDataWhenLeave(record);
+    GameData::UnlockedGalaxyLastPlanet(1);
+    Constants::NoFirstPlay();
+    engine::PlayerPrefs::SetBackend(previous);
+    return prefs->All();
+}
