@@ -189,8 +189,9 @@ int Simulate(const CommandLine& line) {
         }
         options.start = prefs->All();
     }
-    // The game's own info lines would bury the progress bar.
-    engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+    // The game's info lines and its warnings about screens not built yet (which the player
+    // meets again every few minutes) would bury the progress bar; errors still show.
+    engine::Log::SetMinimumLevel(engine::LogLevel::Error);
     const int status = RunSimulation(options, error);
     if (status != 0) std::fprintf(stderr, "orrery: %s\n", error.c_str());
     return status;

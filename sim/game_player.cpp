@@ -96,7 +96,7 @@ bool GamePlayer::Offer(const std::string& path, double now) {
 }
 
 bool GamePlayer::TakeOffers(double now) {
-    if (Offer(kLevelUp, now) || Offer(kNextGalaxy, now)) return true;
+    if (Offer(kLevelUp, now) || TakeNextGalaxy(now)) return true;
     if (!videos_) return false;
     if (!hands_.Shown(kBoostRunning) && Offer(kBoost, now)) return true;
     if (Offer(kAutoTap, now)) return true;
@@ -108,6 +108,16 @@ bool GamePlayer::TakeOffers(double now) {
     const auto* bodies = production ? production->CurrentPlanetList() : nullptr;
     if (!bodies || static_cast<int>(bodies->size()) <= last) return false;
     return !ShowRow(last) || Offer(lock, now);
+}
+
+// The way on sits after the list's last row: the list is scrolled to its end first.
+bool GamePlayer::TakeNextGalaxy(double now) {
+    if (now < retryAt_[kNextGalaxy] || !hands_.Shown(kNextGalaxy)) return false;
+    if (ShopListView* list = probe_.List(); list && list->contentPanel) {
+        list->contentPanel->ScrollTo(list->contentPanel->itemCount() - 1);
+        hands_.Frame();
+    }
+    return Offer(kNextGalaxy, now);
 }
 
 bool GamePlayer::ShowRow(int body) {

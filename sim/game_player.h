@@ -29,6 +29,7 @@ private:
     bool TakeOffers(double now);
     // A click on an offer's button, unless it was clicked only just now.
     bool Offer(const std::string& path, double now);
+    bool TakeNextGalaxy(double now);
     bool Buy();
     bool ShowRow(int body);
     bool ChooseSize(int size);

@@ -101,6 +101,16 @@ TEST_F(SimulationTest, WithTheMilkyWayCompleteThePlayerTakesTheWayOnToAndromeda)
     EXPECT_NE(csv.find(",unlock,2,0,"), std::string::npos) << csv;
 }
 
+// The last grade bought in the run: the way on then sits below the rows on show, and the
+// player scrolls to it.
+TEST_F(SimulationTest, ThePlayerWhoCompletesTheMilkyWayMovesOnToAndromeda) {
+    SimOptions options = Greedy(0.05);
+    options.start = GalaxyOneCompleteStore(1);
+    const std::string csv = Run(options, "last");
+    EXPECT_NE(csv.find(",layer,1,8,Neptune,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",galaxy,2,-1,,2\n"), std::string::npos) << csv;
+}
+
 TEST_F(SimulationTest, AnUnknownStrategyIsRefusedWithTheNames) {
     SimOptions options = Greedy(0.01);
     options.strategy = "lazy";
