@@ -45,9 +45,14 @@ engine::GameObject* PlayerHands::Shown(std::string_view path) {
         object = world().Find(path);
     } else {
         auto kept = found_.find(path);
-        if (kept == found_.end()) kept = found_.emplace(std::string(path), engine::Ref<engine::GameObject>()).first;
-        if (!kept->second || kept->second->isPendingDestroy()) kept->second = world().FindIncludingInactive(path);
-        object = kept->second.get();
+        if (kept == found_.end()) kept = found_.emplace(std::string(path), Found{}).first;
+        Found& found = kept->second;
+        const bool gone = !found.object || found.object->isPendingDestroy();
+        if (gone && found.version != world().hierarchyVersion()) {
+            found.object = world().FindIncludingInactive(path);
+            found.version = world().hierarchyVersion();
+        }
+        object = found.object.get();
     }
     return object && object->activeInHierarchy() ? object : nullptr;
 }

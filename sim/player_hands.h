@@ -2,6 +2,7 @@
 // The simulated player's hands on the real game: frames at the run's fixed step, taps on the
 // sky and clicks on buttons through the input system, as a finger would (a hidden, covered or
 // disabled button does not fire). After every frame the run's observer looks at the game.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -32,8 +33,9 @@ public:
     bool Click(engine::Button& button);
     // A key pressed for one frame and let go.
     void Press(engine::Key key);
-    // The shown object at `path`, or null. Objects are looked up once and kept while they live,
-    // except the planet list's rows, which the list reuses for other bodies.
+    // The shown object at `path`, or null. Objects are looked up once and kept while they live
+    // (one not there is looked for again once the scene's tree changes), except the planet
+    // list's rows, which the list reuses for other bodies.
     engine::GameObject* Shown(std::string_view path);
     double frameSeconds() const { return frameSeconds_; }
     engine::World& world() const;
@@ -44,5 +46,9 @@ private:
     engine::Application& app_;
     double frameSeconds_;
     std::function<void()> afterFrame_;
-    std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> found_;
+    struct Found {
+        engine::Ref<engine::GameObject> object;
+        std::uint64_t version = ~std::uint64_t{0};  // the tree's version when it was looked for
+    };
+    std::map<std::string, Found, std::less<>> found_;
 };
