@@ -38,7 +38,9 @@ ShopListView* GameProbe::List() {
 
 std::optional<GameSnapshot> GameProbe::Snapshot() {
     GameDataManager* production = Production();
-    if (!production) return std::nullopt;
+    // Until the planet list has read its file, its bodies have no names to report.
+    const ShopListView* shop = List();
+    if (!production || !shop || shop->Data.empty()) return std::nullopt;
     GameSnapshot snapshot;
     snapshot.galaxy = production->galaxyIndex;
     snapshot.level = production->nowAllPlanetData.level;

@@ -30,6 +30,7 @@ public:
     // The game's production while the game scene runs, else null.
     GameDataManager* Production();
     ShopListView* List();
+    // The game as it stands, once the game scene runs and its planet list is filled.
     std::optional<GameSnapshot> Snapshot();
     // Every size of every body the list sells now (not a body at its maximum, nor the last
     // body while it waits for its video).

@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 
 #include "engine/core/log.h"
@@ -32,11 +33,15 @@ void GreedyGalaxyOneComplete(benchmark::State& state, double taps) {
     options.start = GalaxyOneCompleteStore();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
         std::string error;
         if (RunSimulation(options, error) != 0) state.SkipWithError(error.c_str());
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         state.SetIterationTime(seconds);
         state.counters["simulated_s_per_wall_s"] = kHours * 3600.0 / seconds;
+        // On a machine shared with other work the processor's own time is the steadier figure.
+        state.counters["simulated_s_per_cpu_s"] = kHours * 3600.0 / cpu;
     }
     std::filesystem::remove_all(folder);
 }

@@ -98,7 +98,8 @@ TEST_F(SimulationTest, WithTheMilkyWayCompleteThePlayerTakesTheWayOnToAndromeda)
     options.start = GalaxyOneCompleteStore();
     const std::string csv = Run(options, "on");
     EXPECT_NE(csv.find(",galaxy,2,-1,,2\n"), std::string::npos) << csv;
-    EXPECT_NE(csv.find(",unlock,2,0,"), std::string::npos) << csv;
+    // The new galaxy's first body is named as its row names it, from the first moment.
+    EXPECT_NE(csv.find(",unlock,2,0,Twin Suns,0\n"), std::string::npos) << csv;
 }
 
 // The last grade bought in the run: the way on then sits below the rows on show, and the
