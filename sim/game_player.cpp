@@ -60,7 +60,8 @@ bool GamePlayer::OnMap() {
 }
 
 bool GamePlayer::WatchVideo(double now) {
-    if (!hands_.Shown("DemoVideoOverlay")) {
+    // A video plays with the game's clock stopped; only then is its overlay looked for.
+    if (hands_.world().clock().timeScale() > 0.0f || !hands_.Shown("DemoVideoOverlay")) {
         videoSince_ = -1.0;
         return false;
     }
