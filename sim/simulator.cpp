@@ -141,8 +141,9 @@ int RunSimulation(const SimOptions& options, std::string& error) {
         summary.wallSeconds = simulation.wallSeconds();
         summary.tapsPerSecond = simulation.taps();
     }
+    // The run's clock and its copy of the store end with it.
     DateTools::SetClock({});
-    engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryPrefs>());
+    engine::PlayerPrefs::SetBackend(nullptr);
     if (!WriteRunReport(options.out, record, summary, error)) return 1;
     std::printf("simulated %g h of %s in %.1f s: %zu events; report in %s\n", options.hours, options.strategy.c_str(),
                 summary.wallSeconds, record.events().size(), (options.out / "report.html").string().c_str());
