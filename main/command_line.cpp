@@ -97,6 +97,41 @@ const std::array kOptions{
            [](CommandLine& l, const std::string& v) { return NonEmptyPath(l.screenshot, "--screenshot", v); }},
     Option{"--demo-videos", "[MODE]", "play rewarded videos on the desktop's demo service: on (default), late-complete, fail-load or fail-show",
            [](CommandLine& l, const std::string& v) { return (l.demoVideos = v.empty() ? "on" : v, std::string()); }, true},
+    Option{"simulate", nullptr, "play the game headless by a strategy and write a report (needs --strategy, --hours, --out)",
+           [](CommandLine& l, const std::string&) { return (l.simulate = true, std::string()); }},
+    Option{"--strategy", "NAME", "the simulated player: greedy, cheapest or idle",
+           [](CommandLine& l, const std::string& v) { return (l.strategy = v, std::string()); }},
+    Option{"--hours", "H", "simulated hours to play (at most a week)",
+           [](CommandLine& l, const std::string& v) {
+               double hours = 0;
+               if (!ParseReal(v, hours) || !std::isfinite(hours) || hours <= 0 || hours * 3600.0 > kMaxSessionSeconds) {
+                   return fmt::format("--hours needs a number of hours above 0, at most {:.0f}", kMaxSessionSeconds / 3600.0);
+               }
+               return (l.hours = hours, std::string());
+           }},
+    Option{"--out", "DIR", "the folder for the simulation's report (CSV, charts, report.html)",
+           [](CommandLine& l, const std::string& v) { return NonEmptyPath(l.out, "--out", v); }},
+    Option{"--taps-per-second", "T", "the simulated player's taps on the sky (default 5; idle never taps)",
+           [](CommandLine& l, const std::string& v) {
+               double taps = 0;
+               if (!ParseReal(v, taps) || !std::isfinite(taps) || taps < 0 || taps > kMaxTapsPerSecond) {
+                   return fmt::format("--taps-per-second needs a number from 0 to {:.0f}", kMaxTapsPerSecond);
+               }
+               return (l.tapsPerSecond = taps, std::string());
+           }},
+    Option{"--seed", "S", "the seed of every random draw of the simulation (default 1)",
+           [](CommandLine& l, const std::string& v) {
+               long long seed = 0;
+               if (!ParseWhole(v, seed) || seed < 0 || seed > 0xFFFFFFFFLL) {
+                   return std::string("--seed needs a whole number from 0 to 4294967295");
+               }
+               return (l.seed = static_cast<unsigned>(seed), std::string());
+           }},
+    Option{"--videos", "all|none", "whether the simulated player watches reward videos (default all)",
+           [](CommandLine& l, const std::string& v) {
+               if (v != "all" && v != "none") return std::string("--videos needs all or none");
+               return (l.videos = v == "all", std::string());
+           }},
     Option{"--help", nullptr, "show this list",
            [](CommandLine& l, const std::string&) { return (l.help = true, std::string()); }},
 };
@@ -109,6 +144,18 @@ const Option* FindOption(const std::string& name) {
     return nullptr;
 }
 
+// The simulator's options go with `simulate` and nothing but the data folder.
+std::string CheckSimulation(const CommandLine& line, int tools) {
+    const bool own = line.strategy || line.hours || line.out || line.tapsPerSecond || line.seed || line.videos;
+    if (!line.simulate) return own ? "--strategy, --hours, --out, --taps-per-second, --seed and --videos go with simulate" : "";
+    if (!line.strategy || !line.hours || !line.out) return "simulate needs --strategy, --hours and --out";
+    if (tools > 0 || line.headless || line.seconds || line.script || line.screenshot || line.frames || line.demo ||
+        line.demoVideos) {
+        return "simulate goes only with its own options and --data-dir";
+    }
+    return {};
+}
+
 // Combinations that cannot mean anything.
 std::string CheckCombination(const CommandLine& line) {
     if (line.headless && line.screenshot) return "--screenshot needs the window; it cannot go with --headless";
@@ -116,7 +163,7 @@ std::string CheckCombination(const CommandLine& line) {
     const int tools = line.dumpPrefs + line.listBackups + line.restoreBackup.has_value() + line.exportFile.has_value() +
                       line.importFile.has_value();
     if (tools > 1) return "--dump-prefs, --list-backups, --restore-backup, --export and --import go one at a time";
-    return {};
+    return CheckSimulation(line, tools);
 }
 
 }  // namespace

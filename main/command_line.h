@@ -25,6 +25,14 @@ struct CommandLine {
     std::optional<std::string> restoreBackup;
     std::optional<std::filesystem::path> exportFile;
     std::optional<std::filesystem::path> importFile;
+    // `simulate`: the economy simulator instead of a game (sim/), with its own options.
+    bool simulate = false;
+    std::optional<std::string> strategy;
+    std::optional<double> hours;
+    std::optional<std::filesystem::path> out;
+    std::optional<double> tapsPerSecond;
+    std::optional<unsigned> seed;
+    std::optional<bool> videos;
     int windowWidth = 540;
     int windowHeight = 960;
     bool help = false;
@@ -34,8 +42,10 @@ struct CommandLine {
     bool storeTool() const { return dumpPrefs || listBackups || restoreBackup || exportFile || importFile; }
 };
 
-// The longest session --seconds may ask for: a week.
+// The longest session --seconds (or a simulation's --hours) may ask for: a week.
 inline constexpr double kMaxSessionSeconds = 7 * 24 * 3600.0;
+// More taps a second than any finger makes.
+inline constexpr double kMaxTapsPerSecond = 30.0;
 
 // Parses the arguments; on a bad argument returns none and sets `error`.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);

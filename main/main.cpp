@@ -29,6 +29,7 @@
 #include "services/analytics_file.h"
 #include "services/demo_video_mode.h"
 #include "services/native_share_helper.h"
+#include "sim/simulator.h"
 
 #ifdef ORRERY_HAS_SDL
 #include "engine/platform/sdl/demo_scene.h"
@@ -195,6 +196,34 @@ int RunGame(const CommandLine& line, OpenStore& store) {
     return status;
 }
 
+// A simulation starts from a copy of the folder's store, taken under its lock, and never
+// writes to it: a designer's run must not touch the player's progress.
+int Simulate(const CommandLine& line) {
+    SimOptions options;
+    options.strategy = *line.strategy;
+    options.hours = *line.hours;
+    options.out = *line.out;
+    options.tapsPerSecond = line.tapsPerSecond.value_or(options.tapsPerSecond);
+    options.seed = line.seed.value_or(options.seed);
+    options.videos = line.videos.value_or(options.videos);
+    std::string error;
+    if (line.dataDir) {
+        const auto lock = engine::StoreLock::Acquire(*line.dataDir, error);
+        const auto prefs = lock ? engine::SqlitePrefs::Open(StorePathIn(*line.dataDir), &error) : nullptr;
+        if (!prefs) {
+            std::fprintf(stderr, "orrery: %s\n", error.c_str());
+            return 1;
+        }
+        options.start = prefs->All();
+    }
+    // The game's info lines and its warnings about screens not built yet (which the player
+    // meets again every few minutes) would bury the progress bar; errors still show.
+    engine::Log::SetMinimumLevel(engine::LogLevel::Error);
+    const int status = RunSimulation(options, error);
+    if (status != 0) std::fprintf(stderr, "orrery: %s\n", error.c_str());
+    return status;
+}
+
 int RunStoreTool(const CommandLine& line, OpenStore& store) {
     if (!store.backups) return 1;  // said why when it was opened
     if (line.importFile) return ImportStore(*store.prefs, *store.backups, *line.importFile);
@@ -222,6 +251,7 @@ int main(int argc, char** argv) {
         }
         UseDemoVideos(*mode);
     }
+    if (line->simulate) return Simulate(*line);
     const engine::QuitSignals signals;
     const auto dataDir = line->dataDir.value_or(engine::DefaultPrefsPath().parent_path());
     if (line->listBackups) return ListBackups(dataDir);

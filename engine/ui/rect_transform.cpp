@@ -62,7 +62,7 @@ float RectTransform::CanvasScale() const {
 
 UiRect RectTransform::ScreenRect() const {
     const UiRect rect = CanvasRect();
-    const Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
+    const Canvas* canvas = Linked().canvas;
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
     const vec2 offset = canvas ? canvas->screenOffset() : vec2(0.0f);
     return {rect.min * scale + offset, rect.max * scale + offset};

@@ -1,6 +1,8 @@
 #include "engine/ui/ui_events.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
@@ -14,12 +16,28 @@
 namespace engine {
 namespace {
 
-void Collect(GameObject& object, std::vector<Graphic*>& out) {
-    if (!object.activeInHierarchy() || object.isPendingDestroy()) return;
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->isActiveAndEnabled()) out.push_back(graphic);
+// Every graphic of the world by its object, in the order each object holds them: taken from the
+// world's index of graphics, so that the walk below casts no component.
+using GraphicsByObject = std::vector<std::pair<const GameObject*, Graphic*>>;
+
+GraphicsByObject IndexedGraphics(const World& world) {
+    GraphicsByObject graphics;
+    for (const auto& entry : world.ComponentsOfType<Graphic>()) {
+        if (!entry.component->isDestroyed()) graphics.emplace_back(&entry.component->gameObject(), entry.typed);
     }
-    for (Transform* child : object.transform().children()) Collect(child->gameObject(), out);
+    std::stable_sort(graphics.begin(), graphics.end(),
+                     [](const auto& a, const auto& b) { return std::less<const GameObject*>()(a.first, b.first); });
+    return graphics;
+}
+
+void Collect(GameObject& object, const GraphicsByObject& graphics, std::vector<Graphic*>& out) {
+    if (!object.activeInHierarchy() || object.isPendingDestroy()) return;
+    const auto own = std::equal_range(graphics.begin(), graphics.end(), std::make_pair(&object, nullptr),
+                                      [](const auto& a, const auto& b) { return std::less<const GameObject*>()(a.first, b.first); });
+    for (auto it = own.first; it != own.second; ++it) {
+        if (it->second->isActiveAndEnabled()) out.push_back(it->second);
+    }
+    for (Transform* child : object.transform().children()) Collect(child->gameObject(), graphics, out);
 }
 
 bool InsideMasks(const Graphic& graphic, vec2 screenPoint) {
@@ -40,8 +58,9 @@ std::vector<Graphic*> UiEvents::GraphicsInDrawOrder() const {
     }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    const GraphicsByObject indexed = IndexedGraphics(world_);
     std::vector<Graphic*> graphics;
-    for (Canvas* canvas : canvases) Collect(canvas->gameObject(), graphics);
+    for (Canvas* canvas : canvases) Collect(canvas->gameObject(), indexed, graphics);
     return graphics;
 }
 

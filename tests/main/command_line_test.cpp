@@ -111,7 +111,9 @@ TEST(CommandLineTest, HelpListsEveryOptionOnALineOfItsOwn) {
     const std::vector<std::string> expected{"--headless", "--seconds",      "--frames",         "--script",
                                             "--data-dir", "--scene",        "--dump-prefs",   "--list-backups",   "--restore-backup",
                                             "--export",   "--import",       "--window",         "--no-analytics", "--demo",
-                                            "--screenshot", "--demo-videos", "--help"};
+                                            "--screenshot", "--demo-videos", "simulate",
+                                            "--strategy", "--hours", "--out", "--taps-per-second", "--seed", "--videos",
+                                            "--help"};
     EXPECT_EQ(options, expected);
 }
 

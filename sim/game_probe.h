@@ -1,0 +1,48 @@
+#pragma once
+// What the simulated player reads off the running game: the live record of the galaxy being
+// played, and the purchases its planet list offers now, priced by the game's own quote.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "sim/strategy.h"
+
+namespace engine {
+class World;
+}
+class GameDataManager;
+class ShopListView;
+
+struct GameSnapshot {
+    int galaxy = 0;
+    int level = 0;
+    int moneyLevel = 0;
+    double atoms = 0.0;       // whole atoms, whatever the money level
+    double production = 0.0;  // whole atoms a second, the boost included
+    std::vector<int> grades;  // the galaxy's unlocked bodies, in order
+};
+
+class GameProbe {
+public:
+    explicit GameProbe(engine::World& world) : world_(world) {}
+
+    // The game's production while the game scene runs, else null.
+    GameDataManager* Production();
+    ShopListView* List();
+    // The game as it stands, once the game scene runs and its planet list is filled.
+    std::optional<GameSnapshot> Snapshot();
+    // Every size of every body the list sells now (not a body at its maximum, nor the last
+    // body while it waits for its video).
+    std::vector<PurchaseOption> Options();
+    // The body's name as its row shows it.
+    std::string BodyName(int body);
+
+private:
+    engine::World& world_;
+    engine::Ref<GameDataManager> production_;
+    engine::Ref<ShopListView> list_;
+};
+
+// An amount in the money level's unit as whole atoms.
+double WholeAtoms(double amount, int moneyLevel);

@@ -1,0 +1,151 @@
+#include "sim/simulator.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "app/scene_names.h"
+#include "core/date_tools.h"
+#include "core/game_data.h"
+#include "engine/app/application.h"
+#include "engine/core/random.h"
+#include "engine/platform/headless/headless_backend.h"
+#include "engine/prefs/memory_prefs.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/world.h"
+#include "scenes/game_registry.h"
+#include "services/demo_video_mode.h"
+#include "sim/game_player.h"
+#include "sim/progress_bar.h"
+#include "sim/run_report.h"
+
+namespace {
+
+constexpr double kBeatSeconds = 0.2;
+// Where the device's clock stands when a run starts (any fixed day serves).
+constexpr std::int64_t kClockStart = 1'800'000'000;
+constexpr double kMaxTapDebt = 2.0;
+
+int FramesPerBeat(double tapsPerSecond) {
+    return std::max(1, static_cast<int>(std::ceil(2.0 * kBeatSeconds * tapsPerSecond - 1e-9)));
+}
+
+// The store the run plays on: a copy in memory, so the player's own folder is never written.
+void UseStartingStore(const engine::PrefEntries& start) {
+    auto prefs = std::make_shared<engine::MemoryPrefs>();
+    for (const auto& [key, value] : start) prefs->Set(key, value);
+    engine::PlayerPrefs::SetBackend(prefs);
+}
+
+GameSnapshot StoredSnapshot() {
+    GameSnapshot snapshot;
+    const AllPlanetData record = GameData::GetAllGameData();
+    snapshot.galaxy = GameData::GetCurrentGalaxyIndex();
+    snapshot.level = record.level;
+    if (const auto* list = record.PlanetList(snapshot.galaxy)) {
+        for (const PlanetData& body : *list) snapshot.grades.push_back(body.grade);
+    }
+    return snapshot;
+}
+
+// The run itself, from the first scene to the last simulated second.
+class Simulation {
+public:
+    Simulation(const SimOptions& options, const Strategy& strategy)
+        : options_(options),
+          taps_(strategy.taps ? options.tapsPerSecond : 0.0),
+          framesPerBeat_(FramesPerBeat(taps_)),
+          hands_(app_, kBeatSeconds / framesPerBeat_, [this] { AfterFrame(); }),
+          probe_(world_),
+          player_(hands_, probe_, strategy, options.videos),
+          progress_(options.hours * 3600.0, stdout) {}
+
+    void Run() {
+        record_.Baseline(StoredSnapshot());
+        RegisterGame(world_);
+        backend_.Open(world_);
+        world_.scenes().LoadSceneImmediately(world_.scenes().firstScene());
+        const double end = options_.hours * 3600.0;
+        while (Now() < end && !world_.quitRequested()) {
+            if (player_.Act(Now())) continue;
+            if (tapDebt_ >= 1.0) {
+                tapDebt_ -= 1.0;
+                hands_.Tap();
+                continue;
+            }
+            hands_.Frame();
+        }
+        progress_.Finish(Now());
+    }
+
+    double Now() const { return world_.clock().unscaledTime(); }
+    const RunRecord& record() const { return record_; }
+    double wallSeconds() const { return progress_.wallSeconds(); }
+    double taps() const { return taps_; }
+
+private:
+    void AfterFrame() {
+        ++frames_;
+        const bool inGame = world_.scenes().activeScene() == SceneNames::MyGame && probe_.Production();
+        if (inGame) tapDebt_ = std::min(tapDebt_ + taps_ * hands_.frameSeconds(), kMaxTapDebt);
+        if (inGame && frames_ % framesPerBeat_ == 0) {
+            if (const auto snapshot = probe_.Snapshot()) {
+                record_.Observe(Now(), *snapshot, [this](int body) { return probe_.BodyName(body); });
+            }
+        }
+        progress_.Show(Now());
+    }
+
+    const SimOptions& options_;
+    double taps_;
+    int framesPerBeat_;
+    engine::World world_;
+    engine::HeadlessBackend backend_;
+    engine::Application app_{world_, backend_};
+    PlayerHands hands_;
+    GameProbe probe_;
+    GamePlayer player_;
+    RunRecord record_;
+    ProgressBar progress_;
+    double tapDebt_ = 0.0;
+    long long frames_ = 0;
+};
+
+}  // namespace
+
+double SimulationFrameSeconds(double tapsPerSecond) { return kBeatSeconds / FramesPerBeat(tapsPerSecond); }
+
+int RunSimulation(const SimOptions& options, std::string& error) {
+    const Strategy* strategy = FindStrategy(options.strategy);
+    if (!strategy) {
+        error = "unknown strategy " + options.strategy + " (the strategies: " + StrategyNames() + ")";
+        return 2;
+    }
+    UseStartingStore(options.start);
+    engine::Random::Seed(options.seed);
+    UseDemoVideos(options.videos ? DemoVideoMode::On : DemoVideoMode::Off);
+    RunSummary summary{options.strategy, options.hours, options.seed, 0.0, options.videos, 0.0};
+    RunRecord record;
+    {
+        Simulation simulation(options, *strategy);
+        DateTools::SetClock([&simulation] {
+            const std::chrono::duration<double> played(simulation.Now());
+            return std::chrono::system_clock::time_point(std::chrono::seconds(kClockStart)) +
+                   std::chrono::duration_cast<std::chrono::system_clock::duration>(played);
+        });
+        simulation.Run();
+        record = simulation.record();
+        summary.wallSeconds = simulation.wallSeconds();
+        summary.tapsPerSecond = simulation.taps();
+    }
+    // The run's clock and its copy of the store end with it.
+    DateTools::SetClock({});
+    engine::PlayerPrefs::SetBackend(nullptr);
+    if (!WriteRunReport(options.out, record, summary, error)) return 1;
+    std::printf("simulated %g h of %s in %.1f s: %zu events; report in %s\n", options.hours, options.strategy.c_str(),
+                summary.wallSeconds, record.events().size(), (options.out / "report.html").string().c_str());
+    return 0;
+}
