@@ -12,6 +12,7 @@
 #include "engine/ui/recycling_list.h"
 #include "rewards/achievement_data.h"
 #include "rewards/achievement_view.h"
+#include "tests/engine/prefs/temp_dir.h"
 #include "tests/game/hud_fixture.h"
 
 using engine::PlayerPrefs;
@@ -125,8 +126,8 @@ TEST_F(AchievementScreenTest, ALastLevelNotYetReachedWaitsForAVideoAndThenPaysNo
 }
 
 TEST_F(AchievementScreenTest, AClaimIsOnDiskTheMomentItIsPaid) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "orrery_achievement_claim.db";
-    std::filesystem::remove(file);
+    const engine::testing::TempDir folder;
+    const std::filesystem::path file = folder.path() / "claim.db";
     PlayerPrefs::SetBackend(engine::SqlitePrefs::Open(file, nullptr));
     PlayerPrefs::SetInt("PREF_IS_FIRST_PLAY", 1);
     PlayerPrefs::SetString("PREF_LAST_LOGIN_DATE", "2999-12-31");
@@ -147,7 +148,6 @@ TEST_F(AchievementScreenTest, AClaimIsOnDiskTheMomentItIsPaid) {
     ASSERT_TRUE(AchDictionary::FromText(std::get<std::string>(*text), stored));
     EXPECT_EQ(stored.Find("Sun")->level, 2);
     EXPECT_FALSE(stored.Find("Sun")->isGet);
-    std::filesystem::remove(file);
 }
 
 TEST_F(AchievementScreenTest, TheProductionSavesTheRecordsAtPauseResumeAndSceneEndAndTheNextSceneLoadsThem) {

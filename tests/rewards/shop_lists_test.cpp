@@ -13,6 +13,7 @@
 #include "rewards/shop_entity_view_holder.h"
 #include "rewards/shop_item_list_view.h"
 #include "scenes/game_registry.h"
+#include "tests/engine/prefs/temp_dir.h"
 #include "tests/support/fresh_store.h"
 #include "tests/support/frames.h"
 
@@ -131,7 +132,8 @@ TEST(ShopListFileTest, RecordsWithoutADecimalIdAreLeftOut) {
     FreshStore store;
     engine::World world;
     RegisterGame(world);
-    const auto folder = std::filesystem::temp_directory_path() / "orrery-shop-list-test";
+    const engine::testing::TempDir temp;
+    const auto& folder = temp.path();
     std::filesystem::create_directories(folder / "ShopItems");
     std::ofstream(folder / "ShopItems" / "odd.json")
         << R"({"data":[{"id":"1","name":"A"},{"id":"x2","name":"B"},{"id":"","name":"C"},{"id":"4","name":"D"}]})";
@@ -143,7 +145,6 @@ TEST(ShopListFileTest, RecordsWithoutADecimalIdAreLeftOut) {
     std::vector<std::string> ids;
     for (const auto& skin : list->Data) ids.push_back(skin.id);
     EXPECT_EQ(ids, (std::vector<std::string>{"1", "4"}));
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(ShopListsTest, AChoiceSoundsOnTheListsPlayerAndDisablingTheListSilencesIt) {
