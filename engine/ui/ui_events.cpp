@@ -76,8 +76,9 @@ Graphic* UiEvents::HitTest(vec2 screenPoint) const {
     return nullptr;
 }
 
-Button* UiEvents::ButtonAt(vec2 screenPoint) const {
-    Graphic* hit = HitTest(screenPoint);
+Button* UiEvents::ButtonAt(vec2 screenPoint) const { return ButtonOf(HitTest(screenPoint)); }
+
+Button* UiEvents::ButtonOf(const Graphic* hit) {
     if (!hit) return nullptr;
     Button* button = hit->gameObject().GetComponentInParent<Button>();
     if (!button || !button->interactable || !button->isActiveAndEnabled()) return nullptr;
@@ -112,7 +113,7 @@ void UiEvents::Begin(const Touch& touch) {
     press.start = touch.position;
     Graphic* hit = HitTest(touch.position);
     press.dragTarget = DragTargetAt(hit);
-    Button* button = ButtonAt(touch.position);
+    Button* button = ButtonOf(hit);
     press.button = button;
     if (button) button->SetPressed(true);
     pressed_[touch.fingerId] = press;

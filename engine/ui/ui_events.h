@@ -42,6 +42,8 @@ private:
         bool dragging = false;
     };
     Button* ButtonAt(vec2 screenPoint) const;
+    // The enabled, interactable button on the hit graphic's object or above it.
+    static Button* ButtonOf(const Graphic* hit);
     void Begin(const Touch& touch);
     void Move(const Touch& touch, Press& press);
     void End(const Touch& touch, Press& press);
