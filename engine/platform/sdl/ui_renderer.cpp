@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/platform/sdl/mip_chain.h"
 #include "engine/platform/sdl/text_layout.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -177,7 +178,12 @@ GLuint UiRenderer::TextureFor(const std::shared_ptr<Sprite>& sprite) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sprite->width, sprite->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  sprite->rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // Every level down to 1 x 1, made here (see mip_chain.h).
+    RgbaLevel level{sprite->width, sprite->height, {}};
+    for (int mip = 1; level.width > 1 || level.height > 1; ++mip) {
+        level = HalveRgba(level.width, level.height, mip == 1 ? sprite->rgba.data() : level.rgba.data());
+        glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.rgba.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
