@@ -49,10 +49,7 @@ void MyTargetIndicator::ChangeCursorColor(engine::vec4 c) {
 
 engine::Camera* MyTargetIndicator::ViewingCamera() const {
     if (mainCamera && mainCamera->isActiveAndEnabled()) return mainCamera.get();
-    for (engine::Camera* camera : engine::Camera::allCameras(world())) {
-        if (camera->Renders(gameObject())) return camera;
-    }
-    return nullptr;
+    return engine::Camera::FirstRendering(world(), gameObject());
 }
 
 void MyTargetIndicator::LateUpdate() {

@@ -17,11 +17,14 @@ void DesktopKeys::Update() {
     const engine::Input& input = world().input();
     if (input.GetKeyDown(Key::Escape)) Escape();
     if (input.GetKeyDown(Key::F1) || input.GetKeyDown(Key::Question)) ToggleKeyList();
+    const bool x1 = input.GetKeyDown(Key::Alpha1), x10 = input.GetKeyDown(Key::Alpha2), xMax = input.GetKeyDown(Key::Alpha3);
+    // Looked for only on a digit key: the search walks the canvas.
+    if (!x1 && !x10 && !xMax) return;
     // The purchase size is the game screen's: not while a pop-up covers it.
     if (!hud || TopView::FindPopup(gameObject(), hud.get()) || !hud->mainView || !hud->mainView->activeSelf()) return;
-    if (input.GetKeyDown(Key::Alpha1)) hud->Clickx1Btn();
-    if (input.GetKeyDown(Key::Alpha2)) hud->Clickx10Btn();
-    if (input.GetKeyDown(Key::Alpha3)) hud->ClickxMaxBtn();
+    if (x1) hud->Clickx1Btn();
+    if (x10) hud->Clickx10Btn();
+    if (xMax) hud->ClickxMaxBtn();
 }
 
 void DesktopKeys::Escape() {

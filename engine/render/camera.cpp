@@ -98,6 +98,16 @@ std::vector<Camera*> Camera::allCameras(const World& world) {
     return cameras;
 }
 
+Camera* Camera::FirstRendering(const World& world, const GameObject& object) {
+    Camera* first = nullptr;
+    for (const auto& entry : world.ComponentsOfType<Camera>()) {
+        Camera* camera = entry.typed;
+        // Strictly lower depth only: of equals the earlier made one draws first.
+        if ((!first || camera->depth < first->depth) && camera->Renders(object) && entry.component->isActiveAndEnabled()) first = camera;
+    }
+    return first;
+}
+
 Camera* Camera::main(const World& world) {
     // By tag first: game code asks for it every frame, and a scene has few tagged objects.
     Camera* best = nullptr;

@@ -52,6 +52,9 @@ public:
     static Camera* main(const World& world);
     // Every active camera, in drawing order (depth, then creation).
     static std::vector<Camera*> allCameras(const World& world);
+    // The first of allCameras that renders the object's layer, else null (without the list:
+    // pointers ask for it every frame).
+    static Camera* FirstRendering(const World& world, const GameObject& object);
 };
 
 }  // namespace engine

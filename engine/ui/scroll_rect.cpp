@@ -129,8 +129,10 @@ void ScrollRect::OnDrag(vec2 screenDelta) {
 void ScrollRect::OnEndDrag(vec2 /*screenPosition*/) { dragging_ = false; }
 
 void ScrollRect::Glide(float dt) {
-    vec2 position = contentPosition();
     const vec2 correction = Correction();
+    // A view at rest inside its bounds stays where it is.
+    if (velocity_ == vec2(0.0f) && correction == vec2(0.0f)) return;
+    vec2 position = contentPosition();
     for (int axis = 0; axis < 2; ++axis) {
         if (movementType == MovementType::Elastic && correction[axis] != 0.0f) {
             // Spring back; snap once it is within half a unit.

@@ -232,6 +232,8 @@ void SdlBackend::Render(World& world) {
     // screenshots.
     scene_->Collect(world);
     if (drawn_) SDL_GL_SwapWindow(window_);
+    // From the second frame on, one HUD program a frame is compiled ahead of need.
+    if (drawn_ && warmStep_ >= 0 && !ui_->WarmUp(warmStep_++)) warmStep_ = -1;
     Draw(world);
     glFlush();
     drawn_ = true;

@@ -98,6 +98,7 @@ private:
     int drawableWidth_ = 0;
     int drawableHeight_ = 0;
     bool drawn_ = false;
+    int warmStep_ = 0;  // the next UiRenderer::WarmUp step; -1 when all are done
     bool fullscreen_ = false;
     int windowedWidth_ = 0;
     int windowedHeight_ = 0;

@@ -83,6 +83,15 @@ void UiLayer::EndRedraw() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void UiLayer::WarmUp() {
+    if (!texture_) return;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    RenderStats unused;
+    Composite({UiRect{vec2(0.0f), vec2(1.0f)}}, unused);
+    glBindVertexArray(0);
+}
+
 void UiLayer::Composite(const std::vector<UiRect>& areas, RenderStats& stats) {
     if (areas.empty()) return;
     corners_.clear();

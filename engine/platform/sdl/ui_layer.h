@@ -33,6 +33,8 @@ public:
     void EndRedraw();
     // Lays the texture over the bound target, inside the given rects (pixels).
     void Composite(const std::vector<UiRect>& areas, RenderStats& stats);
+    // Lays the layer over the bound target's corner pixel only (see UiRenderer::WarmUp).
+    void WarmUp();
 
 private:
     GLuint framebuffer_ = 0;

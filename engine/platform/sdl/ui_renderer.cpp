@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <utility>
 
+#include "engine/platform/sdl/mip_chain.h"
 #include "engine/platform/sdl/text_layout.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -177,7 +180,12 @@ GLuint UiRenderer::TextureFor(const std::shared_ptr<Sprite>& sprite) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sprite->width, sprite->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  sprite->rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // Every level down to 1 x 1, made here (see mip_chain.h).
+    RgbaLevel level{sprite->width, sprite->height, {}};
+    for (int mip = 1; level.width > 1 || level.height > 1; ++mip) {
+        level = HalveRgba(level.width, level.height, mip == 1 ? sprite->rgba.data() : level.rgba.data());
+        glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.rgba.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -370,6 +378,10 @@ void UiRenderer::UseProgram(int kind, int fill) {
 
 void UiRenderer::Push(const Quad& quad) {
     UseProgram(static_cast<int>(quad.shape.x), static_cast<int>(quad.fill.x));
+    AppendQuad(vertices_, quad);
+}
+
+void UiRenderer::AppendQuad(std::vector<Vertex>& vertices, const Quad& quad) {
     const vec2 half = quad.rect.size() * 0.5f;
     const vec2 centre = quad.rect.center();
     // Corners: bottom-left, bottom-right, top-right, top-left.
@@ -377,8 +389,8 @@ void UiRenderer::Push(const Quad& quad) {
     const vec2 rectUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (int i : {0, 1, 2, 0, 2, 3}) {
         const vec2 uv(glm::mix(quad.uvMin.x, quad.uvMax.x, rectUv[i].x), glm::mix(quad.uvMax.y, quad.uvMin.y, rectUv[i].y));
-        vertices_.push_back({corner[i], corner[i] - centre, rectUv[i].y > 0.5f ? quad.top : quad.bottom, quad.shape,
-                             quad.fill, uv, half, rectUv[i]});
+        vertices.push_back({corner[i], corner[i] - centre, rectUv[i].y > 0.5f ? quad.top : quad.bottom, quad.shape,
+                            quad.fill, uv, half, rectUv[i]});
     }
 }
 
@@ -442,6 +454,46 @@ void UiRenderer::AddText(const Text& text, const UiRect& screen, vec4 look) {
         quad.uvMax = glyph.uvMax;
         Push(quad);
     }
+}
+
+bool UiRenderer::WarmUp(int step) {
+    // What every HUD draws: each shape unfilled, and a rounded bar filled along. The other
+    // fills are rarer, and a compile each costs a long frame of its own.
+    constexpr std::pair<int, int> kWarmed[] = {{kRectangle, 0}, {kRounded, 0}, {kEllipse, 0}, {kRing, 0},
+                                               {kTexture, 0},   {kGlyph, 0},   {kRounded, 1}};
+    constexpr int kPrograms = static_cast<int>(std::size(kWarmed));
+    if (step >= kPrograms) {
+        warmer_.reset();
+        if (step == kPrograms) layer_.WarmUp();
+        return step == kPrograms;
+    }
+    const auto [kind, fill] = kWarmed[step];
+    GlProgram* program = ProgramFor(kind, fill);
+    if (!program) return true;
+    if (!warmer_) warmer_ = std::make_unique<ProgramWarmer>();
+    warmer_->Bind();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program->Use();
+    program->Set("uTarget", vec2(1.0f));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, kind == kGlyph ? warmer_->glyph() : warmer_->sprite());
+    Quad quad;
+    quad.rect = {vec2(0.0f), vec2(1.0f)};
+    quad.top = quad.bottom = vec4(0.0f);
+    quad.shape.x = static_cast<float>(kind);
+    quad.fill.x = static_cast<float>(fill);
+    std::vector<Vertex> vertices;
+    AppendQuad(vertices, quad);
+    glBindVertexArray(vao_);
+    buffer_.Upload(vertices.data(), vertices.size() * sizeof(Vertex));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
 }
 
 void UiRenderer::Draw(World& world, vec2 targetSize, RenderStats& stats) {

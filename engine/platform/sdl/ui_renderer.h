@@ -16,6 +16,7 @@
 
 #include "engine/platform/sdl/gl_program.h"
 #include "engine/platform/sdl/glyph_atlas.h"
+#include "engine/platform/sdl/program_warmer.h"
 #include "engine/platform/sdl/render_stats.h"
 #include "engine/platform/sdl/stream_buffer.h"
 #include "engine/platform/sdl/ui_layer.h"
@@ -38,6 +39,10 @@ public:
 
     bool Init();
     void Draw(World& world, vec2 targetSize, RenderStats& stats);
+    // Draws one of the HUD's programs (or, last, the layer's pass over the bound window's
+    // corner pixel, which the next frame draws over) once, so a software driver compiles it
+    // now rather than in the game's first frames; see ProgramWarmer. False once all are done.
+    bool WarmUp(int step);
     // The font file texts are drawn with (empty when none was found).
     const std::string& fontFile() const { return atlas_.fontFile(); }
     // The fonts texts are laid out with, and whether there were any.
@@ -90,6 +95,7 @@ private:
     void AddImage(const Image& image, const UiRect& rect, vec4 color);
     void AddText(const Text& text, const UiRect& rect, vec4 look);
     void Push(const Quad& quad);
+    static void AppendQuad(std::vector<Vertex>& vertices, const Quad& quad);
     // Starts a new batch when the texture (for textured quads) or the clip changes.
     void Use(GLuint texture, const std::optional<UiRect>& clip);
     void UseProgram(int kind, int fill);
@@ -127,6 +133,7 @@ private:
     bool texturesChanged_ = true;
     int atlasGeneration_ = 0;
     UiLayer layer_;
+    std::unique_ptr<ProgramWarmer> warmer_;
     GLuint texture_ = 0;
     std::optional<UiRect> clip_;
     vec2 target_{1.0f};

@@ -149,5 +149,29 @@ TEST(CameraTest, CullingMaskSelectsLayers) {
     EXPECT_FALSE(camera->Renders(planet));
 }
 
+// The pointers' camera: the first in drawing order that renders the object's layer, skipping
+// inactive cameras, the earlier made of two at one depth.
+TEST(CameraTest, FirstRenderingFollowsDrawingOrder) {
+    World world;
+    GameObject& planet = world.CreateObject("Planet");
+    planet.SetLayer(9);
+    auto makeCamera = [&](const char* name, float depth, int layer) {
+        auto* camera = world.CreateObject(name).AddComponent<Camera>();
+        camera->depth = depth;
+        camera->cullingMask = LayerMask::Bit(layer);
+        return camera;
+    };
+    EXPECT_EQ(Camera::FirstRendering(world, planet), nullptr);
+    makeCamera("Ui", -5, LayerMask::kDefault);
+    Camera* late = makeCamera("Late", 4, 9);
+    Camera* first = makeCamera("First", 2, 9);
+    Camera* twin = makeCamera("Twin", 2, 9);
+    EXPECT_EQ(Camera::FirstRendering(world, planet), first);
+    first->gameObject().SetActive(false);
+    EXPECT_EQ(Camera::FirstRendering(world, planet), twin);
+    twin->SetEnabled(false);
+    EXPECT_EQ(Camera::FirstRendering(world, planet), late);
+}
+
 }  // namespace
 }  // namespace engine
