@@ -16,7 +16,7 @@ case "$first" in
   *) echo "first line without a display: $first"; exit 1 ;;
 esac
 png="$store/shot.png"
-timeout 60 env -u SDL_AUDIODRIVER xvfb-run -a -s "-screen 0 1280x1024x24" "$orrery" --data-dir "$store" \
+timeout 60 env -u SDL_AUDIODRIVER xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$orrery" --data-dir "$store" \
   --screenshot "$png" >/dev/null 2>"$store/stderr"
 first=$(head -n 1 "$store/stderr")
 case "$first" in

@@ -60,6 +60,7 @@ protected:
 
 TEST_F(OpeningGlTest, TheCloudFillsTheViewAndTheStarShowsInItPastFifty) {
     Boot(1, "MyLoading");
+    if (IsSkipped()) return;
     Run(3.0);
     engine::GameObject* cloud = world.Find("SunCloud/StartCloud");
     ASSERT_NE(cloud, nullptr);
@@ -81,6 +82,7 @@ TEST_F(OpeningGlTest, TheCloudFillsTheViewAndTheStarShowsInItPastFifty) {
 
 TEST_F(OpeningGlTest, TheFlightIntoAGalaxyStreaksWithStarsThenFlashesWhite) {
     Boot(1, "MyGalaxy");
+    if (IsSkipped()) return;
     Run(2.5);
     const float before = Brightness(Draw());
     world.Find("Canvas/GalaxyView/BottomPanel/SystemList/Content/Galaxy_1")->GetComponent<engine::Button>()->Click();
