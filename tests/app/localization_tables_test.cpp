@@ -16,6 +16,7 @@
 
 #include "app/my_language_helper.h"
 #include "engine/resources/resources.h"
+#include "tests/support/read_file.h"
 
 namespace fs = std::filesystem;
 
@@ -29,17 +30,12 @@ const std::set<std::string> kNotGame = {"engine", "tests", "bench", "data", "doc
 // Data folders whose "name" fields identify records and are never shown (the shop lists).
 const std::set<std::string> kUnshownNames = {"ShopItems"};
 
-std::string Read(const fs::path& file) {
-    std::ifstream stream(file);
-    std::stringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
+using test_support::ReadFile;
 
 std::map<std::string, std::string> Table(const std::string& language) {
     const fs::path file = engine::DefaultDataDirectory() / MyLanguageHelper::TableFolder / (language + ".json");
     std::map<std::string, std::string> terms;
-    const auto document = nlohmann::json::parse(Read(file), nullptr, false);
+    const auto document = nlohmann::json::parse(ReadFile(file), nullptr, false);
     if (!document.is_object()) {
         ADD_FAILURE() << file << " is not a JSON object";
         return terms;
@@ -67,7 +63,7 @@ void ScanSource(const fs::path& file, const std::string& where, UsedTerms& used)
     static const std::regex kFamily(R"re("((?:Hud|Setting|Planet|Layer|science)_[A-Za-z0-9]+)")re");
     // Labels that follow the language take their term last: Attach(label, "PlanetList").
     static const std::regex kAttached(R"re(\b(?:Attach|Localized)\([^;]*?,\s*"([^"\\]+)"\s*\))re");
-    const std::string text = Read(file);
+    const std::string text = ReadFile(file);
     for (const std::regex* lookup : {&kLookup, &kFamily, &kAttached}) {
         for (std::sregex_iterator it(text.begin(), text.end(), *lookup), end; it != end; ++it) {
             used.terms.emplace((*it)[1], where);
@@ -83,7 +79,7 @@ void ScanSource(const fs::path& file, const std::string& where, UsedTerms& used)
 void ScanData(const fs::path& file, const std::string& where, UsedTerms& used) {
     static const std::regex kName(R"re("name"\s*:\s*"([^" /]+)")re");
     const std::string prefix = file.filename() == "achieve_galaxy_1.json" ? "Planet_" : "";
-    const std::string text = Read(file);
+    const std::string text = ReadFile(file);
     for (std::sregex_iterator it(text.begin(), text.end(), kName), end; it != end; ++it) {
         used.terms.emplace(prefix + (*it)[1].str(), where);
     }

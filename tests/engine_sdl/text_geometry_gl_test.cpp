@@ -26,13 +26,9 @@ namespace {
 class TextGeometryGlTest : public GlWindowTest {
 protected:
     void SetUp() override {
-        PlayerPrefs::SetBackend(std::make_unique<MemoryPrefs>());
-        if (!OpenWindow()) GTEST_SKIP() << "no display: " << backend.error();
-        world.CreateObject("Camera").AddComponent<Camera>()->backgroundColor = vec4(0, 0, 0, 1);
-        GameObject& root = world.CreateObject("Canvas");
-        root.AddComponent<RectTransform>();
-        root.AddComponent<Canvas>();
-        GameObject& label = world.CreateObject("Label", &root.transform());
+        Transform* root = OpenCanvasWindow();
+        if (!root) GTEST_SKIP() << "no display: " << backend.error();
+        GameObject& label = world.CreateObject("Label", root);
         label.AddComponent<RectTransform>()->SetAnchored(vec2(0.5f), vec2(0.0f), {900, 200});
         text = label.AddComponent<Text>();
         text->fontSize = 80;

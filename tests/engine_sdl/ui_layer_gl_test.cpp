@@ -20,17 +20,11 @@
 namespace engine {
 namespace {
 
-
 class UiLayerGlTest : public GlWindowTest {
 protected:
     void SetUp() override {
-        PlayerPrefs::SetBackend(std::make_unique<MemoryPrefs>());
-        if (!OpenWindow()) GTEST_SKIP() << "no display: " << backend.error();
-        world.CreateObject("Camera").AddComponent<Camera>()->backgroundColor = vec4(0, 0, 0, 1);
-        GameObject& root = world.CreateObject("Canvas");
-        root.AddComponent<RectTransform>();
-        root.AddComponent<Canvas>();
-        canvas = &root.transform();
+        canvas = OpenCanvasWindow();
+        if (!canvas) GTEST_SKIP() << "no display: " << backend.error();
         left = MakeImage({270, 960}, vec4(1, 0, 0, 1));
         right = MakeImage({810, 960}, vec4(0, 0, 1, 1));
     }

@@ -25,13 +25,9 @@ namespace {
 class VideoPlayerGlTest : public GlWindowTest {
 protected:
     void SetUp() override {
-        PlayerPrefs::SetBackend(std::make_unique<MemoryPrefs>());
-        if (!OpenWindow()) GTEST_SKIP() << "no display: " << backend.error();
-        world.CreateObject("Camera").AddComponent<Camera>()->backgroundColor = vec4(0, 0, 0, 1);
-        GameObject& root = world.CreateObject("Canvas");
-        root.AddComponent<RectTransform>();
-        root.AddComponent<Canvas>();
-        GameObject& screen = world.CreateObject("Screen", &root.transform());
+        Transform* root = OpenCanvasWindow();
+        if (!root) GTEST_SKIP() << "no display: " << backend.error();
+        GameObject& screen = world.CreateObject("Screen", root);
         screen.AddComponent<RectTransform>()->SetAnchored(vec2(0.5f), vec2(0.0f), {400, 400});
         image = screen.AddComponent<Image>();
         player = world.CreateObject("Player").AddComponent<VideoPlayer>();

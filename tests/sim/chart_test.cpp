@@ -1,37 +1,30 @@
 #include "sim/chart.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <fstream>
 #include <sstream>
+
+#include "tests/engine/prefs/temp_dir.h"
+#include "tests/support/read_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test_support::ReadFile;
 
 class ChartTest : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string folder = (fs::temp_directory_path() / "orrery-chart-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(folder.data()), nullptr);
-        folder_ = folder;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
+    void SetUp() override { ASSERT_FALSE(temp_.path().empty()); }
 
     void ExpectBoth(const std::string& stem) {
-        EXPECT_EQ(Read(folder_ / (stem + ".png")).substr(0, 4), "\x89PNG");
-        EXPECT_NE(Read(folder_ / (stem + ".svg")).find("<svg"), std::string::npos);
+        EXPECT_EQ(ReadFile(folder_ / (stem + ".png")).substr(0, 4), "\x89PNG");
+        EXPECT_NE(ReadFile(folder_ / (stem + ".svg")).find("<svg"), std::string::npos);
     }
 
-    fs::path folder_;
+    engine::testing::TempDir temp_;
+    const fs::path& folder_ = temp_.path();
 };
 
 // An empty run, values of zero (no logarithm) and a single point still make both pictures.

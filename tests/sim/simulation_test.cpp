@@ -3,7 +3,6 @@
 #include "sim/simulator.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,32 +11,25 @@
 
 #include "tests/support/galaxy_one_complete.h"
 
+#include "tests/engine/prefs/temp_dir.h"
+#include "tests/support/read_file.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test_support::ReadFile;
 
 class SimulationTest : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string folder = (fs::temp_directory_path() / "orrery-sim-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(folder.data()), nullptr);
-        folder_ = folder;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
+    void SetUp() override { ASSERT_FALSE(temp_.path().empty()); }
 
     // A run into its own folder; its CSV.
     std::string Run(SimOptions options, const std::string& name) {
         options.out = folder_ / name;
         std::string error;
         EXPECT_EQ(RunSimulation(options, error), 0) << error;
-        return Read(options.out / "events.csv");
+        return ReadFile(options.out / "events.csv");
     }
 
     static SimOptions Greedy(double hours) {
@@ -48,7 +40,8 @@ protected:
         return options;
     }
 
-    fs::path folder_;
+    engine::testing::TempDir temp_;
+    const fs::path& folder_ = temp_.path();
 };
 
 TEST_F(SimulationTest, AGreedyRunIsTheSameForItsSeedAndItsReportShowsItsCharts) {
@@ -73,7 +66,7 @@ TEST_F(SimulationTest, AGreedyRunIsTheSameForItsSeedAndItsReportShowsItsCharts) 
     EXPECT_GE(unlocks, 2) << first;
 
     // Every picture and file the page names is there and not empty, both the SVG and the PNG.
-    const std::string page = Read(folder_ / "first" / "report.html");
+    const std::string page = ReadFile(folder_ / "first" / "report.html");
     const std::regex reference(R"re((?:src|href)="([^"]+)")re");
     int svg = 0, png = 0;
     for (auto it = std::sregex_iterator(page.begin(), page.end(), reference); it != std::sregex_iterator(); ++it) {
@@ -83,10 +76,10 @@ TEST_F(SimulationTest, AGreedyRunIsTheSameForItsSeedAndItsReportShowsItsCharts) 
         svg += file.extension() == ".svg";
         png += file.extension() == ".png";
         if (file.extension() == ".png") {
-            EXPECT_EQ(Read(file).substr(1, 3), "PNG") << file;
+            EXPECT_EQ(ReadFile(file).substr(1, 3), "PNG") << file;
         }
         if (file.extension() == ".svg") {
-            EXPECT_NE(Read(file).find("<svg"), std::string::npos) << file;
+            EXPECT_NE(ReadFile(file).find("<svg"), std::string::npos) << file;
         }
     }
     EXPECT_EQ(svg, 3);

@@ -7,7 +7,13 @@
 
 #include "engine/app/application.h"
 #include "engine/platform/sdl/sdl_backend.h"
+#include "engine/prefs/memory_prefs.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 
 class GlWindowTest : public ::testing::Test {
 protected:
@@ -22,6 +28,17 @@ protected:
         if (!backend.Open(world)) return false;
         application = std::make_unique<engine::Application>(world, backend);
         return true;
+    }
+    // A fresh store, the window, a black camera and an empty canvas, the start of a UI drawing
+    // test: the canvas, or null without a display.
+    engine::Transform* OpenCanvasWindow() {
+        engine::PlayerPrefs::SetBackend(std::make_unique<engine::MemoryPrefs>());
+        if (!OpenWindow()) return nullptr;
+        world.CreateObject("Camera").AddComponent<engine::Camera>()->backgroundColor = engine::vec4(0, 0, 0, 1);
+        engine::GameObject& root = world.CreateObject("Canvas");
+        root.AddComponent<engine::RectTransform>();
+        root.AddComponent<engine::Canvas>();
+        return &root.transform();
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) application->Frame(1.0 / 60.0);
