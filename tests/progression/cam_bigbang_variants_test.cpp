@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "bodies/creat_sun.h"
@@ -54,14 +55,16 @@ struct Form {
     const char* lastLine;  // on the story line as the game loads, or nullptr
 };
 
-class OpeningFormTest : public ::testing::TestWithParam<Form> {
+void PrintTo(const Form& form, std::ostream* out) { *out << form.name; }
+
+class OpeningFixture : public ::testing::Test {
 protected:
-    OpeningFormTest() {
+    void Build(const AddOpening& add) {
         engine::PlayerPrefs::SetInt(Constants::PREF_IS_FIRST_PLAY, 1);
         RegisterGame(world);
         world.resources().RegisterTemplate("Ring Nebula", [](engine::World& w) -> engine::GameObject& { return w.CreateObject("RingNebula"); });
         world.resources().RegisterTemplate("Test/Atom", [](engine::World& w) -> engine::GameObject& { return w.CreateObject("Atom"); });
-        BuildOpeningSceneWith(world, GetParam().add);
+        BuildOpeningSceneWith(world, add);
         opening = world.Find("MainContainer")->GetComponent<CamBigbangMove>();
         opening->part1Gos = &world.CreateObject("Part1");
         opening->part2Gos = &world.CreateObject("Part2");
@@ -101,10 +104,17 @@ protected:
         return frames / 60.0;
     }
 
+    engine::vec3 Camera() { return world.Find("Main Camera")->transform().position(); }
+
     FreshStore store;
     HapticsLog haptics;
     engine::World world;
     CamBigbangMove* opening = nullptr;
+};
+
+class OpeningFormTest : public OpeningFixture, public ::testing::WithParamInterface<Form> {
+protected:
+    OpeningFormTest() { Build(GetParam().add); }
 };
 
 TEST_P(OpeningFormTest, EachFormStartsCountsAndEndsAsItsRowSays) {
@@ -177,5 +187,42 @@ INSTANTIATE_TEST_SUITE_P(
         Form{"Form0", Add<CamBigbangMove0>(), true, false, nullptr, false, "1", false, 1.0, false, false, true, false,
              6.0 + 5.0 + 1.2 + 2.0 + 3.0, "The Sun"}),
     [](const ::testing::TestParamInfo<Form>& form) { return std::string(form.param.name); });
+
+TEST_F(OpeningFixture, FormThreeFliesTheCameraInFirstAndSendsItsLittleStarsFarAway) {
+    Build(Add<CamBigbangMove3>());
+    StepSeconds(world, 4.0);
+    EXPECT_GT(glm::length(Camera()), 100.0f);
+    EXPECT_FALSE(world.FindIncludingInactive("Canvas/YearsText")->activeSelf());
+    StepSeconds(world, 4.1);
+    EXPECT_NEAR(glm::length(Camera()), 0.0f, 0.5f) << "at the origin after 8 s";
+    Until([&] { return Shown("Canvas/TapText"); });
+    StepSeconds(world, 1.0);
+    // The oldest star still about has flown most of its second.
+    const engine::GameObject* star = world.Find("SuperStart");
+    ASSERT_NE(star, nullptr);
+    EXPECT_GT(star->transform().position().z, 6000.0f) << "its stars fly to (0, 0, 10000)";
+}
+
+TEST_F(OpeningFixture, FormZeroGrowsItsSphereWithTheCountAndDivesThroughItsVortex) {
+    Build(Add<CamBigbangMove0>());
+    PressM();
+    Until([&] { return Shown("Canvas/AtomGroup"); });
+    Until([&] { return opening->atomNum == 50; });
+    EXPECT_NEAR(opening->bigbangSphere->localScale().x, 2.0f * (0.5f * 1.5f + 1.0f), 1e-4f);
+    EXPECT_EQ(opening->bigbangParent->childCount(), 49) << "an atom on an orbit at every step";
+    opening->atomNum = CamBigbangMove::FullCount - 1;
+    Until([&] { return opening->atomNum == CamBigbangMove::FullCount; });
+    StepSeconds(world, 3.1);
+    EXPECT_NEAR(opening->bigbangSphere->localScale().x, 0.01f, 1e-3f);
+    EXPECT_FALSE(Shown("Canvas/AtomGroup"));
+    StepSeconds(world, 3.0);  // 6.1 s: the vortex and the camera jump, then the dive
+    EXPECT_NEAR(opening->vortexParent->position().z, -1450.0f, 1e-3f);
+    EXPECT_LT(Camera().z, -1400.0f);
+    StepSeconds(world, 5.0);
+    EXPECT_NEAR(Camera().z, -10.0f, 0.5f);
+    EXPECT_FALSE(Shown("Part1"));
+    EXPECT_FALSE(Shown("Part2"));
+    EXPECT_EQ(world.Find("Canvas/YearsText")->GetComponent<engine::Text>()->text, "5.56 billion years ago");
+}
 
 }  // namespace
