@@ -40,13 +40,9 @@ engine::Routine WarpDrive::SetUp() {
 void WarpDrive::Update() {
     if (creatingStarfield) return;
     const engine::Input& input = world().input();
-    if (input.GetButton("Fire1") && !atWarp) {
-        ramp_ = StartCoroutine(WarpRamp());
-    }
+    if (input.GetButton("Fire1") && !atWarp) ramp_ = StartCoroutine(WarpRamp());
     if (input.GetButton("Fire2") && atWarp && !endingWarp) StartCoroutine(Ending());
 }
-
-void WarpDrive::OnDisable() { StopRamp(); }
 
 void WarpDrive::PlayRampSounds() { sounds_ = StartCoroutine(SoundSchedule()); }
 

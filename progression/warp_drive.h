@@ -23,7 +23,6 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDisable() override;
     void PlayRampSounds() override;
     bool FlashDue(float speed) const override { return speed >= FlashAtSpeed; }
 
