@@ -1,135 +1,34 @@
 #include "progression/my_warp_drive.h"
 
-#include <algorithm>
-#include <functional>
-
 #include "core/constants.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/log.h"
-#include "engine/render/billboard.h"
-#include "engine/render/particle_system.h"
-#include "engine/scene/world.h"
-#include "engine/ui/animator.h"
-
-namespace {
-
-constexpr float kLengthStep = 0.6f;
-constexpr float kSpeedStep = 0.05f;
-constexpr float kLifetimeStep = 0.06f;
-constexpr float kRampLifetime = 6.0f;
-constexpr float kRampEmission = 1000.0f;
-constexpr double kRampDelay = 0.2;
-// The sound is made on a loader thread; the ramp does not wait longer than this for it.
-constexpr double kSoundWait = 1.0;
-const engine::vec4 kBlack{0.0f, 0.0f, 0.0f, 1.0f};
-const engine::vec4 kWhite{1.0f};
-
-}  // namespace
+#include "engine/scene/game_object.h"
 
 void MyWarpDrive::Awake() {
-    if (!starParticles) starParticles = gameObject().GetComponent<engine::ParticleSystem>();
-    if (warpDriveStartAudio && !warpDriveStartAudio->clip) {
-        clips_.Request(world().resources(), SoundPath, warpDriveStartAudio->clip);
-    }
+    WarpStarfield::Awake();
+    RequestClip(warpDriveStartAudio.get(), SoundPath);
 }
 
 void MyWarpDrive::Start() {
-    if (starParticles) starParticles->startColor = kBlack;
-    if (cameraShake) cameraShakeAnimator = cameraShake->GetComponent<engine::Animator>();
-    SetUpStarfield();
+    TintBlackAndFindShake();
+    BeginSetUp();
+    FinishSetUp();
     StartGoToWarp();
-}
-
-void MyWarpDrive::SetUpStarfield() {
-    creatingStarfield = true;
-    if (starParticles) {
-        starParticles->startSpeed = 3.0f;
-        starParticles->startColor = kWhite;
-        starParticles->Pause();
-    }
-    creatingStarfield = false;
 }
 
 void MyWarpDrive::StartGoToWarp() { StartCoroutine(WarpRamp()); }
 
-engine::Routine MyWarpDrive::WarpRamp() {
-    atWarp = true;
-    co_await engine::WaitForSecondsRealtime(kRampDelay);
-    float length = starStartLength;
-    float speed = starStartSpeed;
-    float lifetime = kRampLifetime;
-    if (starParticles) {
-        starParticles->emissionRate = kRampEmission;
-        starParticles->startLifetime = kRampLifetime;
-        starParticles->Play();
-    }
-    finishedWarping = false;
-    std::function<bool()> soundReady = [this, deadline = world().clock().unscaledTime() + kSoundWait] {
-        clips_.Poll();
-        const bool arrived = warpDriveStartAudio && warpDriveStartAudio->clip;
-        return arrived || !clips_.pending() || world().clock().unscaledTime() >= deadline;
-    };
-    co_await engine::WaitUntil(std::move(soundReady));
-    PlayWarpSound();
-    while (true) {
-        if (finishedWarping) {
-            ResetFlags();
-            engine::Log::Info("Warp Speed!");
-            co_return;
-        }
-        if (length < starEndLength) {
-            length += kLengthStep;
-            if (starParticles) starParticles->lengthScale = length;
-        }
-        if (speed < starEndSpeed) {
-            speed += kSpeedStep;
-            if (starParticles) starParticles->startSpeed = speed;
-        }
-        if (lifetime > starEndLifetime) {
-            lifetime -= kLifetimeStep;
-            if (starParticles) starParticles->startLifetime = lifetime;
-        }
-        if (speed >= starEndSpeed && length >= starEndLength) finishedWarping = true;
-        if (warpDriveStartAudio && warpDriveStartAudio->time() >= FlashAtSoundSeconds && !screenFlashed) {
-            Flash();
-            co_await engine::WaitForSecondsRealtime(FlashHoldSeconds);
-            screenFlash = false;
-        }
-        co_await engine::NextFrame();
-    }
-}
-
-void MyWarpDrive::PlayWarpSound() {
+void MyWarpDrive::PlayRampSounds() {
     if (!warpDriveStartAudio) return;
     // Muted rather than left out: the flash keeps its place in the sound.
     warpDriveStartAudio->mute = !Constants::IsUseAudio();
     warpDriveStartAudio->Play();
 }
 
-void MyWarpDrive::Flash() {
-    screenFlash = true;
-    screenFlashed = true;
-    if (warpFX) warpFX->Play();
-    if (cameraShakeAnimator) cameraShakeAnimator->SetTrigger(ShakeTrigger);
-    if (lensFlare) lensFlare->Play();
+bool MyWarpDrive::FlashDue(float) const {
+    return warpDriveStartAudio && warpDriveStartAudio->time() >= FlashAtSoundSeconds;
+}
+
+void MyWarpDrive::OnFlash() {
     if (galaxyGo) galaxyGo->SetActive(false);
-}
-
-void MyWarpDrive::ResetFlags() {
-    finishedWarping = false;
-    screenFlash = false;
-    newflash = 0.0f;
-    fadeSpeed = 0.2f;
-    alpha = 1.0f;
-    fadeDir = -1.0f;
-    flashbangflash = 0.0f;
-}
-
-void MyWarpDrive::LateUpdate() {
-    if (!FlashTexture) return;
-    FlashTexture->gameObject().SetActive(screenFlash);
-    if (!screenFlash) return;
-    alpha = std::clamp(alpha + fadeDir * fadeSpeed * world().clock().unscaledDeltaTime(), 0.0f, 1.0f);
-    FlashTexture->color = engine::vec4(1.0f, 1.0f, 1.0f, alpha);
-    if (newflash == 1.0f) alpha = 1.0f;
 }

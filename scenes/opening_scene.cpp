@@ -129,6 +129,10 @@ void BuildCanvas(engine::World& world, CamBigbangMove& opening) {
 }  // namespace
 
 void BuildOpeningScene(engine::World& world) {
+    BuildOpeningSceneWith(world, [](GameObject& container) { return container.AddComponent<CamBigbangMove>(); });
+}
+
+void BuildOpeningSceneWith(engine::World& world, const std::function<CamBigbangMove*(GameObject&)>& addOpening) {
     GameObject& camera = BuildCamera(world);
     BuildSky(world);
     auto* vfxHelper = world.CreateObject("VfxHelper").AddComponent<VfxHelper>();
@@ -140,7 +144,7 @@ void BuildOpeningScene(engine::World& world) {
 
     GameObject& boom = BuildSystemBoom(world);
     GameObject& container = world.CreateObject("MainContainer");
-    auto* opening = container.AddComponent<CamBigbangMove>();
+    CamBigbangMove* opening = addOpening(container);
     opening->cameraTrans = &camera.transform();
     opening->mainCamera = camera.GetComponent<engine::Camera>();
     opening->ultimateOrbitCamera = camera.GetComponent<UltimateOrbitCamera>();

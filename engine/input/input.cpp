@@ -105,7 +105,21 @@ float Input::GetAxis(std::string_view name) const {
     const auto held = [this](Key key) { return GetKey(key) ? 1.0f : 0.0f; };
     if (name == "Horizontal") return held(Key::Right) - held(Key::Left);
     if (name == "Vertical") return held(Key::Up) - held(Key::Down);
+    // A tenth of a pixel, so a pointer's sweep across the view turns it by a few dozen degrees.
+    constexpr float kPointerScale = 0.1f;
+    const Touch* pointer = nullptr;
+    for (const Touch& touch : touches_) {
+        if (touch.fingerId == 0) pointer = &touch;
+    }
+    if (name == "Mouse X") return pointer ? pointer->deltaPosition.x * kPointerScale : 0.0f;
+    if (name == "Mouse Y") return pointer ? pointer->deltaPosition.y * kPointerScale : 0.0f;
     return 0.0f;
+}
+
+bool Input::GetButton(std::string_view name) const {
+    if (name == "Fire1") return GetMouseButton(0) || GetKey(Key::LeftControl);
+    if (name == "Fire2") return GetKey(Key::LeftAlt);
+    return false;
 }
 
 }  // namespace engine

@@ -25,7 +25,7 @@ struct Touch {
 
 enum class Key {
     Escape, F12, Space, Enter, Left, Right, Up, Down, LeftControl,
-    F1, F3, F11, Alpha1, Alpha2, Alpha3, Question,
+    F1, F3, F11, Alpha1, Alpha2, Alpha3, Question, LeftAlt, M,
     Count
 };
 
@@ -65,8 +65,11 @@ public:
     bool GetKey(Key key) const { return keysHeld_[static_cast<size_t>(key)]; }
     // What was typed since the last frame (UTF-8, '\b' for each backspace).
     const std::string& inputString() const { return inputString_; }
-    // -1 to 1 from the arrow keys: "Horizontal" (left, right) and "Vertical" (down, up); 0 else.
+    // -1 to 1 from the arrow keys: "Horizontal" (left, right) and "Vertical" (down, up); the
+    // first finger's (the mouse's) move this frame for "Mouse X" and "Mouse Y"; 0 else.
     float GetAxis(std::string_view name) const;
+    // Held now: "Fire1" the first finger (the mouse) or left Ctrl, "Fire2" left Alt; false else.
+    bool GetButton(std::string_view name) const;
 
     void BeginFrame(const Clock& clock);
 

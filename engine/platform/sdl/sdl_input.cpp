@@ -125,7 +125,8 @@ void SdlInput::HandleKey(const SDL_KeyboardEvent& key, Input& input) {
         {SDLK_RETURN, Key::Enter},  {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up},
         {SDLK_DOWN, Key::Down},     {SDLK_LCTRL, Key::LeftControl}, {SDLK_F1, Key::F1},    {SDLK_F3, Key::F3},
         {SDLK_F11, Key::F11},       {SDLK_1, Key::Alpha1},       {SDLK_KP_1, Key::Alpha1}, {SDLK_2, Key::Alpha2},
-        {SDLK_KP_2, Key::Alpha2},   {SDLK_3, Key::Alpha3},       {SDLK_KP_3, Key::Alpha3},
+        {SDLK_KP_2, Key::Alpha2},   {SDLK_3, Key::Alpha3},       {SDLK_KP_3, Key::Alpha3}, {SDLK_LALT, Key::LeftAlt},
+        {SDLK_m, Key::M},
     };
     static const std::pair<Key, Request> kRequests[] = {
         {Key::F12, Request::Screenshot}, {Key::F11, Request::Fullscreen}, {Key::F3, Request::StatsOverlay}};
