@@ -146,8 +146,8 @@ GameObject& GiftWheelView::Build(engine::World& world) {
     view->board = parts.wheel;
     GameObject& shine = HudWidgets::Child(*parts.lotteryView, "Shine", {0.5f, 0.5f},
                                           parts.wheel->GetComponent<engine::RectTransform>()->anchoredPosition,
-                                          engine::vec2(880.0f));
-    HudWidgets::Picture(shine, "UI/Shine", Look::Rgb(0xFFE08A, 0.5f)).raycastTarget = false;
+                                          engine::vec2(900.0f));
+    HudWidgets::Picture(shine, "UI/Shine", Look::Rgb(0xFFE08A, 0.6f)).raycastTarget = false;
     shine.transform().SetSiblingIndex(parts.wheel->transform().GetSiblingIndex());
     view->shine = &shine;
     view->items = parts.items;

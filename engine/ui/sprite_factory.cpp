@@ -71,9 +71,9 @@ IconSample Glow(vec2 p) {
 }
 
 IconSample Shine(vec2 p) {
-    // Eight soft rays fading outwards, as the same kind of fall-off as the glow.
+    // Eight soft rays, full to 60 % of the radius then fading out, carried as the glow is.
     const float ray = 0.5f + 0.5f * std::cos(8.0f * std::atan2(p.y, p.x));
-    const float fade = std::clamp(1.0f - glm::length(p), 0.0f, 1.0f);
+    const float fade = std::clamp((1.0f - glm::length(p)) / 0.4f, 0.0f, 1.0f);
     return {-1.0f, ray * ray * ray * fade};
 }
 

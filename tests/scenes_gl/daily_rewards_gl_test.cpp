@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/main_canvas_controller.h"
+#include "rewards/gift_wheel_view.h"
 #include "rewards/wheel_normal_view.h"
 #include "tests/scenes_gl/scene_gl_fixture.h"
 
@@ -97,6 +98,23 @@ TEST_F(DailyRewardsGlTest, TheWheelShowsItsPrizesAndItsFaceTurnsAsOne) {
     EXPECT_GT(TextPixels(TextAt(face + "LotteryView/Wheel/Items/Diamond:5/PrizeName")), 40);
     const std::string out = std::string(ORRERY_SCREENSHOT_DIR) + "/lucky_wheel_turning.png";
     EXPECT_TRUE(engine::WritePng(out, kWidth, kHeight, Draw())) << out;
+}
+
+
+TEST_F(DailyRewardsGlTest, TheGiftWheelsShineIsDrawnTurningBehindItsBoard) {
+    Boot(kEnglish);
+    if (IsSkipped()) return;
+    engine::GameObject* object = world.Instantiate(GiftWheelView::TemplatePath, &world.Find("Canvas")->transform());
+    ASSERT_NE(object, nullptr);
+    Settle();
+    const std::string face = "Canvas/GiftWheelView/Panel/Face/LotteryView/";
+    auto* shine = world.Find(face + "Shine")->GetComponent<engine::Image>();
+    // Along one of its rays past the board's rim, where the ray is drawn only if the picture
+    // turned with the shine.
+    const float degrees = object->GetComponent<GiftWheelView>()->ShineAngle();
+    EXPECT_GT(std::fabs(std::remainder(degrees, 45.0f)), 5.0f);
+    EXPECT_TRUE(DrawsAt(*shine, {385.0f, 0.0f}));
+    ExpectDrawn(face, {"StartBtn/Text", "Wheel/Items/0/PrizeName", "Wheel/Items/4/PrizeName"}, "gift_wheel.png");
 }
 
 }  // namespace

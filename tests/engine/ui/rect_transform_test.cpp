@@ -1,6 +1,7 @@
 #include "tests/engine/ui/ui_fixture.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/ui/ui_events.h"
 
@@ -39,6 +40,7 @@ TEST_F(RectTransformTest, LayoutFollowsReparentingAndRectsThatComeAndGo) {
 
 
 struct TurnCase {
+    const char* name;
     float degrees;
     vec2 pivot;
 };
@@ -53,7 +55,7 @@ class TurnedRectTest : public UiFixture, public ::testing::WithParamInterface<Tu
 // A 400 x 100 bar whose pivot sits at (540, 960), turned about the pivot: where it is drawn,
 // the box round it, what a touch hits, and a child hanging from its right end.
 TEST_P(TurnedRectTest, ATurnedRectTurnsAboutItsPivotAndCarriesItsChildren) {
-    const auto [degrees, pivot] = GetParam();
+    const auto [name, degrees, pivot] = GetParam();
     const vec2 pivotPoint{540.0f, 960.0f};
     const vec2 size{400.0f, 100.0f};
     Image& bar = MakeImage("Bar", pivotPoint, size);
@@ -94,10 +96,14 @@ TEST_P(TurnedRectTest, ATurnedRectTurnsAboutItsPivotAndCarriesItsChildren) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, TurnedRectTest,
-                         ::testing::Values(TurnCase{0.0f, vec2(0.5f)}, TurnCase{30.0f, vec2(0.5f)},
-                                           TurnCase{90.0f, vec2(0.5f)}, TurnCase{-45.0f, vec2(0.5f)},
-                                           TurnCase{180.0f, vec2(0.5f)}, TurnCase{390.0f, vec2(0.5f)},
-                                           TurnCase{90.0f, vec2(0.0f, 0.5f)}, TurnCase{-120.0f, vec2(0.5f, -2.0f)}));
+                         ::testing::Values(TurnCase{"Upright", 0.0f, vec2(0.5f)}, TurnCase{"Thirty", 30.0f, vec2(0.5f)},
+                                           TurnCase{"Quarter", 90.0f, vec2(0.5f)},
+                                           TurnCase{"EighthBack", -45.0f, vec2(0.5f)},
+                                           TurnCase{"Half", 180.0f, vec2(0.5f)},
+                                           TurnCase{"MoreThanATurn", 390.0f, vec2(0.5f)},
+                                           TurnCase{"QuarterAboutTheLeftEnd", 90.0f, vec2(0.0f, 0.5f)},
+                                           TurnCase{"BackAboutAPointBelow", -120.0f, vec2(0.5f, -2.0f)}),
+                         [](const ::testing::TestParamInfo<TurnCase>& param) { return std::string(param.param.name); });
 
 // A turned, scaled-up parent: the child's rect is its own size times the scale, turned.
 TEST_F(RectTransformTest, ScaleAndTurnComposeAboutThePivot) {
