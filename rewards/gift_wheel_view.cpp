@@ -56,7 +56,6 @@ void GiftWheelView::Start() {
         GameObject& prize = WheelFace::BuildSector(*items, std::to_string(i), entity.type == MySpinType::Diamond,
                                                    std::to_string(entity.num), i % 2 == 0);
         prize.transform().SetLocalRotation(engine::Euler(0.0f, 0.0f, -item * static_cast<float>(i)));
-        prizes_.emplace_back(&prize);
     }
     WheelFace::DivideWheel(board.get(), spinEntities.size());
     SetBoardAngle(0.0f);

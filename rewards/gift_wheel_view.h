@@ -71,7 +71,6 @@ private:
     void ShowResult(int index);
 
     Port<RewardVideo> ads_;
-    std::vector<engine::Ref<engine::GameObject>> prizes_;
     engine::RoutineHandle countdown_;
     engine::RoutineHandle adsCheck_;
     float angle_ = 0.0f;
