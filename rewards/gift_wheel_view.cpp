@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/hud_widgets.h"
 #include "game/main_canvas_controller.h"
@@ -55,8 +56,8 @@ void GiftWheelView::Start() {
         GameObject& prize = WheelFace::BuildSector(*items, std::to_string(i), entity.type == MySpinType::Diamond,
                                                    std::to_string(entity.num), i % 2 == 0);
         prize.transform().SetLocalRotation(engine::Euler(0.0f, 0.0f, -item * static_cast<float>(i)));
-        prizes_.emplace_back(&prize);
     }
+    WheelFace::DivideWheel(board.get(), spinEntities.size());
     SetBoardAngle(0.0f);
     SetText(startText, MyLanguageHelper::GetI2Text("Watch_Video"));
     adsCheck_ = StartCoroutine(VideoButton::EnableWhenReady(ads_, startBtn));
@@ -101,15 +102,14 @@ void GiftWheelView::Spin() {
 void GiftWheelView::SetBoardAngle(float degrees) {
     angle_ = degrees;
     if (board) board->transform().SetLocalRotation(engine::Euler(0.0f, 0.0f, std::fmod(degrees, 360.0f)));
-    const float item = prizes_.empty() ? 0.0f : 360.0f / static_cast<float>(prizes_.size());
-    for (std::size_t i = 0; i < prizes_.size(); ++i) {
-        if (prizes_[i]) WheelFace::Place(*prizes_[i], degrees - item * static_cast<float>(i));
-    }
 }
 
 void GiftWheelView::Update() {
-    if (!spinning_) return;
     const float deltaTime = world().clock().deltaTime();
+    // The shine behind the board turns all the while the screen is open.
+    shineAngle_ = std::fmod(shineAngle_ + shineRotateSpeed * deltaTime, 360.0f);
+    if (shine) shine->transform().SetLocalRotation(engine::Euler(0.0f, 0.0f, shineAngle_));
+    if (!spinning_) return;
     SetBoardAngle(angle_ - speed_ * deltaTime);
     // The speed runs down by the same amount a second at any frame rate.
     speed_ -= mSlowDelta * kFramesPerSecond * deltaTime;
@@ -143,6 +143,12 @@ GameObject& GiftWheelView::Build(engine::World& world) {
                           {MySpinType::Other, 0},    {MySpinType::Diamond, 20}, {MySpinType::Diamond, 50}};
     const WheelFace::Parts parts = WheelFace::Build(root, MyLanguageHelper::GetI2Text("Hud_Wheel"));
     view->board = parts.wheel;
+    GameObject& shine = HudWidgets::Child(*parts.lotteryView, "Shine", {0.5f, 0.5f},
+                                          parts.wheel->GetComponent<engine::RectTransform>()->anchoredPosition,
+                                          engine::vec2(900.0f));
+    HudWidgets::Picture(shine, "UI/Shine", Look::Rgb(0xFFE08A, 0.6f)).raycastTarget = false;
+    shine.transform().SetSiblingIndex(parts.wheel->transform().GetSiblingIndex());
+    view->shine = &shine;
     view->items = parts.items;
     view->closeBtn = parts.closeBtn;
     engine::Button& start = PopupDialog::ActionButton(*parts.lotteryView, "StartBtn", {0.0f, 70.0f}, "", true);

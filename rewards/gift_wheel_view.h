@@ -2,7 +2,8 @@
 // The gift wheel, "Views/Main/GiftWheelView": a free spin every four hours (the same free-spin
 // time as the main wheel), otherwise a spin for a rewarded video. It turns at a random speed
 // that runs down, and the sector under the pointer when it stops is the prize; only diamonds
-// pay, and paying closes the wheel. No screen of the game opens it yet.
+// pay, and paying closes the wheel. A shine behind the board turns slowly while it is open.
+// No screen of the game opens it yet.
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     static constexpr int FreeSpinSeconds = 14400;
     // Degrees per second lost each 60th of a second.
     static constexpr float mSlowDelta = 3.5f;
+    // Degrees per second the shine turns, anticlockwise.
+    static constexpr float shineRotateSpeed = 20.0f;
 
     enum class MySpinType { Energy = 0, Diamond = 1, Other = 2 };
     struct SpinEntity {
@@ -36,6 +39,7 @@ public:
     std::vector<SpinEntity> spinEntities;
     engine::Ref<engine::GameObject> board;
     engine::Ref<engine::GameObject> items;
+    engine::Ref<engine::GameObject> shine;
     engine::Ref<engine::Button> startBtn;
     engine::Ref<engine::Text> startText;
     engine::Ref<engine::Text> timeText;
@@ -49,6 +53,7 @@ public:
     void ClickStartBtn();
     void ClickCloseBtn();
     float BoardAngle() const { return angle_; }
+    float ShineAngle() const { return shineAngle_; }
     bool IsSpinning() const { return spinning_; }
 
     static engine::GameObject& Build(engine::World& world);
@@ -66,10 +71,10 @@ private:
     void ShowResult(int index);
 
     Port<RewardVideo> ads_;
-    std::vector<engine::Ref<engine::GameObject>> prizes_;
     engine::RoutineHandle countdown_;
     engine::RoutineHandle adsCheck_;
     float angle_ = 0.0f;
+    float shineAngle_ = 0.0f;
     float speed_ = 0.0f;
     bool spinning_ = false;
     bool isFree_ = false;

@@ -1,6 +1,6 @@
 #include "rewards/wheel_face.h"
 
-#include <cmath>
+#include <vector>
 
 #include "app/look.h"
 #include "app/ui_factory.h"
@@ -19,13 +19,15 @@ namespace {
 constexpr float kSectorSize = 150.0f;
 constexpr float kWheelSize = 700.0f;
 constexpr float kWheelY = 120.0f;
-constexpr float kDegrees = 3.14159265358979f / 180.0f;
+constexpr float kRim = 14.0f;
 
 }  // namespace
 
 GameObject& WheelFace::BuildSector(GameObject& parent, const std::string& name, bool diamonds, const std::string& amount,
                                   bool light) {
     GameObject& sector = W::Child(parent, name, {0.5f, 0.5f}, {0.0f, 0.0f}, engine::vec2(kSectorSize));
+    // Its pivot is the wheel's centre, the label SectorRadius above it.
+    sector.GetComponent<engine::RectTransform>()->pivot = {0.5f, 0.5f - SectorRadius / kSectorSize};
     W::Picture(sector, "UI/Circle", light ? Look::Rgb(0x3A4FA0) : Look::Rgb(0x26337A)).raycastTarget = false;
     GameObject& icon = W::Child(sector, "PrizeImg", {0.5f, 0.5f}, {0.0f, 24.0f}, engine::vec2(64.0f));
     W::Picture(icon, diamonds ? "UI/Icons/Diamond" : "UI/Icons/Atom", diamonds ? Look::Diamond() : Look::Atom())
@@ -44,9 +46,10 @@ WheelFace::Parts WheelFace::Build(GameObject& root, const std::string& title) {
     out.lotteryView = &lottery;
     GameObject& wheel = W::Child(lottery, "Wheel", {0.5f, 0.5f}, {0.0f, kWheelY}, engine::vec2(kWheelSize));
     W::Picture(wheel, "UI/Circle", Look::Rgb(0xF2C94C)).raycastTarget = false;
-    GameObject& disc = UiFactory::CreateStretched(wheel, "Disc", 14.0f);
+    GameObject& disc = UiFactory::CreateStretched(wheel, "Disc", kRim);
     W::Picture(disc, "UI/Circle", Look::Rgb(0x141C45)).raycastTarget = false;
     out.wheel = &wheel;
+    out.dividers = &UiFactory::CreateStretched(wheel, "Dividers");
     out.items = &UiFactory::CreateStretched(wheel, "Items");
     GameObject& hub = W::Child(wheel, "Hub", {0.5f, 0.5f}, {0.0f, 0.0f}, engine::vec2(120.0f));
     W::Picture(hub, "UI/Circle", Look::Rgb(0xF2C94C)).raycastTarget = false;
@@ -77,9 +80,20 @@ WheelFace::Parts WheelFace::Build(GameObject& root, const std::string& title) {
     return out;
 }
 
-void WheelFace::Place(GameObject& sector, float degrees) {
-    auto* rect = sector.GetComponent<engine::RectTransform>();
-    if (!rect) return;
-    const float at = degrees * kDegrees;
-    rect->anchoredPosition = SectorRadius * engine::vec2(-std::sin(at), std::cos(at));
+void WheelFace::DivideWheel(GameObject* wheel, std::size_t count) {
+    engine::Transform* found = wheel ? wheel->transform().Find("Dividers") : nullptr;
+    if (!found) return;
+    GameObject& dividers = found->gameObject();
+    const std::vector<engine::Transform*> before = dividers.transform().children();
+    for (engine::Transform* child : before) dividers.world().Destroy(&child->gameObject());
+    if (count < 2) return;
+    const float item = 360.0f / static_cast<float>(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        GameObject& line = W::Child(dividers, "Divider" + std::to_string(i), {0.5f, 0.5f}, {0.0f, 0.0f},
+                                    {6.0f, kWheelSize * 0.5f - kRim});
+        W::Picture(line, "UI/Square", Look::Rgb(0xF2C94C, 0.8f)).raycastTarget = false;
+        // Pivoted on the hub, so its turn sweeps it round the wheel.
+        line.GetComponent<engine::RectTransform>()->pivot = {0.5f, 0.0f};
+        line.transform().SetLocalRotation(engine::Euler(0.0f, 0.0f, item * (static_cast<float>(i) + 0.5f)));
+    }
 }

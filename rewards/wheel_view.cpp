@@ -61,7 +61,7 @@ void WheelView::CreatPrizeItems() {
         if (item) world().Destroy(item.get());
     }
     prizeItems.clear();
-    sectorAngles_.clear();
+    WheelFace::DivideWheel(giftWheelTran.get(), prizeItemsData.size());
     if (prizeItemsData.empty() || !prizeItemParent) return;
     itemAngle = 360.0f / static_cast<float>(prizeItemsData.size());
     for (std::size_t i = 0; i < prizeItemsData.size(); ++i) {
@@ -72,7 +72,6 @@ void WheelView::CreatPrizeItems() {
                                          PrizeText(prize), i % 2 == 0);
         const float angle = itemAngle * static_cast<float>(i);
         sector.transform().SetLocalRotation(engine::Euler(0.0f, 0.0f, angle));
-        sectorAngles_.push_back(angle);
         prizeItems.emplace_back(&sector);
     }
 }
@@ -80,10 +79,6 @@ void WheelView::CreatPrizeItems() {
 void WheelView::SetWheelAngle(float angle) {
     wheelAngle_ = angle;
     if (giftWheelTran) giftWheelTran->transform().SetLocalRotation(engine::Euler(0.0f, 0.0f, std::fmod(angle, 360.0f)));
-    // A sector turned by its own angle sits that far anticlockwise from the pointer at the top.
-    for (std::size_t i = 0; i < prizeItems.size(); ++i) {
-        if (prizeItems[i]) WheelFace::Place(*prizeItems[i], angle + sectorAngles_[i]);
-    }
 }
 
 void WheelView::StartLottery() {

@@ -1,8 +1,8 @@
 #pragma once
 // What the main wheel and the small level-up wheel share: the prize list authored in the
 // template, the sectors built from it round the wheel, the weighted pick made before the wheel
-// turns, the spin onto the picked sector, the prize panel and the diamond payout. The UI draws
-// no rotated pictures, so turning the wheel moves its sector labels round its centre.
+// turns, the spin onto the picked sector, the prize panel and the diamond payout. The sector
+// labels hang from the wheel, so they turn with it.
 #include <array>
 #include <cstddef>
 #include <random>
@@ -86,6 +86,5 @@ private:
 
     WheelSpin spin_;
     float wheelAngle_ = 0.0f;
-    std::vector<float> sectorAngles_;
     std::mt19937 random_;
 };

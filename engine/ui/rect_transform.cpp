@@ -1,10 +1,57 @@
 #include "engine/ui/rect_transform.h"
 
+#include <cmath>
+
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
+namespace {
+
+constexpr float kRadians = 3.14159265358979f / 180.0f;
+
+vec2 Turned(vec2 p, float degrees) {
+    if (degrees == 0.0f) return p;
+    const float c = std::cos(degrees * kRadians), s = std::sin(degrees * kRadians);
+    return {c * p.x - s * p.y, s * p.x + c * p.y};
+}
+
+}  // namespace
+
+vec2 TurnedRect::Turn(vec2 point) const {
+    const vec2 centre = upright.center();
+    return centre + Turned(point - centre, degrees);
+}
+
+std::array<vec2, 4> TurnedRect::Corners() const {
+    const UiRect& r = upright;
+    return {Turn(r.min), Turn({r.max.x, r.min.y}), Turn(r.max), Turn({r.min.x, r.max.y})};
+}
+
+UiRect TurnedRect::Bounds() const {
+    if (degrees == 0.0f) return upright;
+    const std::array<vec2, 4> corners = Corners();
+    UiRect box{corners[0], corners[0]};
+    for (const vec2& corner : corners) {
+        box.min = glm::min(box.min, corner);
+        box.max = glm::max(box.max, corner);
+    }
+    return box;
+}
+
+bool TurnedRect::Contains(vec2 point) const {
+    const vec2 centre = upright.center();
+    return upright.Contains(centre + Turned(point - centre, -degrees));
+}
+
+vec2 RectTransform::Mapping::Apply(vec2 p) const { return Turned(p * scale, degrees) + offset; }
+
+float RectTransform::OwnDegrees() const {
+    const vec3 x = transform().localRotation() * vec3(1.0f, 0.0f, 0.0f);
+    if (x.x == 1.0f) return 0.0f;
+    return std::atan2(x.y, x.x) / kRadians;
+}
 
 const RectTransform::Links& RectTransform::Linked() const {
     const uint64_t version = world().hierarchyVersion();
@@ -40,19 +87,22 @@ void RectTransform::Layout(UiRect& rect, Mapping& toCanvas) const {
     const vec2 pivotPoint = anchorLow + (anchorHigh - anchorLow) * pivot + anchoredPosition;
     rect.min = pivotPoint - size * pivot;
     rect.max = rect.min + size;
-    // Scale about the pivot, as a pop-in grows from its centre.
-    const vec2 scale = vec2(transform().localScale());
-    toCanvas.scale = parentMap.scale * scale;
-    toCanvas.offset = parentMap.Apply(pivotPoint - pivotPoint * scale);
+    // Scale and turn about the pivot, as a pop-in grows from its centre and a wheel turns
+    // about its hub.
+    toCanvas.scale = parentMap.scale * vec2(transform().localScale());
+    toCanvas.degrees = parentMap.degrees + OwnDegrees();
+    toCanvas.offset = vec2(0.0f);
+    toCanvas.offset = parentMap.Apply(pivotPoint) - toCanvas.Apply(pivotPoint);
 }
 
-UiRect RectTransform::CanvasRect() const {
+TurnedRect RectTransform::CanvasFrame() const {
     UiRect rect;
     Mapping toCanvas;
     Layout(rect, toCanvas);
-    UiRect mapped{toCanvas.Apply(rect.min), toCanvas.Apply(rect.max)};
-    // A negative scale flips the corners; keep min below max.
-    return {glm::min(mapped.min, mapped.max), glm::max(mapped.min, mapped.max)};
+    // A negative scale mirrors the size; the rect stays the right way up.
+    const vec2 half = glm::abs(rect.size() * toCanvas.scale) * 0.5f;
+    const vec2 centre = toCanvas.Apply(rect.center());
+    return {{centre - half, centre + half}, toCanvas.degrees};
 }
 
 float RectTransform::CanvasScale() const {
@@ -60,12 +110,12 @@ float RectTransform::CanvasScale() const {
     return canvas ? canvas->scaleFactor() : 1.0f;
 }
 
-UiRect RectTransform::ScreenRect() const {
-    const UiRect rect = CanvasRect();
+TurnedRect RectTransform::ScreenFrame() const {
+    const TurnedRect frame = CanvasFrame();
     const Canvas* canvas = Linked().canvas;
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
     const vec2 offset = canvas ? canvas->screenOffset() : vec2(0.0f);
-    return {rect.min * scale + offset, rect.max * scale + offset};
+    return {{frame.upright.min * scale + offset, frame.upright.max * scale + offset}, frame.degrees};
 }
 
 }  // namespace engine

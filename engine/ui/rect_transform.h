@@ -1,7 +1,9 @@
 #pragma once
 // Layout of a UI element inside its parent: anchors (fractions of the parent rect), a pivot,
 // a size added to the anchored span and an offset of the pivot. Units are reference pixels
-// of the canvas (1080 x 1920 portrait), origin bottom-left.
+// of the canvas (1080 x 1920 portrait), origin bottom-left. The transform's scale and its turn
+// about z (degrees, anticlockwise) apply about the pivot and carry on to the children.
+#include <array>
 #include <cstdint>
 
 #include "engine/scene/component.h"
@@ -19,6 +21,20 @@ struct UiRect {
     bool Contains(vec2 point) const {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
     }
+};
+
+// A rect as drawn: `upright`, then turned `degrees` anticlockwise about its centre.
+struct TurnedRect {
+    UiRect upright;
+    float degrees = 0.0f;
+    // Bottom-left, bottom-right, top-right, top-left, after the turn.
+    std::array<vec2, 4> Corners() const;
+    // The axis-aligned box round the turned corners.
+    UiRect Bounds() const;
+    // Inside the turned quad itself, not just its box.
+    bool Contains(vec2 point) const;
+    // Turns a point of the upright rect as the rect is turned.
+    vec2 Turn(vec2 point) const;
 };
 
 class RectTransform : public Component {
@@ -46,18 +62,26 @@ public:
 
     // The element's rect before scaling, in its parent's space.
     UiRect LocalRect() const;
-    // The rect on the canvas after every ancestor's scale (reference pixels).
-    UiRect CanvasRect() const;
-    // The rect in screen pixels.
-    UiRect ScreenRect() const;
+    // The rect on the canvas after every ancestor's scale and turn (reference pixels).
+    TurnedRect CanvasFrame() const;
+    // The same in screen pixels.
+    TurnedRect ScreenFrame() const;
+    // The boxes round those: what a turned element covers.
+    UiRect CanvasRect() const { return CanvasFrame().Bounds(); }
+    UiRect ScreenRect() const { return ScreenFrame().Bounds(); }
+    // Whether a screen point lies on the element's turned quad (what touches hit).
+    bool ScreenContains(vec2 point) const { return ScreenFrame().Contains(point); }
     // Scale from canvas units to screen pixels of the canvas this element is on.
     float CanvasScale() const;
 
 private:
+    // Scale, then turn, then offset. A turned child of a parent scaled unevenly is drawn
+    // turned rather than sheared.
     struct Mapping {
         vec2 scale{1.0f};
+        float degrees = 0.0f;
         vec2 offset{0.0f};
-        vec2 Apply(vec2 p) const { return p * scale + offset; }
+        vec2 Apply(vec2 p) const;
     };
     // Who this rect hangs from, found again only after the scene's shape changed.
     struct Links {
@@ -67,6 +91,8 @@ private:
         const Canvas* canvas = nullptr;  // the nearest canvas at or above this element
     };
     void Layout(UiRect& rect, Mapping& toCanvas) const;
+    // The transform's own turn about z, in degrees.
+    float OwnDegrees() const;
     const Links& Linked() const;
 
     mutable Links links_;

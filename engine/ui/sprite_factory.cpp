@@ -70,6 +70,13 @@ IconSample Glow(vec2 p) {
     return {-1.0f, fade * fade};
 }
 
+IconSample Shine(vec2 p) {
+    // Eight soft rays, full to 60 % of the radius then fading out, carried as the glow is.
+    const float ray = 0.5f + 0.5f * std::cos(8.0f * std::atan2(p.y, p.x));
+    const float fade = std::clamp((1.0f - glm::length(p)) / 0.4f, 0.0f, 1.0f);
+    return {-1.0f, ray * ray * ray * fade};
+}
+
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 std::vector<std::uint8_t> Rasterise(IconShape shape, bool shadeIsAlpha) {
@@ -134,6 +141,7 @@ std::shared_ptr<Sprite> MakeUiSprite(std::string_view path) {
         if (path == iconPath) return Icon(path, shape, false);
     }
     if (path == "UI/Glow") return Icon(path, Glow, true);
+    if (path == "UI/Shine") return Icon(path, Shine, true);
     if (path == "UI/Square") return Shape(path, SpriteShape::Rectangle);
     if (path == "UI/Circle") return Shape(path, SpriteShape::Circle);
     if (path == "UI/Ring") {

@@ -6,6 +6,7 @@
 //   "UI/Circle", "UI/Ring"   disc and ring (ring 12 % of the radius thick)
 //   "UI/Gradient"            white at the top fading to clear at the bottom
 //   "UI/Glow"                soft radial glow
+//   "UI/Shine"               eight soft rays from the centre, for a turning shine
 //   "UI/Icons/<name>"        Atom, Diamond, Lock, Hand, Star, Play
 // Shapes are signed-distance fields: plain shapes are drawn by the renderer at any size,
 // icons are rasterised once into white pixels (with shaded facets) tinted by the image colour.

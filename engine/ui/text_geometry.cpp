@@ -15,7 +15,8 @@ TextFrame FrameOf(const Text& text) {
     frame.style.wrap = text.wrap;
     const auto* rect = text.gameObject().GetComponent<RectTransform>();
     if (!rect) return frame;
-    const UiRect screen = rect->ScreenRect();
+    // Laid out upright; a turned text is turned when drawn.
+    const UiRect screen = rect->ScreenFrame().upright;
     const float local = rect->LocalRect().size().y * rect->CanvasScale();
     frame.stretch = local > 0.0f && screen.size().y > 0.0f ? screen.size().y / local : 1.0f;
     const vec2 centre = screen.center();

@@ -44,7 +44,7 @@ bool InsideMasks(const Graphic& graphic, vec2 screenPoint) {
     for (const Transform* t = graphic.transform().parent(); t; t = t->parent()) {
         if (!t->gameObject().GetComponent<RectMask2D>()) continue;
         const auto* rect = t->gameObject().GetComponent<RectTransform>();
-        if (rect && !rect->ScreenRect().Contains(screenPoint)) return false;
+        if (rect && !rect->ScreenContains(screenPoint)) return false;
     }
     return true;
 }
@@ -70,7 +70,7 @@ Graphic* UiEvents::HitTest(vec2 screenPoint) const {
         Graphic* graphic = *it;
         if (!graphic->raycastTarget) continue;
         const auto* rect = graphic->gameObject().GetComponent<RectTransform>();
-        if (!rect || !rect->ScreenRect().Contains(screenPoint)) continue;
+        if (!rect || !rect->ScreenContains(screenPoint)) continue;
         if (InsideMasks(*graphic, screenPoint)) return graphic;
     }
     return nullptr;

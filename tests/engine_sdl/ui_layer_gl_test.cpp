@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite.h"
 #include "tests/support/gl_window_test.h"
 
 namespace engine {
@@ -101,6 +102,46 @@ TEST_F(UiLayerGlTest, AStillFrameDrawsOnlyTheKeptLayer) {
     left->color = vec4(0, 1, 0, 1);
     EXPECT_EQ(PixelAt({270, 960}), kGreen);
     EXPECT_GT(backend.lastStats().drawCalls, still);
+}
+
+
+// Red on its left half and blue on its right, so a turn shows which way the picture went.
+std::shared_ptr<Sprite> HalvesSprite() {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->shape = SpriteShape::Pixels;
+    sprite->width = sprite->height = 16;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) sprite->rgba.insert(sprite->rgba.end(), {std::uint8_t(x < 8 ? 255 : 0), 0, std::uint8_t(x < 8 ? 0 : 255), 255});
+    }
+    return sprite;
+}
+
+TEST_F(UiLayerGlTest, ATurnedPictureIsDrawnTurnedAndLeavesNothingWhereItWas) {
+    right->gameObject().SetActive(false);
+    left->sprite = HalvesSprite();
+    left->color = vec4(1.0f);  // the picture untinted
+    EXPECT_EQ(PixelAt({220, 960}), kRed);
+    EXPECT_EQ(Read({320, 960}), kBlue);
+    // A quarter turn anticlockwise: the left half goes to the bottom.
+    left->transform().SetLocalRotation(Euler(0.0f, 0.0f, 90.0f));
+    EXPECT_EQ(PixelAt({270, 910}), kRed);
+    EXPECT_EQ(Read({270, 1010}), kBlue);
+    // An eighth of a turn: the corners of the upright square are empty now, and the turned
+    // corners reach past its box (the dirty region is the turned one).
+    left->transform().SetLocalRotation(Euler(0.0f, 0.0f, 45.0f));
+    EXPECT_EQ(PixelAt({185, 1045}), kBlack);
+    EXPECT_EQ(Read({355, 875}), kBlack);
+    EXPECT_EQ(Read({270 - 130, 960}), kRed);
+    EXPECT_EQ(Read({270 + 130, 960}), kBlue);
+    // A child of a turned rect turns about its parent's pivot.
+    left->sprite.reset();
+    left->color = vec4(1, 0, 0, 1);
+    Image* dot = MakeImage({100, 300}, vec4(0, 1, 0, 1));  // 200 above the parent's centre
+    dot->transform().SetParent(&left->transform(), false);
+    dot->gameObject().GetComponent<RectTransform>()->sizeDelta = {40, 40};
+    left->transform().SetLocalRotation(Euler(0.0f, 0.0f, 180.0f));
+    EXPECT_EQ(PixelAt({270, 960 - 200}), kGreen);
+    EXPECT_EQ(Read({270, 960 + 200}), kBlack);
 }
 
 }  // namespace

@@ -176,6 +176,12 @@ protected:
         if (fromPointer > 180.0f) fromPointer -= 360.0f;
         if (fromPointer < -180.0f) fromPointer += 360.0f;
         EXPECT_LE(std::fabs(fromPointer), WheelView::LandingSpread + 0.01f);
+        // The face turned as one: the picked label is drawn under the pointer, turned with it.
+        const auto* hub = Object(std::string(kLottery) + "Wheel")->GetComponent<engine::RectTransform>();
+        const auto* label = wheel.prizeItems.at(wheel.nowPrizeId)->GetComponent<engine::RectTransform>();
+        const engine::vec2 toLabel = glm::normalize(label->CanvasRect().center() - hub->CanvasRect().center());
+        EXPECT_GE(toLabel.y, std::cos((WheelView::LandingSpread + 0.5f) * 3.14159265f / 180.0f));
+        EXPECT_NEAR(std::remainder(label->CanvasFrame().degrees - fromPointer, 360.0f), 0.0f, 0.01f);
         EXPECT_TRUE(Shown(std::string(kPrize) + "PrizeText"));
         EXPECT_EQ(TextAt(std::string(kPrize) + "PrizeText"),
                   "+" + std::to_string(wheel.prizeItemsData[wheel.nowPrizeId].prizeNum));
@@ -337,20 +343,24 @@ TEST_F(MainWheelTest, TheGiftWheelPaysOnlyTheDiamondsUnderItsPointerOnceAndThenW
         ASSERT_TRUE(wheel->IsSpinning());
         // The board's last look before it stops.
         float angle = 0.0f;
+        // Where each label is drawn, as a direction from the board's centre.
         std::vector<engine::vec2> labels(6);
         while (Object("Canvas/GiftWheelView") && wheel->IsSpinning()) {
             angle = wheel->BoardAngle();
+            const engine::vec2 hub = Object(face + "Wheel")->GetComponent<engine::RectTransform>()->CanvasRect().center();
             for (std::size_t i = 0; i < labels.size(); ++i) {
-                labels[i] = Object(face + "Wheel/Items/" + std::to_string(i))
-                                ->GetComponent<engine::RectTransform>()
-                                ->anchoredPosition;
+                const engine::vec2 at = Object(face + "Wheel/Items/" + std::to_string(i))
+                                            ->GetComponent<engine::RectTransform>()
+                                            ->CanvasRect()
+                                            .center();
+                labels[i] = glm::normalize(at - hub);
             }
             Frames(1);
         }
         EXPECT_EQ(GiftWheelView::GetFreePrizeSeconds(), GiftWheelView::FreeSpinSeconds);
         const int index = GiftWheelView::SectorAt(angle, 6);
         // The sector read is the one drawn under the pointer.
-        EXPECT_GE(labels[static_cast<std::size_t>(index)].y, WheelFace::SectorRadius * std::cos(31.0f * 3.14159265f / 180.0f));
+        EXPECT_GE(labels[static_cast<std::size_t>(index)].y, std::cos(31.0f * 3.14159265f / 180.0f));
         const GiftWheelView::SpinEntity prize = prizes[static_cast<std::size_t>(index)];
         if (prize.type == GiftWheelView::MySpinType::Diamond) {
             ++diamondSpins;
@@ -366,6 +376,21 @@ TEST_F(MainWheelTest, TheGiftWheelPaysOnlyTheDiamondsUnderItsPointerOnceAndThenW
     }
     EXPECT_GT(diamondSpins, 0);
     EXPECT_LT(diamondSpins, 8);
+}
+
+TEST_F(MainWheelTest, TheGiftWheelsShineTurnsSteadilyWhileItIsOpenAndTheBoardStaysStill) {
+    PlayerPrefs::SetString(FreeSpinClock::PRIZE_NEXT_FREE_TIMER, "");
+    engine::GameObject* object = world.Instantiate(GiftWheelView::TemplatePath, &hud->transform());
+    Seconds(0.5);
+    auto* wheel = object->GetComponent<GiftWheelView>();
+    const auto* shine = Object("Canvas/GiftWheelView/Panel/Face/LotteryView/Shine")->GetComponent<engine::RectTransform>();
+    const float before = wheel->ShineAngle();
+    Seconds(4.0);
+    // Four seconds at 20 degrees a second, anticlockwise, and drawn so.
+    EXPECT_NEAR(wheel->ShineAngle() - before, 4.0f * GiftWheelView::shineRotateSpeed, 0.5f);
+    EXPECT_NEAR(std::remainder(shine->CanvasFrame().degrees - wheel->ShineAngle(), 360.0f), 0.0f, 0.01f);
+    EXPECT_FLOAT_EQ(wheel->BoardAngle(), 0.0f);
+    EXPECT_FALSE(wheel->IsSpinning());
 }
 
 }  // namespace

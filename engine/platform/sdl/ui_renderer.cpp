@@ -378,10 +378,10 @@ void UiRenderer::UseProgram(int kind, int fill) {
 
 void UiRenderer::Push(const Quad& quad) {
     UseProgram(static_cast<int>(quad.shape.x), static_cast<int>(quad.fill.x));
-    AppendQuad(vertices_, quad);
+    AppendQuad(vertices_, quad, turn_);
 }
 
-void UiRenderer::AppendQuad(std::vector<Vertex>& vertices, const Quad& quad) {
+void UiRenderer::AppendQuad(std::vector<Vertex>& vertices, const Quad& quad, const TurnedRect& turn) {
     const vec2 half = quad.rect.size() * 0.5f;
     const vec2 centre = quad.rect.center();
     // Corners: bottom-left, bottom-right, top-right, top-left.
@@ -389,8 +389,9 @@ void UiRenderer::AppendQuad(std::vector<Vertex>& vertices, const Quad& quad) {
     const vec2 rectUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (int i : {0, 1, 2, 0, 2, 3}) {
         const vec2 uv(glm::mix(quad.uvMin.x, quad.uvMax.x, rectUv[i].x), glm::mix(quad.uvMax.y, quad.uvMin.y, rectUv[i].y));
-        vertices.push_back({corner[i], corner[i] - centre, rectUv[i].y > 0.5f ? quad.top : quad.bottom, quad.shape,
-                            quad.fill, uv, half, rectUv[i]});
+        // Shapes are evaluated in the quad's own upright space, so only the corners turn.
+        vertices.push_back({turn.Turn(corner[i]), corner[i] - centre, rectUv[i].y > 0.5f ? quad.top : quad.bottom,
+                            quad.shape, quad.fill, uv, half, rectUv[i]});
     }
 }
 
@@ -486,7 +487,7 @@ bool UiRenderer::WarmUp(int step) {
     quad.shape.x = static_cast<float>(kind);
     quad.fill.x = static_cast<float>(fill);
     std::vector<Vertex> vertices;
-    AppendQuad(vertices, quad);
+    AppendQuad(vertices, quad, {});
     glBindVertexArray(vao_);
     buffer_.Upload(vertices.data(), vertices.size() * sizeof(Vertex));
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
@@ -519,7 +520,9 @@ void UiRenderer::Draw(World& world, vec2 targetSize, RenderStats& stats) {
     for (const Graphic* graphic : graphics) {
         const auto* rect = graphic->gameObject().GetComponent<RectTransform>();
         if (!rect) continue;
-        const UiRect screen = rect->ScreenRect();
+        // Quads are built upright and turned as they are appended.
+        turn_ = rect->ScreenFrame();
+        const UiRect screen = turn_.upright;
         const std::optional<UiRect> clip = ClipOf(*graphic);
         if (Empty(screen) || (clip && Empty(*clip))) continue;
         const vec4 look = ButtonLook(*graphic);

@@ -1,8 +1,9 @@
 #pragma once
 // Draws the UI over the 3D frame: every graphic of every canvas in drawing order, as quads
 // whose shapes (rounded rectangles, circles, rings) are signed-distance fields evaluated per
-// pixel, sprites with pixels as textures, and texts as glyphs from the atlas. Fill amounts
-// and RectMask2D clipping are applied here; quads are batched until the texture or clip changes.
+// pixel, sprites with pixels as textures, and texts as glyphs from the atlas, each turned as
+// its rect is turned. Fill amounts and RectMask2D clipping (by the box round a turned mask)
+// are applied here; quads are batched until the texture or clip changes.
 // The HUD is drawn into a UiLayer kept between frames: each frame its quads are built and
 // compared with the last frame's, graphic by graphic, and only the region where some graphic
 // changed is drawn again (everything, after a texture changed or graphics came or went).
@@ -95,7 +96,8 @@ private:
     void AddImage(const Image& image, const UiRect& rect, vec4 color);
     void AddText(const Text& text, const UiRect& rect, vec4 look);
     void Push(const Quad& quad);
-    static void AppendQuad(std::vector<Vertex>& vertices, const Quad& quad);
+    // The quad's corners are turned as the graphic's rect is (its centre and angle).
+    static void AppendQuad(std::vector<Vertex>& vertices, const Quad& quad, const TurnedRect& turn);
     // Starts a new batch when the texture (for textured quads) or the clip changes.
     void Use(GLuint texture, const std::optional<UiRect>& clip);
     void UseProgram(int kind, int fill);
@@ -136,6 +138,7 @@ private:
     std::unique_ptr<ProgramWarmer> warmer_;
     GLuint texture_ = 0;
     std::optional<UiRect> clip_;
+    TurnedRect turn_;  // of the graphic being added
     vec2 target_{1.0f};
     RenderStats* stats_ = nullptr;
     std::unordered_map<const Sprite*, SpriteTexture> textures_;
