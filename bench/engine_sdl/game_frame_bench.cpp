@@ -34,6 +34,8 @@ enum class View { Start, GalaxyOneComplete, SaturnLastLayerInFlight };
 // Every galaxy-1 body at `grade` (clamped to its last), or a fresh record for the start.
 void WriteRecord(View view) {
     engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryPrefs>());
+    // The day's check-in taken: its pop-up dims the whole screen, and a player meets it once a day.
+    engine::PlayerPrefs::SetString("PREF_LAST_LOGIN_DATE", "2999-12-31 23:59:59");
     if (view == View::Start) return;
     AllPlanetData record = GameData::GetAllGameData();
     record.planetList1.clear();

@@ -27,6 +27,8 @@ struct TripleStar {
     TripleStar() {
         engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryPrefs>());
         engine::PlayerPrefs::SetInt("PREF_IS_FIRST_PLAY", 1);
+        // The day's check-in taken, as in game_frame_bench.cpp.
+        engine::PlayerPrefs::SetString("PREF_LAST_LOGIN_DATE", "2999-12-31 23:59:59");
         GameData::SetCurrentGalaxyIndex(3);
         GameData::SetMoneyNumLevel(2);
         AllPlanetData record;

@@ -313,20 +313,29 @@ void UiRenderer::Redraw(const std::vector<UiRect>& regions) {
 }
 
 std::vector<UiRect> UiRenderer::CoveredAreas() const {
-    // A grid of 16-pixel tiles: the layer is laid only where some graphic drew (a software
-    // rasteriser pays for every pixel of the pass). A row's covered tiles that touch are one
-    // rect, and a rect that the next row repeats grows down into it.
-    constexpr float kTile = 16.0f;
+    // A grid of 8-pixel tiles: the layer is laid only where some quad drew (a software
+    // rasteriser pays for every pixel of the pass; a text's letters leave gaps between them
+    // and lines). A row's covered tiles that touch are one rect, and a rect that the next row
+    // repeats grows down into it.
+    constexpr float kTile = 8.0f;
     const int columns = static_cast<int>(std::ceil(target_.x / kTile));
     const int rows = static_cast<int>(std::ceil(target_.y / kTile));
     std::vector<char> covered(static_cast<size_t>(columns * rows), 0);
-    for (const Drawn& drawn : drawn_) {
-        if (Empty(drawn.bounds)) continue;
-        const UiRect pixels = PixelRegion(drawn.bounds, target_);
+    const auto cover = [&](const UiRect& rect) {
+        if (Empty(rect)) return;
+        const UiRect pixels = PixelRegion(rect, target_);
         const int x0 = static_cast<int>(pixels.min.x / kTile), x1 = std::min(columns - 1, static_cast<int>(pixels.max.x / kTile));
         const int y0 = static_cast<int>(pixels.min.y / kTile), y1 = std::min(rows - 1, static_cast<int>(pixels.max.y / kTile));
         for (int y = y0; y <= y1; ++y) {
             for (int x = x0; x <= x1; ++x) covered[static_cast<size_t>(y * columns + x)] = 1;
+        }
+    };
+    for (const Drawn& drawn : drawn_) {
+        // Each quad is six vertices; its corners are the first and the third.
+        for (size_t quad = drawn.first; quad + 6 <= drawn.first + drawn.count; quad += 6) {
+            const UiRect corners{glm::min(vertices_[quad].position, vertices_[quad + 2].position),
+                                 glm::max(vertices_[quad].position, vertices_[quad + 2].position)};
+            cover({glm::max(corners.min, drawn.bounds.min), glm::min(corners.max, drawn.bounds.max)});
         }
     }
     std::vector<UiRect> areas;
