@@ -331,10 +331,13 @@ std::vector<UiRect> UiRenderer::CoveredAreas() const {
         }
     };
     for (const Drawn& drawn : drawn_) {
-        // Each quad is six vertices; its corners are the first and the third.
+        // Each quad is six vertices, perhaps turned: it covers their bounding box.
         for (size_t quad = drawn.first; quad + 6 <= drawn.first + drawn.count; quad += 6) {
-            const UiRect corners{glm::min(vertices_[quad].position, vertices_[quad + 2].position),
-                                 glm::max(vertices_[quad].position, vertices_[quad + 2].position)};
+            UiRect corners{vertices_[quad].position, vertices_[quad].position};
+            for (size_t v = quad + 1; v < quad + 6; ++v) {
+                corners.min = glm::min(corners.min, vertices_[v].position);
+                corners.max = glm::max(corners.max, vertices_[v].position);
+            }
             cover({glm::max(corners.min, drawn.bounds.min), glm::min(corners.max, drawn.bounds.max)});
         }
     }
