@@ -39,6 +39,8 @@ void GameObject::OnParentChanged(bool wasRoot) {
     RefreshActiveInHierarchy();
 }
 
+void GameObject::OnSiblingMoved() { ++world_->liveVersion_; }
+
 void GameObject::RefreshActiveInHierarchy() {
     const Transform* parent = transform_.parent();
     const bool now = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);

@@ -88,6 +88,7 @@ private:
     friend class Transform;
     void Attach(std::unique_ptr<Component> component);
     void OnParentChanged(bool wasRoot);
+    void OnSiblingMoved();
     void RefreshActiveInHierarchy();
     void ReleaseAll();
 
