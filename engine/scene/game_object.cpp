@@ -24,6 +24,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.owner_ = this;
     components_.push_back(std::move(component));
+    ForgetLookups();
     world_->Register(added);
 }
 

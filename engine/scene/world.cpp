@@ -330,10 +330,11 @@ void World::ProcessDestroys() {
         indexes_.ForgetDestroyed();
         // Components destroyed on their own leave their object now.
         for (Component* component : components) {
-            auto& list = component->owner_->components_;
-            std::erase_if(list, [component](const std::unique_ptr<Component>& c) {
+            GameObject& owner = *component->owner_;
+            std::erase_if(owner.components_, [component](const std::unique_ptr<Component>& c) {
                 return c.get() == component && !c->owner_->pendingDestroy_;
             });
+            owner.ForgetLookups();
         }
         for (auto& ref : objects) {
             if (ref) ref->transform().DetachFromParent();
