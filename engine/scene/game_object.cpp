@@ -24,6 +24,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.owner_ = this;
     components_.push_back(std::move(component));
+    ForgetLookups();
     world_->Register(added);
 }
 
@@ -38,6 +39,8 @@ void GameObject::OnParentChanged(bool wasRoot) {
     ++world_->hierarchyVersion_;
     RefreshActiveInHierarchy();
 }
+
+void GameObject::OnSiblingMoved() { ++world_->liveVersion_; }
 
 void GameObject::RefreshActiveInHierarchy() {
     const Transform* parent = transform_.parent();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -46,12 +47,20 @@ public:
         Attach(std::move(component));
         return raw;
     }
+    // The first component that is a T. Each type's answer is kept until the components
+    // change, as the UI and the game ask the same objects for the same types every frame.
     template <typename T>
     T* GetComponent() const {
-        for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        const std::type_info* type = &typeid(T);
+        for (const Lookup& known : lookups_) {
+            if (known.type == type) return static_cast<T*>(known.match);
         }
-        return nullptr;
+        T* match = nullptr;
+        for (const auto& component : components_) {
+            if ((match = dynamic_cast<T*>(component.get()))) break;
+        }
+        lookups_.push_back({type, const_cast<void*>(static_cast<const void*>(match))});
+        return match;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
@@ -88,8 +97,11 @@ private:
     friend class Transform;
     void Attach(std::unique_ptr<Component> component);
     void OnParentChanged(bool wasRoot);
+    void OnSiblingMoved();
     void RefreshActiveInHierarchy();
     void ReleaseAll();
+    // After a component came or left.
+    void ForgetLookups() { lookups_.clear(); }
 
     World* world_;
     Transform transform_;
@@ -102,6 +114,13 @@ private:
     bool keptAcrossScenes_ = false;
     int sceneHandle_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
+    // Answers of GetComponent by the asked type's identity (a type seen under two identities
+    // is only looked up twice).
+    struct Lookup {
+        const std::type_info* type;
+        void* match;
+    };
+    mutable std::vector<Lookup> lookups_;
 };
 
 }  // namespace engine

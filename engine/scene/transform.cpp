@@ -127,6 +127,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     const auto clamped = std::clamp<size_t>(static_cast<size_t>(std::max(index, 0)), 0, siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(clamped), this);
+    owner_->OnSiblingMoved();
 }
 
 Transform* Transform::Find(std::string_view path) const {

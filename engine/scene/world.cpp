@@ -117,6 +117,7 @@ void World::Activate(Component& component) {
     if (component.pendingAwake_ || component.destroyed_) return;
     if (!component.awoken_) {
         component.awoken_ = true;
+        ++liveVersion_;
         RunHook(component, &Component::Awake);
     }
     if (component.destroyed_ || !component.enabled_ || component.enableCalled_) return;
@@ -137,6 +138,7 @@ void World::Deactivate(Component& component) {
 
 void World::OnActivated(GameObject& object) {
     object.activeInHierarchy_ = true;
+    ++liveVersion_;
     for (size_t i = 0; i < object.components_.size(); ++i) Activate(*object.components_[i]);
     for (size_t i = 0; i < object.transform_.children_.size(); ++i) {
         GameObject& child = object.transform_.children_[i]->gameObject();
@@ -146,6 +148,7 @@ void World::OnActivated(GameObject& object) {
 
 void World::OnDeactivated(GameObject& object, std::vector<Component*>& stopped) {
     object.activeInHierarchy_ = false;
+    ++liveVersion_;
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component& component = *object.components_[i];
         Deactivate(component);
@@ -166,6 +169,7 @@ void World::Destroy(GameObject* object, double delaySeconds) {
         return;
     }
     object->pendingDestroy_ = true;
+    ++liveVersion_;
     destroyQueue_.emplace_back(object);
 }
 
@@ -281,11 +285,13 @@ void World::DestroyComponentNow(Component& component, std::vector<Component*>& g
     Deactivate(component);
     if (component.awoken_) RunHook(component, &Component::OnDestroy);
     component.destroyed_ = true;
+    ++liveVersion_;
     gone.push_back(&component);
 }
 
 void World::DestroyBranch(GameObject& object, std::vector<Component*>& gone) {
     object.pendingDestroy_ = true;
+    ++liveVersion_;
     for (size_t i = 0; i < object.components_.size(); ++i) DestroyComponentNow(*object.components_[i], gone);
     for (size_t i = 0; i < object.transform_.children_.size(); ++i) {
         DestroyBranch(object.transform_.children_[i]->gameObject(), gone);
@@ -324,10 +330,11 @@ void World::ProcessDestroys() {
         indexes_.ForgetDestroyed();
         // Components destroyed on their own leave their object now.
         for (Component* component : components) {
-            auto& list = component->owner_->components_;
-            std::erase_if(list, [component](const std::unique_ptr<Component>& c) {
+            GameObject& owner = *component->owner_;
+            std::erase_if(owner.components_, [component](const std::unique_ptr<Component>& c) {
                 return c.get() == component && !c->owner_->pendingDestroy_;
             });
+            owner.ForgetLookups();
         }
         for (auto& ref : objects) {
             if (ref) ref->transform().DetachFromParent();

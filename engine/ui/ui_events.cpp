@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <utility>
 
 #include "engine/input/input.h"
@@ -40,38 +41,67 @@ void Collect(GameObject& object, const GraphicsByObject& graphics, std::vector<G
     for (Transform* child : object.transform().children()) Collect(child->gameObject(), graphics, out);
 }
 
-bool InsideMasks(const Graphic& graphic, vec2 screenPoint) {
-    for (const Transform* t = graphic.transform().parent(); t; t = t->parent()) {
-        if (!t->gameObject().GetComponent<RectMask2D>()) continue;
-        const auto* rect = t->gameObject().GetComponent<RectTransform>();
-        if (rect && !rect->ScreenContains(screenPoint)) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
-std::vector<Graphic*> UiEvents::GraphicsInDrawOrder() const {
+bool UiEvents::Stale(const HitCache& cache) const {
+    if (cache.hierarchyVersion != world_.hierarchyVersion() || cache.liveVersion != world_.liveVersion()) return true;
+    return std::any_of(cache.canvasOrders.begin(), cache.canvasOrders.end(),
+                       [](const auto& entry) { return entry.first->sortingOrder != entry.second; });
+}
+
+void UiEvents::Rebuild(HitCache& cache) const {
     std::vector<Canvas*> canvases;
+    cache.canvasOrders.clear();
     for (GameObject* root : world_.RootObjects()) {
-        if (auto* canvas = root->GetComponent<Canvas>(); canvas && canvas->isActiveAndEnabled()) canvases.push_back(canvas);
+        if (auto* canvas = root->GetComponent<Canvas>(); canvas && canvas->isActiveAndEnabled()) {
+            canvases.push_back(canvas);
+            cache.canvasOrders.emplace_back(canvas, canvas->sortingOrder);
+        }
     }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     const GraphicsByObject indexed = IndexedGraphics(world_);
-    std::vector<Graphic*> graphics;
-    for (Canvas* canvas : canvases) Collect(canvas->gameObject(), indexed, graphics);
-    return graphics;
+    cache.graphics.clear();
+    for (Canvas* canvas : canvases) Collect(canvas->gameObject(), indexed, cache.graphics);
+    cache.targets.clear();
+    for (Graphic* graphic : cache.graphics) cache.targets.push_back({graphic});
+    cache.maskObjects.clear();
+    for (const auto& entry : world_.ComponentsOfType<RectMask2D>()) cache.maskObjects.push_back(&entry.component->gameObject());
+    std::sort(cache.maskObjects.begin(), cache.maskObjects.end(), std::less<const GameObject*>());
+    cache.masks.clear();
+    cache.hierarchyVersion = world_.hierarchyVersion();
+    cache.liveVersion = world_.liveVersion();
 }
 
+const UiEvents::HitCache& UiEvents::Cache() const {
+    if (Stale(cache_)) Rebuild(cache_);
+    return cache_;
+}
+
+void UiEvents::Resolve(HitCache& cache, HitTarget& target) {
+    if (target.resolved) return;
+    target.resolved = true;
+    target.rect = target.graphic->gameObject().GetComponent<RectTransform>();
+    target.masksBegin = cache.masks.size();
+    for (const Transform* t = target.graphic->transform().parent(); t; t = t->parent()) {
+        const GameObject& object = t->gameObject();
+        if (!std::binary_search(cache.maskObjects.begin(), cache.maskObjects.end(), &object, std::less<const GameObject*>())) continue;
+        if (const auto* rect = object.GetComponent<RectTransform>()) cache.masks.push_back(rect);
+    }
+    target.masksEnd = cache.masks.size();
+}
+
+const std::vector<Graphic*>& UiEvents::GraphicsInDrawOrder() const { return Cache().graphics; }
+
 Graphic* UiEvents::HitTest(vec2 screenPoint) const {
-    const auto graphics = GraphicsInDrawOrder();
-    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
-        Graphic* graphic = *it;
-        if (!graphic->raycastTarget) continue;
-        const auto* rect = graphic->gameObject().GetComponent<RectTransform>();
-        if (!rect || !rect->ScreenContains(screenPoint)) continue;
-        if (InsideMasks(*graphic, screenPoint)) return graphic;
+    Cache();
+    const auto inside = [screenPoint](const RectTransform* rect) { return rect->ScreenContains(screenPoint); };
+    for (auto it = cache_.targets.rbegin(); it != cache_.targets.rend(); ++it) {
+        if (!it->graphic->raycastTarget) continue;
+        Resolve(cache_, *it);
+        if (!it->rect || !inside(it->rect)) continue;
+        const auto masks = std::span(cache_.masks).subspan(it->masksBegin, it->masksEnd - it->masksBegin);
+        if (std::all_of(masks.begin(), masks.end(), inside)) return it->graphic;
     }
     return nullptr;
 }

@@ -2,7 +2,9 @@
 // Routes touches to the UI: finds the topmost graphic under a point, presses and clicks
 // buttons, hands drags and the wheel to scroll views, and tells the 3D input whether a touch
 // is over the UI. A wheel over any UI is taken from the 3D view's pinch.
+#include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -11,9 +13,12 @@
 namespace engine {
 
 class Button;
+class Canvas;
 class Component;
 class DragHandler;
+class GameObject;
 class Graphic;
+class RectTransform;
 class World;
 struct Touch;
 
@@ -32,7 +37,7 @@ public:
     // Whether the finger is over the UI now (or, once lifted, was when it lifted).
     bool IsPointerOverUI(int fingerId) const;
     // Graphics in drawing order: canvases by sorting order, each tree depth first.
-    std::vector<Graphic*> GraphicsInDrawOrder() const;
+    const std::vector<Graphic*>& GraphicsInDrawOrder() const;
 
 private:
     struct Press {
@@ -49,7 +54,32 @@ private:
     void End(const Touch& touch, Press& press);
     void Wheel();
 
+    // The drawn graphics, kept while the world's hierarchy and live versions and the
+    // canvases' sorting orders stand, as a tap asks the same question several times a frame.
+    // What a hit test reads of a graphic's branch is found on its first visit; rects and
+    // raycastTarget are read live.
+    struct HitTarget {
+        Graphic* graphic;
+        bool resolved = false;
+        const RectTransform* rect = nullptr;  // the graphic's own, may be null
+        size_t masksBegin = 0, masksEnd = 0;  // the rects of its masking parents, in HitCache::masks
+    };
+    struct HitCache {
+        uint64_t hierarchyVersion = ~uint64_t{0};
+        uint64_t liveVersion = ~uint64_t{0};
+        std::vector<std::pair<const Canvas*, int>> canvasOrders;  // root order, order when built
+        std::vector<Graphic*> graphics;
+        std::vector<HitTarget> targets;
+        std::vector<const GameObject*> maskObjects;  // sorted
+        std::vector<const RectTransform*> masks;
+    };
+    const HitCache& Cache() const;
+    bool Stale(const HitCache& cache) const;
+    void Rebuild(HitCache& cache) const;
+    static void Resolve(HitCache& cache, HitTarget& target);
+
     World& world_;
+    mutable HitCache cache_;
     std::map<int, Press> pressed_;
 };
 

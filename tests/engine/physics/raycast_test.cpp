@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/sphere_collider.h"
@@ -122,6 +125,25 @@ TEST_F(RaycastTest, SphereCastStopsItsCentreOneRadiusShortAndSkipsWhatItStartsIn
         EXPECT_NE(rayHit.gameObject->name(), "Ball");
     }
     EXPECT_NEAR(Physics::SphereCast(world, Ray{{0, 0, 5}, {0, 0, 1}}, 0.5f)->distance, 3.5f, 1e-4f);
+}
+
+// Colliders at one distance come in the order of the walk of the scene (parents before
+// children, siblings in order, an object's components in order), not in creation order.
+TEST_F(RaycastTest, HitsAtOneDistanceKeepTheOrderOfTheSceneWalk) {
+    SphereCollider& parent = Sphere("Parent", {0, 0, 0}, 1.0f);
+    SphereCollider& late = Sphere("Late", {0, 0, 0}, 1.0f);
+    SphereCollider& child = Sphere("Child", {0, 0, 0}, 1.0f);
+    child.transform().SetParent(&parent.transform());
+    SphereCollider& second = Sphere("Second", {0, 0, 0}, 1.0f);
+    second.transform().SetParent(&parent.transform());
+    second.transform().SetAsFirstSibling();
+    auto* own = parent.gameObject().AddComponent<SphereCollider>();
+    own->radius = 1.0f;
+    Sphere("Going", {0, 0, 0}, 1.0f).transform().SetParent(&late.transform());
+    world.Destroy(world.Find("Late/Going"));
+    std::vector<std::string> order;
+    for (const RaycastHit& hit : Physics::RaycastAll(world, forward)) order.push_back(hit.gameObject->name());
+    EXPECT_EQ(order, (std::vector<std::string>{"Parent", "Parent", "Second", "Child", "Late"}));
 }
 
 }  // namespace

@@ -98,5 +98,27 @@ TEST(ComponentIndexTest, AComponentWithOneHookKeepsGettingItEveryFrame) {
     EXPECT_EQ(update->updates, 7);
 }
 
+// GetComponent keeps its answers per type: each must follow the object's components.
+TEST(ComponentIndexTest, GetComponentFollowsComponentsThatComeAndGo) {
+    World world;
+    GameObject& object = world.CreateObject("o");
+    object.AddComponent<Other>();
+    EXPECT_EQ(object.GetComponent<Named>(), nullptr);
+    EXPECT_EQ(object.GetComponent<Port>(), nullptr);
+    auto* first = object.AddComponent<Named>(1);
+    EXPECT_EQ(object.GetComponent<Named>(), first);
+    EXPECT_EQ(object.GetComponent<Port>(), static_cast<Port*>(first));
+    auto* second = object.AddComponent<Named>(2);
+    EXPECT_EQ(object.GetComponent<Named>(), first);  // the first one still
+    world.Destroy(first);
+    world.Step(1.0 / 60);
+    EXPECT_EQ(object.GetComponent<Named>(), second);
+    EXPECT_EQ(object.GetComponent<Port>(), static_cast<Port*>(second));
+    world.Destroy(second);
+    world.Step(1.0 / 60);
+    EXPECT_EQ(object.GetComponent<Named>(), nullptr);
+    EXPECT_NE(object.GetComponent<Other>(), nullptr);
+}
+
 }  // namespace
 }  // namespace engine

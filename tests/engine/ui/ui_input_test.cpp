@@ -1,5 +1,7 @@
 #include "tests/engine/ui/ui_fixture.h"
 
+#include <functional>
+
 #include "engine/ui/graphic_look.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_events.h"
@@ -19,6 +21,60 @@ TEST_F(UiInputTest, HitTestFindsTheTopmostGraphicAndSkipsNonTargets) {
     EXPECT_EQ(world.ui().HitTest(Screen({540, 960})), &back);
     canvas->sortingOrder = -1;  // one canvas alone: the order among its own graphics holds
     EXPECT_TRUE(world.ui().IsPointerOverUI(Screen({540, 960})));
+}
+
+// The hit list is kept between tests of a frame: each change to what is drawn, or in what
+// order, shows in the very next test, with no frame in between.
+TEST_F(UiInputTest, HitTestFollowsEachChangeToWhatIsDrawnAtOnce) {
+    struct Scene {
+        GameObject& holder;  // under the fixture's canvas
+        Image& back;
+        Image& front;  // over back, at the point tested
+    };
+    struct Case {
+        const char* change;
+        // Makes the change and returns what the point hits after it.
+        std::function<Graphic*(Scene&)> apply;
+    };
+    const Case cases[] = {
+        {"front turned off", [](Scene& s) -> Graphic* { return s.front.gameObject().SetActive(false), &s.back; }},
+        {"holder turned off", [](Scene& s) -> Graphic* { return s.holder.SetActive(false), nullptr; }},
+        {"front disabled", [](Scene& s) -> Graphic* { return s.front.SetEnabled(false), &s.back; }},
+        {"front queued for destroy",
+         [this](Scene& s) -> Graphic* { return world.Destroy(&s.front.gameObject()), &s.back; }},
+        {"back moved last", [](Scene& s) -> Graphic* { return s.back.transform().SetAsLastSibling(), &s.back; }},
+        {"holder shrunk to a mask off the point",
+         [](Scene& s) -> Graphic* {
+             auto* rect = s.holder.GetComponent<RectTransform>();
+             rect->pivot = vec2(0.0f);
+             rect->sizeDelta = vec2(-1000.0f, -1800.0f);  // its corner keeps the images in place
+             s.holder.AddComponent<RectMask2D>();
+             return nullptr;
+         }},
+        {"a canvas over the fixture's sorted under it",
+         [this](Scene& s) -> Graphic* {
+             GameObject& other = world.CreateObject("Other");
+             other.AddComponent<RectTransform>();
+             other.AddComponent<Canvas>()->sortingOrder = 1;
+             Image& cover = MakeImage("Cover", {540, 960}, {800, 800}, &other.transform());
+             EXPECT_EQ(world.ui().HitTest(Screen({540, 960})), &cover);
+             other.GetComponent<Canvas>()->sortingOrder = -1;
+             return &s.front;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        GameObject& holder = world.CreateObject("Holder", &canvas->transform());
+        holder.AddComponent<RectTransform>()->Stretch();
+        Scene scene{holder, MakeImage("Back", {540, 960}, {600, 600}, &holder.transform()),
+                    MakeImage("Front", {540, 960}, {200, 200}, &holder.transform())};
+        ASSERT_EQ(world.ui().HitTest(Screen({540, 960})), &scene.front);
+        Graphic* expected = c.apply(scene);
+        EXPECT_EQ(world.ui().HitTest(Screen({540, 960})), expected);
+        world.Destroy(&holder);
+        world.Destroy(world.Find("Other"));
+        Frame();
+    }
 }
 
 TEST_F(UiInputTest, MaskClipsTouchesToItsRect) {
