@@ -52,6 +52,12 @@ void BasePlanetScript::DoneLayer(int curLayer, int maxLayer, bool showAds) {
     for (const auto& listener : reports_) listener->StartDoneLayer(curLayer, showAds);
 }
 
+int BasePlanetScript::GradesThroughStage(const std::vector<int>& pieces, int stage) {
+    int sum = 0;
+    for (int k = 0; k <= stage && k < static_cast<int>(pieces.size()); ++k) sum += pieces[static_cast<size_t>(k)];
+    return sum;
+}
+
 void BasePlanetScript::WalkPieceTable(const std::vector<int>& pieces, int grade, int maxStage, SavedStage& state) {
     int g = grade;
     const int last = static_cast<int>(pieces.size()) - 1;

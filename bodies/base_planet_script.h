@@ -42,6 +42,8 @@ protected:
         int curPieceCount = 0;
     };
     static void WalkPieceTable(const std::vector<int>& pieces, int grade, int maxStage, SavedStage& state);
+    // The grades that fill every layer up to and including `stage`.
+    static int GradesThroughStage(const std::vector<int>& pieces, int stage);
     // Uniform over the unit sphere: where a piece starts its flight, times the body's radius.
     static engine::vec3 RandomUnitVector();
     // Hides a model now and destroys it 2 s later; a container goes with its model's root.

@@ -131,8 +131,7 @@ void MultiStarScript::AddPieces(int num, bool alreadyAdd) {
         FinishLevel(gameObject().name(), planetIndex);
         return;
     }
-    int sum = 0;
-    for (int k = 0; k <= stage && k < static_cast<int>(pieces.size()); ++k) sum += pieces[static_cast<size_t>(k)];
+    const int sum = GradesThroughStage(pieces, stage);
     if (grade < sum) {
         FlyRange(curPieceCount, curPieceCount + num);
         curPieceCount += num;
