@@ -10,6 +10,11 @@ Localization::Localization(engine::Resources& resources) : resources_(resources)
 void Localization::SetLanguage(std::string_view path) {
     _language = std::string(path);
     _languageNode.reset();
+    loaded_ = false;
+}
+
+void Localization::LoadLanguage() const {
+    loaded_ = true;
     const auto asset = resources_.LoadText(_language);
     if (!asset) return;
     auto document = std::make_unique<engine::JsonDocument>();
@@ -21,6 +26,7 @@ void Localization::SetLanguage(std::string_view path) {
 }
 
 std::string Localization::GetText(std::string_view id) const {
+    if (!loaded_) LoadLanguage();
     if (_languageNode && _languageNode->root().kind() == engine::JsonNode::Kind::Object) {
         const auto text = _languageNode->root().Find(id);
         if (text && text->kind() == engine::JsonNode::Kind::String) return text->stringValue();

@@ -1,7 +1,8 @@
 #pragma once
 // The view framework's own text table: one JSON object of id -> text, read from a resource
 // path. The game's screens use MyLanguageHelper instead; this table serves views that carry a
-// LocalizedText. A missing table or id reads as the id itself.
+// LocalizedText. A missing table or id reads as the id itself. The table is read on the first
+// lookup, so a run that never asks (the game ships no file at the default path) logs nothing.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,9 +27,12 @@ public:
     std::string GetText(std::string_view id) const;
 
 private:
+    void LoadLanguage() const;
+
     engine::Resources& resources_;
     std::string _language;
-    std::unique_ptr<engine::JsonDocument> _languageNode;
+    mutable std::unique_ptr<engine::JsonDocument> _languageNode;
+    mutable bool loaded_ = false;
 };
 
 // Shows the framework table's text of `_textID` in the text of its own object when it starts.
