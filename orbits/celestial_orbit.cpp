@@ -81,7 +81,21 @@ void CelestialOrbit::ComputeStaticProperties() {
     RecomputeRate();
 }
 
+bool CelestialOrbit::Tracked(double meanAnomalyRadians) const {
+    if (eccentricity_ > 1.0) return true;
+    return eccentricity_ >= 0.0 && eccentricity_ < 1.0 && meanAnomalyRadians >= 0.0 && meanAnomalyRadians <= Tau;
+}
+
 void CelestialOrbit::ComputeDynamicProperties(double meanAnomalyRadians) {
+    if (Tracked(meanAnomalyRadians)) {
+        const Kepler::Anomaly& anomaly = tracker_.Solve(meanAnomalyRadians, eccentricity_);
+        const Kepler::Placement place = Kepler::Place(semiLatusRectum_, eccentricity_, anomaly);
+        eccentricAnomaly_ = anomaly.value;
+        trueAnomaly_ = place.trueAnomaly;
+        radius_ = place.radius;
+        position_ = orientation_ * place.position;
+        return;
+    }
     eccentricAnomaly_ = Kepler::ComputeEccentricAnomaly(meanAnomalyRadians, eccentricity_);
     trueAnomaly_ = Kepler::ComputeTrueAnomaly(eccentricAnomaly_, eccentricity_);
     radius_ = Kepler::ComputeRadius(semiLatusRectum_, eccentricity_, trueAnomaly_);

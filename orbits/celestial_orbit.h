@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/scene/component.h"
+#include "orbits/anomaly_tracker.h"
 #include "orbits/event.h"
 #include "orbits/i_simulation.h"
 
@@ -81,6 +82,8 @@ private:
     void RecomputeOrientation();
     void RecomputeSemiLatusRectum();
     void RecomputeRate();
+    // Ellipses over one turn and hyperbolas follow their anomaly; the rest solve afresh.
+    bool Tracked(double meanAnomalyRadians) const;
 
     double periapsis_ = 1.0;
     double eccentricity_ = 0.4;
@@ -100,6 +103,7 @@ private:
     double trueAnomaly_ = 0.0;
     double radius_ = 0.0;
     glm::vec3 position_{0.0f};
+    AnomalyTracker tracker_;
 };
 
 }  // namespace CelestialMechanics

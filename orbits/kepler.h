@@ -7,6 +7,7 @@
 // Failures throw a KeplerError (see kepler_error.h) to the caller.
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -46,6 +47,33 @@ public:
     }
     static glm::vec3 ComputeVelocity(double semiMajorAxis, double radius, double meanMotion,
                                      double eccentricAnomaly, double trueAnomaly, double eccentricity);
+
+    // A solved anomaly with the two terms that place the body: cos and sin of E on an
+    // ellipse, cosh and sinh of H on a hyperbola.
+    struct Anomaly {
+        double value;
+        double cosine;
+        double sine;
+    };
+    // Where a body sits on its conic, in the unoriented orbit's plane.
+    struct Placement {
+        glm::vec3 position;
+        double radius;
+        double trueAnomaly;
+    };
+    // Ellipses (0 <= e < 1) and hyperbolas (e > 1) only. One Newton step from `guess`, taken
+    // on the terms evaluated at the guess, so it costs one sincos (one exp) and ends more
+    // accurate than the solvers' own answer. Nothing when the guess misses the tolerance.
+    static std::optional<Anomaly> RefineAnomaly(double meanAnomaly, double eccentricity, double guess);
+    // ComputeEccentricAnomaly's answer, refined as above. Throws as it does.
+    static Anomaly SolveAnomaly(double meanAnomaly, double eccentricity);
+    // A good guess for meanAnomaly from the anomaly solved at previousMean: a Newton step on
+    // the previous slope, taken over the nearest way round on an ellipse.
+    static double NextGuess(const Anomaly& previous, double previousMean, double meanAnomaly, double eccentricity);
+    // The same place as ComputeTrueAnomaly, ComputeRadius and ComputePosition give, from the
+    // anomaly's own terms with no further trigonometry than one atan2. On an ellipse the true
+    // anomaly keeps ComputeTrueAnomaly's range for E in [0, 2 pi].
+    static Placement Place(double semiLatusRectum, double eccentricity, const Anomaly& anomaly);
 
     // Ry(alpha) * Rx(delta), degrees.
     static glm::quat ComputeAxis(float rightAscension, float declination);

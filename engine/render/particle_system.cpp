@@ -64,13 +64,24 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
+// One pass both moves the living and closes the gaps of the dead, keeping their order.
+void ParticleSystem::Age(float dt) {
+    size_t kept = 0;
+    for (const Particle& particle : particles_) {
+        const float age = particle.age + dt;
+        if (age >= particle.lifetime) continue;
+        Particle& moved = particles_[kept++];
+        moved.position = particle.position + particle.velocity * dt;
+        moved.velocity = particle.velocity;
+        moved.age = age;
+        moved.lifetime = particle.lifetime;
+    }
+    particles_.resize(kept);
+}
+
 void ParticleSystem::Simulate(float seconds) {
     const float dt = std::max(0.0f, seconds * simulationSpeed);
-    for (Particle& particle : particles_) {
-        particle.age += dt;
-        particle.position += particle.velocity * dt;
-    }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    Age(dt);
     const bool wasEmitting = isEmitting();
     const float before = time_;
     time_ += dt;

@@ -68,6 +68,7 @@ protected:
     void Update() override;
 
 private:
+    void Age(float dt);
     float LifeFraction(const Particle& particle) const;
     vec3 RandomDirection();
 
