@@ -81,6 +81,14 @@ void CelestialOrbit::ComputeStaticProperties() {
     RecomputeRate();
 }
 
+double CelestialOrbit::trueAnomaly() const {
+    if (trueAnomalyStale_) {
+        trueAnomaly_ = Kepler::TrueAnomalyOf(solvedEccentricity_, solved_);
+        trueAnomalyStale_ = false;
+    }
+    return trueAnomaly_;
+}
+
 bool CelestialOrbit::Tracked(double meanAnomalyRadians) const {
     if (eccentricity_ > 1.0) return true;
     return eccentricity_ >= 0.0 && eccentricity_ < 1.0 && meanAnomalyRadians >= 0.0 && meanAnomalyRadians <= Tau;
@@ -88,14 +96,16 @@ bool CelestialOrbit::Tracked(double meanAnomalyRadians) const {
 
 void CelestialOrbit::ComputeDynamicProperties(double meanAnomalyRadians) {
     if (Tracked(meanAnomalyRadians)) {
-        const Kepler::Anomaly& anomaly = tracker_.Solve(meanAnomalyRadians, eccentricity_);
-        const Kepler::Placement place = Kepler::Place(semiLatusRectum_, eccentricity_, anomaly);
-        eccentricAnomaly_ = anomaly.value;
-        trueAnomaly_ = place.trueAnomaly;
+        solved_ = tracker_.Solve(meanAnomalyRadians, eccentricity_);
+        solvedEccentricity_ = eccentricity_;
+        const Kepler::Placement place = Kepler::Place(semiLatusRectum_, eccentricity_, solved_);
+        eccentricAnomaly_ = solved_.value;
+        trueAnomalyStale_ = true;
         radius_ = place.radius;
         position_ = orientation_ * place.position;
         return;
     }
+    trueAnomalyStale_ = false;
     eccentricAnomaly_ = Kepler::ComputeEccentricAnomaly(meanAnomalyRadians, eccentricity_);
     trueAnomaly_ = Kepler::ComputeTrueAnomaly(eccentricAnomaly_, eccentricity_);
     radius_ = Kepler::ComputeRadius(semiLatusRectum_, eccentricity_, trueAnomaly_);
@@ -136,7 +146,7 @@ void CelestialOrbit::UpdateSimulation() {
         return;
     }
     transform().SetLocalPosition(position_);
-    OnOrbitUpdate.Invoke(trueAnomaly_);
+    if (OnOrbitUpdate.listenerCount() > 0) OnOrbitUpdate.Invoke(trueAnomaly());
 }
 
 void CelestialOrbit::Place() {

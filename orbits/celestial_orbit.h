@@ -51,7 +51,7 @@ public:
     double rate() const { return rate_; }
     double anomaly() const { return anomaly_; }
     double eccentricAnomaly() const { return eccentricAnomaly_; }
-    double trueAnomaly() const { return trueAnomaly_; }
+    double trueAnomaly() const;
     double radius() const { return radius_; }
     const glm::vec3& position() const { return position_; }
 
@@ -100,7 +100,11 @@ private:
     double rate_ = 0.0;
     double anomaly_ = 0.0;
     double eccentricAnomaly_ = 0.0;
-    double trueAnomaly_ = 0.0;
+    // Taken from the solved terms only when asked for: most orbits have no listener.
+    mutable double trueAnomaly_ = 0.0;
+    mutable bool trueAnomalyStale_ = false;
+    Kepler::Anomaly solved_{0.0, 1.0, 0.0};
+    double solvedEccentricity_ = 0.0;
     double radius_ = 0.0;
     glm::vec3 position_{0.0f};
     AnomalyTracker tracker_;

@@ -206,20 +206,20 @@ Kepler::Placement Kepler::Place(double semiLatusRectum, double eccentricity, con
     const double s = anomaly.sine;
     if (e < 1.0) {
         const double squeeze = 1.0 - e * e;
-        const double minor = std::sqrt(squeeze);
         const double a = p / squeeze;
-        double v = anomaly.value;
-        if (e != 0.0) {
-            v = std::atan2(minor * s, c - e);
-            if (anomaly.value - v > kPi) v += kTau;  // the second half of the turn
-        }
-        return {{static_cast<float>(a * (c - e)), 0.0f, static_cast<float>(p * s / minor)}, a * (1.0 - e * c), v};
+        return {{static_cast<float>(a * (c - e)), 0.0f, static_cast<float>(p * s / std::sqrt(squeeze))}, a * (1.0 - e * c)};
     }
     const double spread = e * e - 1.0;
-    const double minor = std::sqrt(spread);
     const double a = p / spread;
-    return {{static_cast<float>(a * (e - c)), 0.0f, static_cast<float>(p * s / minor)}, a * (e * c - 1.0),
-            std::atan2(minor * s, e - c)};
+    return {{static_cast<float>(a * (e - c)), 0.0f, static_cast<float>(p * s / std::sqrt(spread))}, a * (e * c - 1.0)};
+}
+
+double Kepler::TrueAnomalyOf(double eccentricity, const Anomaly& anomaly) {
+    const double e = eccentricity;
+    if (e == 0.0) return anomaly.value;
+    if (e > 1.0) return std::atan2(std::sqrt(e * e - 1.0) * anomaly.sine, e - anomaly.cosine);
+    const double v = std::atan2(std::sqrt(1.0 - e * e) * anomaly.sine, anomaly.cosine - e);
+    return anomaly.value - v > kPi ? v + kTau : v;  // the second half of the turn
 }
 
 glm::vec3 Kepler::ComputeVelocity(double semiMajorAxis, double radius, double meanMotion, double eccentricAnomaly,

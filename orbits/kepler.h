@@ -59,7 +59,6 @@ public:
     struct Placement {
         glm::vec3 position;
         double radius;
-        double trueAnomaly;
     };
     // Ellipses (0 <= e < 1) and hyperbolas (e > 1) only. One Newton step from `guess`, taken
     // on the terms evaluated at the guess, so it costs one sincos (one exp) and ends more
@@ -71,9 +70,11 @@ public:
     // the previous slope, taken over the nearest way round on an ellipse.
     static double NextGuess(const Anomaly& previous, double previousMean, double meanAnomaly, double eccentricity);
     // The same place as ComputeTrueAnomaly, ComputeRadius and ComputePosition give, from the
-    // anomaly's own terms with no further trigonometry than one atan2. On an ellipse the true
-    // anomaly keeps ComputeTrueAnomaly's range for E in [0, 2 pi].
+    // anomaly's own terms with no further trigonometry.
     static Placement Place(double semiLatusRectum, double eccentricity, const Anomaly& anomaly);
+    // ComputeTrueAnomaly from the anomaly's terms, one atan2; on an ellipse in its range for E
+    // in [0, 2 pi].
+    static double TrueAnomalyOf(double eccentricity, const Anomaly& anomaly);
 
     // Ry(alpha) * Rx(delta), degrees.
     static glm::quat ComputeAxis(float rightAscension, float declination);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/scene/world.h"
 
@@ -35,7 +36,7 @@ void ParticleSystem::Stop(bool clear) {
     stopped_ = true;
     paused_ = false;
     if (clear) Clear();
-    if (particles_.empty()) playing_ = false;
+    if (particleCount() == 0) playing_ = false;
 }
 
 bool ParticleSystem::isEmitting() const {
@@ -64,19 +65,26 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
-// One pass both moves the living and closes the gaps of the dead, keeping their order.
+// One pass moves the living and closes the gaps of the dead, keeping their order. The oldest
+// usually die first: those are only stepped over, and dropped once they are half the list.
 void ParticleSystem::Age(float dt) {
-    size_t kept = 0;
-    for (const Particle& particle : particles_) {
-        const float age = particle.age + dt;
-        if (age >= particle.lifetime) continue;
-        Particle& moved = particles_[kept++];
-        moved.position = particle.position + particle.velocity * dt;
-        moved.velocity = particle.velocity;
-        moved.age = age;
-        moved.lifetime = particle.lifetime;
+    size_t kept = first_;
+    for (size_t i = first_; i < particles_.size(); ++i) {
+        Particle& particle = particles_[i];
+        particle.age += dt;
+        if (particle.age >= particle.lifetime) {
+            if (kept == first_) first_ = kept = i + 1;  // none living before it
+            continue;
+        }
+        particle.position += particle.velocity * dt;
+        if (kept != i) particles_[kept] = particle;
+        ++kept;
     }
     particles_.resize(kept);
+    if (first_ * 2 > particles_.size()) {
+        particles_.erase(particles_.begin(), particles_.begin() + static_cast<std::ptrdiff_t>(first_));
+        first_ = 0;
+    }
 }
 
 void ParticleSystem::Simulate(float seconds) {
@@ -95,7 +103,7 @@ void ParticleSystem::Simulate(float seconds) {
         Emit(births);
     }
     const bool finished = stopped_ || (!loop && time_ >= startDelay + duration);
-    if (finished && particles_.empty()) playing_ = false;
+    if (finished && particleCount() == 0) playing_ = false;
 }
 
 float ParticleSystem::LifeFraction(const Particle& particle) const {
