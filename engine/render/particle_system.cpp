@@ -61,11 +61,12 @@ void ParticleSystem::Emit(int count) {
         const vec3 direction = RandomDirection();
         // cbrt spreads births evenly through the sphere's volume.
         const float radius = shapeRadius * std::cbrt(fraction(random_));
-        particles_.push_back({origin + direction * radius, direction * startSpeed, 0.0f, std::max(startLifetime, 1e-3f)});
+        const vec3 birth = origin + direction * radius;
+        particles_.push_back({birth, direction * startSpeed, 0.0f, std::max(startLifetime, 1e-3f), birth});
     }
 }
 
-// One pass moves the living and closes the gaps of the dead, keeping their order. The oldest
+// One pass ages the living and closes the gaps of the dead, keeping their order. The oldest
 // usually die first: those are only stepped over, and dropped once they are half the list.
 void ParticleSystem::Age(float dt) {
     size_t kept = first_;
@@ -76,11 +77,11 @@ void ParticleSystem::Age(float dt) {
             if (kept == first_) first_ = kept = i + 1;  // none living before it
             continue;
         }
-        particle.position += particle.velocity * dt;
         if (kept != i) particles_[kept] = particle;
         ++kept;
     }
     particles_.resize(kept);
+    placesStale_ = true;
     if (first_ * 2 > particles_.size()) {
         particles_.erase(particles_.begin(), particles_.begin() + static_cast<std::ptrdiff_t>(first_));
         first_ = 0;
@@ -104,6 +105,15 @@ void ParticleSystem::Simulate(float seconds) {
     }
     const bool finished = stopped_ || (!loop && time_ >= startDelay + duration);
     if (finished && particleCount() == 0) playing_ = false;
+}
+
+std::span<const Particle> ParticleSystem::particles() const {
+    const std::span<Particle> living = std::span<Particle>(particles_).subspan(first_);
+    if (placesStale_) {
+        for (Particle& particle : living) particle.position = particle.origin + particle.velocity * particle.age;
+        placesStale_ = false;
+    }
+    return living;
 }
 
 float ParticleSystem::LifeFraction(const Particle& particle) const {

@@ -21,6 +21,7 @@ struct Particle {
     vec3 velocity{0.0f};
     float age = 0.0f;
     float lifetime = 1.0f;
+    vec3 origin{0.0f};  // where it was born: it flies straight, so its age gives its place
 };
 
 class ParticleSystem : public RenderComponent {
@@ -64,7 +65,7 @@ public:
     bool isEmitting() const;
     int particleCount() const { return static_cast<int>(particles_.size() - first_); }
     // The living, oldest first.
-    std::span<const Particle> particles() const { return std::span<const Particle>(particles_).subspan(first_); }
+    std::span<const Particle> particles() const;
     vec4 ColorOf(const Particle& particle) const;
     float SizeOf(const Particle& particle) const;
 
@@ -77,7 +78,9 @@ private:
     float LifeFraction(const Particle& particle) const;
     vec3 RandomDirection();
 
-    std::vector<Particle> particles_;
+    // Positions are brought up to date only when read: nobody looks at them headless.
+    mutable std::vector<Particle> particles_;
+    mutable bool placesStale_ = false;
     size_t first_ = 0;  // particles_ before it are dead
     std::minstd_rand random_{12345u};
     float time_ = 0.0f;  // since Play, delay included
