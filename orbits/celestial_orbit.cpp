@@ -64,14 +64,20 @@ void CelestialOrbit::SetPeriod(double seconds) {
     RecomputeRate();
 }
 
-void CelestialOrbit::RecomputeOrientation() { orientation_ = Kepler::ComputeOrientation(argument_, longitude_, inclination_); }
+void CelestialOrbit::RecomputeOrientation() {
+    orientation_ = Kepler::ComputeOrientation(argument_, longitude_, inclination_);
+    ++shapeVersion_;
+}
 
 void CelestialOrbit::RecomputeSemiLatusRectum() {
     semiLatusRectum_ = Kepler::ComputeSemiLatusRectum(periapsis_, eccentricity_);
+    ++shapeVersion_;
 }
 
+// The limits go through here too.
 void CelestialOrbit::RecomputeRate() {
     rate_ = Kepler::ComputeRate(period_, limits_.x * Deg2Rad, limits_.y * Deg2Rad);
+    ++shapeVersion_;
 }
 
 void CelestialOrbit::ComputeStaticProperties() {

@@ -3,6 +3,8 @@
 // The mean anomaly advances with game time and the object is placed every frame.
 // Settings with side effects are written through their setters; meanAnomaly, startEpoch and
 // timeScale are plain fields.
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -44,6 +46,9 @@ public:
     OrbitEvent OnOrbitUpdate;
     Event<> OnOrbitEnd;
 
+    // Moves on whenever the orientation, semi-latus rectum or rate is worked out again, so a
+    // follower of the orbit's shape can tell at a glance that nothing was touched.
+    std::uint64_t shapeVersion() const { return shapeVersion_; }
     const glm::quat& orientation() const { return orientation_; }
     double semiLatusRectum() const { return semiLatusRectum_; }
     // Refreshed only by ComputeStaticProperties.
@@ -94,6 +99,7 @@ private:
     glm::vec2 limits_{-180.0f, 180.0f};
     double period_ = 10.0;
 
+    std::uint64_t shapeVersion_ = 0;
     glm::quat orientation_{1.0f, 0.0f, 0.0f, 0.0f};
     double semiLatusRectum_ = 0.0;
     double semiMajorAxis_ = 0.0;
