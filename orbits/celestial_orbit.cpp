@@ -66,6 +66,8 @@ void CelestialOrbit::SetPeriod(double seconds) {
 
 void CelestialOrbit::RecomputeOrientation() {
     orientation_ = Kepler::ComputeOrientation(argument_, longitude_, inclination_);
+    periapsisAxis_ = orientation_ * glm::vec3(1.0f, 0.0f, 0.0f);
+    sideAxis_ = orientation_ * glm::vec3(0.0f, 0.0f, 1.0f);
     ++shapeVersion_;
 }
 
@@ -108,7 +110,7 @@ void CelestialOrbit::ComputeDynamicProperties(double meanAnomalyRadians) {
         eccentricAnomaly_ = solved_.value;
         trueAnomalyStale_ = true;
         radius_ = place.radius;
-        position_ = orientation_ * place.position;
+        position_ = periapsisAxis_ * place.position.x + sideAxis_ * place.position.z;
         return;
     }
     trueAnomalyStale_ = false;

@@ -101,6 +101,10 @@ private:
 
     std::uint64_t shapeVersion_ = 0;
     glm::quat orientation_{1.0f, 0.0f, 0.0f, 0.0f};
+    // The orbit plane's x and z axes turned by orientation_: a body in the plane is placed by
+    // two products instead of a rotation every frame.
+    glm::vec3 periapsisAxis_{1.0f, 0.0f, 0.0f};
+    glm::vec3 sideAxis_{0.0f, 0.0f, 1.0f};
     double semiLatusRectum_ = 0.0;
     double semiMajorAxis_ = 0.0;
     double rate_ = 0.0;

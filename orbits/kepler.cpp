@@ -87,7 +87,7 @@ Evaluation Evaluate(double meanAnomaly, double eccentricity, double x) {
 
 // One Newton step, carried to the terms by the angle-sum rules; a step this small needs only
 // the first terms of the series of the step's own sine and cosine (or sinh and cosh).
-Kepler::Anomaly Step(const Evaluation& point, double meanAnomaly, double eccentricity) {
+[[gnu::always_inline]] inline Kepler::Anomaly Step(const Evaluation& point, double meanAnomaly, double eccentricity) {
     const double d = -point.residual / point.slope;
     if (!(std::abs(d) < 1e-3)) return Evaluate(meanAnomaly, eccentricity, point.at.value + d).at;
     const double d2 = d * d;

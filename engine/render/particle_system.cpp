@@ -69,16 +69,21 @@ void ParticleSystem::Emit(int count) {
 // One pass ages the living and closes the gaps of the dead, keeping their order. The oldest
 // usually die first: those are only stepped over, and dropped once they are half the list.
 void ParticleSystem::Age(float dt) {
-    size_t kept = first_;
-    for (size_t i = first_; i < particles_.size(); ++i) {
+    const size_t count = particles_.size();
+    size_t i = first_;
+    // Up to the first death among the living nothing moves.
+    for (; i < count; ++i) {
         Particle& particle = particles_[i];
         particle.age += dt;
-        if (particle.age >= particle.lifetime) {
-            if (kept == first_) first_ = kept = i + 1;  // none living before it
-            continue;
-        }
-        if (kept != i) particles_[kept] = particle;
-        ++kept;
+        if (particle.age < particle.lifetime) continue;
+        if (i != first_) break;
+        ++first_;  // none living before it
+    }
+    size_t kept = i;
+    for (i = i + 1; i < count; ++i) {
+        Particle& particle = particles_[i];
+        particle.age += dt;
+        if (particle.age < particle.lifetime) particles_[kept++] = particle;
     }
     particles_.resize(kept);
     placesStale_ = true;
