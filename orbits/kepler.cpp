@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <string>
 
 #include <fmt/format.h>
@@ -59,43 +60,6 @@ double Newton(double x, bool testStart, Evaluate evaluate, double eccentricity, 
         if (std::abs(point.residual) < tolerance) return x;
     }
     ThrowNoConvergence(eccentricity, meanAnomaly);
-}
-
-constexpr double kPi = 3.141592653589793;
-constexpr double kTau = 2.0 * kPi;
-
-// Kepler's equation at x, with the terms of x that place the body.
-struct Evaluation {
-    Kepler::Anomaly at;
-    double residual;
-    double slope;
-};
-
-// The same residuals as the solvers compute, so a solver's answer passes the same test here.
-Evaluation Evaluate(double meanAnomaly, double eccentricity, double x) {
-    const double m = meanAnomaly;
-    const double e = eccentricity;
-    if (e < 1.0) {
-        const double sine = std::sin(x);
-        const double cosine = std::cos(x);
-        return {{x, cosine, sine}, x - e * sine - m, 1.0 - e * cosine};
-    }
-    const double grow = std::exp(x);
-    const double shrink = 1.0 / grow;
-    return {{x, 0.5 * (grow + shrink), 0.5 * (grow - shrink)}, e * 0.5 * (grow - shrink) - x - m, e * 0.5 * (grow + shrink) - 1.0};
-}
-
-// One Newton step, carried to the terms by the angle-sum rules; a step this small needs only
-// the first terms of the series of the step's own sine and cosine (or sinh and cosh).
-[[gnu::always_inline]] inline Kepler::Anomaly Step(const Evaluation& point, double meanAnomaly, double eccentricity) {
-    const double d = -point.residual / point.slope;
-    if (!(std::abs(d) < 1e-3)) return Evaluate(meanAnomaly, eccentricity, point.at.value + d).at;
-    const double d2 = d * d;
-    const double sign = eccentricity < 1.0 ? -1.0 : 1.0;
-    const double cosD = 1.0 + sign * 0.5 * d2;
-    const double sinD = d * (1.0 + sign * d2 / 6.0);
-    const Kepler::Anomaly& a = point.at;
-    return {a.value + d, a.cosine * cosD + sign * a.sine * sinD, a.sine * cosD + a.cosine * sinD};
 }
 
 }  // namespace
@@ -178,40 +142,9 @@ double Kepler::ComputeTrueAnomaly(double eccentricAnomaly, double eccentricity) 
     return 2.0 * std::atan2(std::sqrt(e + 1.0) * std::sinh(half), std::sqrt(e - 1.0) * std::cosh(half));
 }
 
-std::optional<Kepler::Anomaly> Kepler::RefineAnomaly(double meanAnomaly, double eccentricity, double guess) {
-    const Evaluation point = Evaluate(meanAnomaly, eccentricity, guess);
-    if (maxIterations < 1 || !(std::abs(point.residual) < tolerance)) return std::nullopt;
-    return Step(point, meanAnomaly, eccentricity);
-}
-
 Kepler::Anomaly Kepler::SolveAnomaly(double meanAnomaly, double eccentricity) {
     const double solved = ComputeEccentricAnomaly(meanAnomaly, eccentricity);
     return Step(Evaluate(meanAnomaly, eccentricity, solved), meanAnomaly, eccentricity);
-}
-
-double Kepler::NextGuess(const Anomaly& previous, double previousMean, double meanAnomaly, double eccentricity) {
-    const double e = eccentricity;
-    const double slope = e < 1.0 ? 1.0 - e * previous.cosine : e * previous.cosine - 1.0;
-    const double moved = meanAnomaly - previousMean;
-    // On an ellipse whole turns move both anomalies alike; only the rest bends.
-    double bent = moved;
-    if (e < 1.0 && std::abs(bent) > kPi) bent = std::remainder(moved, kTau);
-    return previous.value + (moved - bent) + bent / slope;
-}
-
-Kepler::Placement Kepler::Place(double semiLatusRectum, double eccentricity, const Anomaly& anomaly) {
-    const double p = semiLatusRectum;
-    const double e = eccentricity;
-    const double c = anomaly.cosine;
-    const double s = anomaly.sine;
-    if (e < 1.0) {
-        const double squeeze = 1.0 - e * e;
-        const double a = p / squeeze;
-        return {{static_cast<float>(a * (c - e)), 0.0f, static_cast<float>(p * s / std::sqrt(squeeze))}, a * (1.0 - e * c)};
-    }
-    const double spread = e * e - 1.0;
-    const double a = p / spread;
-    return {{static_cast<float>(a * (e - c)), 0.0f, static_cast<float>(p * s / std::sqrt(spread))}, a * (e * c - 1.0)};
 }
 
 double Kepler::TrueAnomalyOf(double eccentricity, const Anomaly& anomaly) {
@@ -219,7 +152,7 @@ double Kepler::TrueAnomalyOf(double eccentricity, const Anomaly& anomaly) {
     if (e == 0.0) return anomaly.value;
     if (e > 1.0) return std::atan2(std::sqrt(e * e - 1.0) * anomaly.sine, e - anomaly.cosine);
     const double v = std::atan2(std::sqrt(1.0 - e * e) * anomaly.sine, anomaly.cosine - e);
-    return anomaly.value - v > kPi ? v + kTau : v;  // the second half of the turn
+    return anomaly.value - v > std::numbers::pi ? v + 2.0 * std::numbers::pi : v;  // the second half of the turn
 }
 
 glm::vec3 Kepler::ComputeVelocity(double semiMajorAxis, double radius, double meanMotion, double eccentricAnomaly,

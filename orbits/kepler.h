@@ -7,6 +7,7 @@
 // Failures throw a KeplerError (see kepler_error.h) to the caller.
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <optional>
 
 #include <glm/glm.hpp>
@@ -82,9 +83,79 @@ public:
     static glm::quat ComputeRotation(const glm::quat& axis, double angle);
 
 private:
+    // Kepler's equation at x, with the terms of x that place the body.
+    struct Evaluation {
+        Anomaly at;
+        double residual;
+        double slope;
+    };
+    static Evaluation Evaluate(double meanAnomaly, double eccentricity, double x);
+    static Anomaly Step(const Evaluation& point, double meanAnomaly, double eccentricity);
+
     static double NewtonElliptical(double meanAnomaly, double eccentricity);
     static double NewtonParabolic(double meanAnomaly, double eccentricity);
     static double NewtonHyperbolic(double meanAnomaly, double eccentricity);
 };
+
+// The frame step of a followed orbit, defined here so that the orbit's update inlines it
+// whole; only the solvers behind it stay out of line.
+
+// The same residuals as the solvers compute, so a solver's answer passes the same test here.
+inline Kepler::Evaluation Kepler::Evaluate(double meanAnomaly, double eccentricity, double x) {
+    const double m = meanAnomaly;
+    const double e = eccentricity;
+    if (e < 1.0) {
+        const double sine = std::sin(x);
+        const double cosine = std::cos(x);
+        return {{x, cosine, sine}, x - e * sine - m, 1.0 - e * cosine};
+    }
+    const double grow = std::exp(x);
+    const double shrink = 1.0 / grow;
+    return {{x, 0.5 * (grow + shrink), 0.5 * (grow - shrink)}, e * 0.5 * (grow - shrink) - x - m, e * 0.5 * (grow + shrink) - 1.0};
+}
+
+// One Newton step, carried to the terms by the angle-sum rules; a step this small needs only
+// the first terms of the series of the step's own sine and cosine (or sinh and cosh).
+inline Kepler::Anomaly Kepler::Step(const Evaluation& point, double meanAnomaly, double eccentricity) {
+    const double d = -point.residual / point.slope;
+    if (!(std::abs(d) < 1e-3)) return Evaluate(meanAnomaly, eccentricity, point.at.value + d).at;
+    const double d2 = d * d;
+    const double sign = eccentricity < 1.0 ? -1.0 : 1.0;
+    const double cosD = 1.0 + sign * 0.5 * d2;
+    const double sinD = d * (1.0 + sign * d2 / 6.0);
+    const Anomaly& a = point.at;
+    return {a.value + d, a.cosine * cosD + sign * a.sine * sinD, a.sine * cosD + a.cosine * sinD};
+}
+
+inline std::optional<Kepler::Anomaly> Kepler::RefineAnomaly(double meanAnomaly, double eccentricity, double guess) {
+    const Evaluation point = Evaluate(meanAnomaly, eccentricity, guess);
+    if (maxIterations < 1 || !(std::abs(point.residual) < tolerance)) return std::nullopt;
+    return Step(point, meanAnomaly, eccentricity);
+}
+
+inline double Kepler::NextGuess(const Anomaly& previous, double previousMean, double meanAnomaly, double eccentricity) {
+    const double e = eccentricity;
+    const double slope = e < 1.0 ? 1.0 - e * previous.cosine : e * previous.cosine - 1.0;
+    const double moved = meanAnomaly - previousMean;
+    // On an ellipse whole turns move both anomalies alike; only the rest bends.
+    double bent = moved;
+    if (e < 1.0 && std::abs(bent) > std::numbers::pi) bent = std::remainder(moved, 2.0 * std::numbers::pi);
+    return previous.value + (moved - bent) + bent / slope;
+}
+
+inline Kepler::Placement Kepler::Place(double semiLatusRectum, double eccentricity, const Anomaly& anomaly) {
+    const double p = semiLatusRectum;
+    const double e = eccentricity;
+    const double c = anomaly.cosine;
+    const double s = anomaly.sine;
+    if (e < 1.0) {
+        const double squeeze = 1.0 - e * e;
+        const double a = p / squeeze;
+        return {{static_cast<float>(a * (c - e)), 0.0f, static_cast<float>(p * s / std::sqrt(squeeze))}, a * (1.0 - e * c)};
+    }
+    const double spread = e * e - 1.0;
+    const double a = p / spread;
+    return {{static_cast<float>(a * (e - c)), 0.0f, static_cast<float>(p * s / std::sqrt(spread))}, a * (e * c - 1.0)};
+}
 
 }  // namespace CelestialMechanics
