@@ -73,6 +73,7 @@ void CelestialOrbit::RecomputeOrientation() {
 
 void CelestialOrbit::RecomputeSemiLatusRectum() {
     semiLatusRectum_ = Kepler::ComputeSemiLatusRectum(periapsis_, eccentricity_);
+    axes_ = Kepler::ComputeAxes(semiLatusRectum_, eccentricity_);
     ++shapeVersion_;
 }
 
@@ -106,7 +107,7 @@ void CelestialOrbit::ComputeDynamicProperties(double meanAnomalyRadians) {
     if (Tracked(meanAnomalyRadians)) {
         solved_ = tracker_.Solve(meanAnomalyRadians, eccentricity_);
         solvedEccentricity_ = eccentricity_;
-        const Kepler::Placement place = Kepler::Place(semiLatusRectum_, eccentricity_, solved_);
+        const Kepler::Placement place = Kepler::Place(axes_, eccentricity_, solved_);
         eccentricAnomaly_ = solved_.value;
         trueAnomalyStale_ = true;
         radius_ = place.radius;

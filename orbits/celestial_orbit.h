@@ -106,6 +106,7 @@ private:
     glm::vec3 periapsisAxis_{1.0f, 0.0f, 0.0f};
     glm::vec3 sideAxis_{0.0f, 0.0f, 1.0f};
     double semiLatusRectum_ = 0.0;
+    Kepler::Axes axes_{0.0, 0.0};  // with the semi-latus rectum
     double semiMajorAxis_ = 0.0;
     double rate_ = 0.0;
     double anomaly_ = 0.0;

@@ -147,6 +147,11 @@ Kepler::Anomaly Kepler::SolveAnomaly(double meanAnomaly, double eccentricity) {
     return Step(Evaluate(meanAnomaly, eccentricity, solved), meanAnomaly, eccentricity);
 }
 
+Kepler::Axes Kepler::ComputeAxes(double semiLatusRectum, double eccentricity) {
+    const double squeeze = std::abs(1.0 - eccentricity * eccentricity);
+    return {semiLatusRectum / squeeze, semiLatusRectum / std::sqrt(squeeze)};
+}
+
 double Kepler::TrueAnomalyOf(double eccentricity, const Anomaly& anomaly) {
     const double e = eccentricity;
     if (e == 0.0) return anomaly.value;

@@ -70,9 +70,16 @@ public:
     // A good guess for meanAnomaly from the anomaly solved at previousMean: a Newton step on
     // the previous slope, taken over the nearest way round on an ellipse.
     static double NextGuess(const Anomaly& previous, double previousMean, double meanAnomaly, double eccentricity);
+    // The conic's semi-axes (a and b; on a hyperbola |a|), which turn an anomaly's terms into
+    // a place; kept by an orbit while its shape stays.
+    struct Axes {
+        double major;
+        double minor;
+    };
+    static Axes ComputeAxes(double semiLatusRectum, double eccentricity);
     // The same place as ComputeTrueAnomaly, ComputeRadius and ComputePosition give, from the
     // anomaly's own terms with no further trigonometry.
-    static Placement Place(double semiLatusRectum, double eccentricity, const Anomaly& anomaly);
+    static Placement Place(const Axes& axes, double eccentricity, const Anomaly& anomaly);
     // ComputeTrueAnomaly from the anomaly's terms, one atan2; on an ellipse in its range for E
     // in [0, 2 pi].
     static double TrueAnomalyOf(double eccentricity, const Anomaly& anomaly);
@@ -122,7 +129,7 @@ inline Kepler::Anomaly Kepler::Step(const Evaluation& point, double meanAnomaly,
     const double d2 = d * d;
     const double sign = eccentricity < 1.0 ? -1.0 : 1.0;
     const double cosD = 1.0 + sign * 0.5 * d2;
-    const double sinD = d * (1.0 + sign * d2 / 6.0);
+    const double sinD = d * (1.0 + sign * d2 * (1.0 / 6.0));
     const Anomaly& a = point.at;
     return {a.value + d, a.cosine * cosD + sign * a.sine * sinD, a.sine * cosD + a.cosine * sinD};
 }
@@ -143,19 +150,12 @@ inline double Kepler::NextGuess(const Anomaly& previous, double previousMean, do
     return previous.value + (moved - bent) + bent / slope;
 }
 
-inline Kepler::Placement Kepler::Place(double semiLatusRectum, double eccentricity, const Anomaly& anomaly) {
-    const double p = semiLatusRectum;
+inline Kepler::Placement Kepler::Place(const Axes& axes, double eccentricity, const Anomaly& anomaly) {
     const double e = eccentricity;
     const double c = anomaly.cosine;
-    const double s = anomaly.sine;
-    if (e < 1.0) {
-        const double squeeze = 1.0 - e * e;
-        const double a = p / squeeze;
-        return {{static_cast<float>(a * (c - e)), 0.0f, static_cast<float>(p * s / std::sqrt(squeeze))}, a * (1.0 - e * c)};
-    }
-    const double spread = e * e - 1.0;
-    const double a = p / spread;
-    return {{static_cast<float>(a * (e - c)), 0.0f, static_cast<float>(p * s / std::sqrt(spread))}, a * (e * c - 1.0)};
+    const float z = static_cast<float>(axes.minor * anomaly.sine);
+    if (e < 1.0) return {{static_cast<float>(axes.major * (c - e)), 0.0f, z}, axes.major * (1.0 - e * c)};
+    return {{static_cast<float>(axes.major * (e - c)), 0.0f, z}, axes.major * (e * c - 1.0)};
 }
 
 }  // namespace CelestialMechanics

@@ -46,7 +46,7 @@ TEST_P(PlaceTest, AgreesWithTheTrueAnomalyRadiusAndPosition) {
     EXPECT_NEAR(anomaly.cosine, c, 1e-12 * std::max(1.0, std::abs(c)));
     EXPECT_NEAR(anomaly.sine, s, 1e-12 * std::max(1.0, std::abs(s)));
 
-    const Kepler::Placement place = Kepler::Place(p, e, anomaly);
+    const Kepler::Placement place = Kepler::Place(Kepler::ComputeAxes(p, e), e, anomaly);
     const double v = Kepler::ComputeTrueAnomaly(anomaly.value, e);
     const double r = Kepler::ComputeRadius(p, e, v);
     const glm::vec3 position = Kepler::ComputePosition(r, v);
