@@ -27,6 +27,10 @@ public:
         return last_;
     }
 
+    // The last solve and the eccentricity it was for.
+    const Kepler::Anomaly& last() const { return last_; }
+    double eccentricity() const { return eccentricity_; }
+
 private:
     void SolveAfresh(double meanAnomaly, double eccentricity);
 

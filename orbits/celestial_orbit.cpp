@@ -92,7 +92,7 @@ void CelestialOrbit::ComputeStaticProperties() {
 
 double CelestialOrbit::trueAnomaly() const {
     if (trueAnomalyStale_) {
-        trueAnomaly_ = Kepler::TrueAnomalyOf(solvedEccentricity_, solved_);
+        trueAnomaly_ = Kepler::TrueAnomalyOf(tracker_.eccentricity(), tracker_.last());
         trueAnomalyStale_ = false;
     }
     return trueAnomaly_;
@@ -105,10 +105,9 @@ bool CelestialOrbit::Tracked(double meanAnomalyRadians) const {
 
 void CelestialOrbit::ComputeDynamicProperties(double meanAnomalyRadians) {
     if (Tracked(meanAnomalyRadians)) {
-        solved_ = tracker_.Solve(meanAnomalyRadians, eccentricity_);
-        solvedEccentricity_ = eccentricity_;
-        const Kepler::Placement place = Kepler::Place(axes_, eccentricity_, solved_);
-        eccentricAnomaly_ = solved_.value;
+        const Kepler::Anomaly& solved = tracker_.Solve(meanAnomalyRadians, eccentricity_);
+        const Kepler::Placement place = Kepler::Place(axes_, eccentricity_, solved);
+        eccentricAnomaly_ = solved.value;
         trueAnomalyStale_ = true;
         radius_ = place.radius;
         position_ = periapsisAxis_ * place.position.x + sideAxis_ * place.position.z;

@@ -111,11 +111,9 @@ private:
     double rate_ = 0.0;
     double anomaly_ = 0.0;
     double eccentricAnomaly_ = 0.0;
-    // Taken from the solved terms only when asked for: most orbits have no listener.
+    // Taken from the tracker's last solve only when asked for: most orbits have no listener.
     mutable double trueAnomaly_ = 0.0;
     mutable bool trueAnomalyStale_ = false;
-    Kepler::Anomaly solved_{0.0, 1.0, 0.0};
-    double solvedEccentricity_ = 0.0;
     double radius_ = 0.0;
     glm::vec3 position_{0.0f};
     AnomalyTracker tracker_;
