@@ -94,10 +94,11 @@ void UltimateOrbitCamera::Drag(float frameTime) {
 void UltimateOrbitCamera::Turn() {
     if (limitX) xVelocity = LimitVelocity(x, xVelocity, xMinLimit + xLimitOffset, xMaxLimit + xLimitOffset);
     x += xVelocity;
-    transform().Rotate(engine::vec3(0.0f, xVelocity, 0.0f), true);
+    // A still view is left as it is: turning by nothing would only renormalise its rotation.
+    if (xVelocity != 0.0f) transform().Rotate(engine::vec3(0.0f, xVelocity, 0.0f), true);
     if (limitY) yVelocity = LimitVelocity(y, yVelocity, yMinLimit + yLimitOffset, yMaxLimit + yLimitOffset);
     y += yVelocity;
-    transform().Rotate(engine::vec3(yVelocity, 0.0f, 0.0f), false);
+    if (yVelocity != 0.0f) transform().Rotate(engine::vec3(yVelocity, 0.0f, 0.0f), false);
 }
 
 void UltimateOrbitCamera::Pinch() {

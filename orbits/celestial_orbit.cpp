@@ -64,14 +64,23 @@ void CelestialOrbit::SetPeriod(double seconds) {
     RecomputeRate();
 }
 
-void CelestialOrbit::RecomputeOrientation() { orientation_ = Kepler::ComputeOrientation(argument_, longitude_, inclination_); }
+void CelestialOrbit::RecomputeOrientation() {
+    orientation_ = Kepler::ComputeOrientation(argument_, longitude_, inclination_);
+    periapsisAxis_ = orientation_ * glm::vec3(1.0f, 0.0f, 0.0f);
+    sideAxis_ = orientation_ * glm::vec3(0.0f, 0.0f, 1.0f);
+    ++shapeVersion_;
+}
 
 void CelestialOrbit::RecomputeSemiLatusRectum() {
     semiLatusRectum_ = Kepler::ComputeSemiLatusRectum(periapsis_, eccentricity_);
+    axes_ = Kepler::ComputeAxes(semiLatusRectum_, eccentricity_);
+    ++shapeVersion_;
 }
 
+// The limits go through here too.
 void CelestialOrbit::RecomputeRate() {
     rate_ = Kepler::ComputeRate(period_, limits_.x * Deg2Rad, limits_.y * Deg2Rad);
+    ++shapeVersion_;
 }
 
 void CelestialOrbit::ComputeStaticProperties() {
@@ -81,7 +90,30 @@ void CelestialOrbit::ComputeStaticProperties() {
     RecomputeRate();
 }
 
+double CelestialOrbit::trueAnomaly() const {
+    if (trueAnomalyStale_) {
+        trueAnomaly_ = Kepler::TrueAnomalyOf(tracker_.eccentricity(), tracker_.last());
+        trueAnomalyStale_ = false;
+    }
+    return trueAnomaly_;
+}
+
+bool CelestialOrbit::Tracked(double meanAnomalyRadians) const {
+    if (eccentricity_ > 1.0) return true;
+    return eccentricity_ >= 0.0 && eccentricity_ < 1.0 && meanAnomalyRadians >= 0.0 && meanAnomalyRadians <= Tau;
+}
+
 void CelestialOrbit::ComputeDynamicProperties(double meanAnomalyRadians) {
+    if (Tracked(meanAnomalyRadians)) {
+        const Kepler::Anomaly& solved = tracker_.Solve(meanAnomalyRadians, eccentricity_);
+        const Kepler::Placement place = Kepler::Place(axes_, eccentricity_, solved);
+        eccentricAnomaly_ = solved.value;
+        trueAnomalyStale_ = true;
+        radius_ = place.radius;
+        position_ = periapsisAxis_ * place.position.x + sideAxis_ * place.position.z;
+        return;
+    }
+    trueAnomalyStale_ = false;
     eccentricAnomaly_ = Kepler::ComputeEccentricAnomaly(meanAnomalyRadians, eccentricity_);
     trueAnomaly_ = Kepler::ComputeTrueAnomaly(eccentricAnomaly_, eccentricity_);
     radius_ = Kepler::ComputeRadius(semiLatusRectum_, eccentricity_, trueAnomaly_);
@@ -122,7 +154,7 @@ void CelestialOrbit::UpdateSimulation() {
         return;
     }
     transform().SetLocalPosition(position_);
-    OnOrbitUpdate.Invoke(trueAnomaly_);
+    if (OnOrbitUpdate.listenerCount() > 0) OnOrbitUpdate.Invoke(trueAnomaly());
 }
 
 void CelestialOrbit::Place() {

@@ -3,10 +3,13 @@
 // The mean anomaly advances with game time and the object is placed every frame.
 // Settings with side effects are written through their setters; meanAnomaly, startEpoch and
 // timeScale are plain fields.
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/scene/component.h"
+#include "orbits/anomaly_tracker.h"
 #include "orbits/event.h"
 #include "orbits/i_simulation.h"
 
@@ -43,6 +46,9 @@ public:
     OrbitEvent OnOrbitUpdate;
     Event<> OnOrbitEnd;
 
+    // Moves on whenever the orientation, semi-latus rectum or rate is worked out again, so a
+    // follower of the orbit's shape can tell at a glance that nothing was touched.
+    std::uint64_t shapeVersion() const { return shapeVersion_; }
     const glm::quat& orientation() const { return orientation_; }
     double semiLatusRectum() const { return semiLatusRectum_; }
     // Refreshed only by ComputeStaticProperties.
@@ -50,7 +56,7 @@ public:
     double rate() const { return rate_; }
     double anomaly() const { return anomaly_; }
     double eccentricAnomaly() const { return eccentricAnomaly_; }
-    double trueAnomaly() const { return trueAnomaly_; }
+    double trueAnomaly() const;
     double radius() const { return radius_; }
     const glm::vec3& position() const { return position_; }
 
@@ -81,6 +87,8 @@ private:
     void RecomputeOrientation();
     void RecomputeSemiLatusRectum();
     void RecomputeRate();
+    // Ellipses over one turn and hyperbolas follow their anomaly; the rest solve afresh.
+    bool Tracked(double meanAnomalyRadians) const;
 
     double periapsis_ = 1.0;
     double eccentricity_ = 0.4;
@@ -91,15 +99,24 @@ private:
     glm::vec2 limits_{-180.0f, 180.0f};
     double period_ = 10.0;
 
+    std::uint64_t shapeVersion_ = 0;
     glm::quat orientation_{1.0f, 0.0f, 0.0f, 0.0f};
+    // The orbit plane's x and z axes turned by orientation_: a body in the plane is placed by
+    // two products instead of a rotation every frame.
+    glm::vec3 periapsisAxis_{1.0f, 0.0f, 0.0f};
+    glm::vec3 sideAxis_{0.0f, 0.0f, 1.0f};
     double semiLatusRectum_ = 0.0;
+    Kepler::Axes axes_{0.0, 0.0};  // with the semi-latus rectum
     double semiMajorAxis_ = 0.0;
     double rate_ = 0.0;
     double anomaly_ = 0.0;
     double eccentricAnomaly_ = 0.0;
-    double trueAnomaly_ = 0.0;
+    // Taken from the tracker's last solve only when asked for: most orbits have no listener.
+    mutable double trueAnomaly_ = 0.0;
+    mutable bool trueAnomalyStale_ = false;
     double radius_ = 0.0;
     glm::vec3 position_{0.0f};
+    AnomalyTracker tracker_;
 };
 
 }  // namespace CelestialMechanics

@@ -32,15 +32,22 @@ void CelestialOrbitPath::OnEnable() {
     }
     FillPoints();
     drawn_ = ShapeNow();
+    seenVersion_ = orbit->shapeVersion();
     created = true;
 }
 
 void CelestialOrbitPath::Update() {
     if (!created || !line || !orbit || line->positions.empty()) return;
+    const std::uint64_t version = orbit->shapeVersion();
+    if (version == seenVersion_ && segments == drawn_.segments) return;
     const Shape now = ShapeNow();
-    if (now == drawn_ || !ComputeLimits()) return;
-    FillPoints();
-    drawn_ = now;
+    // A shape that cannot be solved is tried again next frame.
+    if (now != drawn_) {
+        if (!ComputeLimits()) return;
+        FillPoints();
+        drawn_ = now;
+    }
+    seenVersion_ = version;
 }
 
 CelestialOrbitPath::Shape CelestialOrbitPath::ShapeNow() const {

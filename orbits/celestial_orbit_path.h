@@ -47,6 +47,7 @@ private:
     };
     Shape ShapeNow() const;
     Shape drawn_;
+    std::uint64_t seenVersion_ = 0;  // the orbit's shape version drawn_ was last checked against
 
     // Anomalies from the orbit's limits; false (with a log line) when they cannot be solved.
     bool ComputeLimits();

@@ -6,9 +6,15 @@
 #include "orbits/celestial_orbit.h"
 
 namespace CelestialMechanics {
+namespace {
+
+const glm::vec3 kUp(0.0f, 1.0f, 0.0f);
+
+}  // namespace
 
 void CelestialTail::SetAnomaly(double anomaly) {
-    transform().SetLocalRotation(engine::Euler(0.0f, static_cast<float>(-anomaly) * 57.29578f, 0.0f));
+    // A turn about y alone: the same rotation as Euler(0, angle, 0) without its two still axes.
+    transform().SetLocalRotation(engine::AngleAxis(static_cast<float>(-anomaly) * 57.29578f, kUp));
 }
 
 void CelestialTail::Follow(CelestialOrbit& orbit) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <string>
 
 #include <fmt/format.h>
@@ -139,6 +140,24 @@ double Kepler::ComputeTrueAnomaly(double eccentricAnomaly, double eccentricity) 
     if (e == 1.0) return 2.0 * std::atan(eccentricAnomaly);
     if (e < 1.0) return 2.0 * std::atan2(std::sqrt(1.0 + e) * std::sin(half), std::sqrt(1.0 - e) * std::cos(half));
     return 2.0 * std::atan2(std::sqrt(e + 1.0) * std::sinh(half), std::sqrt(e - 1.0) * std::cosh(half));
+}
+
+Kepler::Anomaly Kepler::SolveAnomaly(double meanAnomaly, double eccentricity) {
+    const double solved = ComputeEccentricAnomaly(meanAnomaly, eccentricity);
+    return Step(Evaluate(meanAnomaly, eccentricity, solved), meanAnomaly, eccentricity);
+}
+
+Kepler::Axes Kepler::ComputeAxes(double semiLatusRectum, double eccentricity) {
+    const double squeeze = std::abs(1.0 - eccentricity * eccentricity);
+    return {semiLatusRectum / squeeze, semiLatusRectum / std::sqrt(squeeze)};
+}
+
+double Kepler::TrueAnomalyOf(double eccentricity, const Anomaly& anomaly) {
+    const double e = eccentricity;
+    if (e == 0.0) return anomaly.value;
+    if (e > 1.0) return std::atan2(std::sqrt(e * e - 1.0) * anomaly.sine, e - anomaly.cosine);
+    const double v = std::atan2(std::sqrt(1.0 - e * e) * anomaly.sine, anomaly.cosine - e);
+    return anomaly.value - v > std::numbers::pi ? v + 2.0 * std::numbers::pi : v;  // the second half of the turn
 }
 
 glm::vec3 Kepler::ComputeVelocity(double semiMajorAxis, double radius, double meanMotion, double eccentricAnomaly,

@@ -94,3 +94,21 @@ void ThousandOrbitsMathFloor(benchmark::State& state) {
 }
 
 BENCHMARK(ThousandOrbitsMathFloor)->Unit(benchmark::kMicrosecond);
+
+// The floor of the frame as a followed orbit takes it: the one sincos each orbit still makes
+// (at its advanced guess), with no engine, placement or event around it.
+void ThousandOrbitsSincosFloor(benchmark::State& state) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> anomaly(0.0, 6.28), eccentricity(0.0, 0.1);
+    std::vector<std::pair<double, double>> orbits(kOrbits);
+    for (auto& orbit : orbits) orbit = {anomaly(random), eccentricity(random)};
+    for (auto _ : state) {
+        double sum = 0.0;
+        for (const auto& [m, e] : orbits) sum += std::sin(m) * e + std::cos(m);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["time/orbit"] = benchmark::Counter(
+        kOrbits, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(ThousandOrbitsSincosFloor)->Unit(benchmark::kMicrosecond);

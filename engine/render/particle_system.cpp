@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/scene/world.h"
 
@@ -35,7 +36,7 @@ void ParticleSystem::Stop(bool clear) {
     stopped_ = true;
     paused_ = false;
     if (clear) Clear();
-    if (particles_.empty()) playing_ = false;
+    if (particleCount() == 0) playing_ = false;
 }
 
 bool ParticleSystem::isEmitting() const {
@@ -60,17 +61,41 @@ void ParticleSystem::Emit(int count) {
         const vec3 direction = RandomDirection();
         // cbrt spreads births evenly through the sphere's volume.
         const float radius = shapeRadius * std::cbrt(fraction(random_));
-        particles_.push_back({origin + direction * radius, direction * startSpeed, 0.0f, std::max(startLifetime, 1e-3f)});
+        const vec3 birth = origin + direction * radius;
+        particles_.push_back({birth, direction * startSpeed, 0.0f, std::max(startLifetime, 1e-3f), birth});
+    }
+}
+
+// One pass ages the living and closes the gaps of the dead, keeping their order. The oldest
+// usually die first: those are only stepped over, and dropped once they are half the list.
+void ParticleSystem::Age(float dt) {
+    const size_t count = particles_.size();
+    size_t i = first_;
+    // Up to the first death among the living nothing moves.
+    for (; i < count; ++i) {
+        Particle& particle = particles_[i];
+        particle.age += dt;
+        if (particle.age < particle.lifetime) continue;
+        if (i != first_) break;
+        ++first_;  // none living before it
+    }
+    size_t kept = i;
+    for (i = i + 1; i < count; ++i) {
+        Particle& particle = particles_[i];
+        particle.age += dt;
+        if (particle.age < particle.lifetime) particles_[kept++] = particle;
+    }
+    particles_.resize(kept);
+    placesStale_ = true;
+    if (first_ * 2 > particles_.size()) {
+        particles_.erase(particles_.begin(), particles_.begin() + static_cast<std::ptrdiff_t>(first_));
+        first_ = 0;
     }
 }
 
 void ParticleSystem::Simulate(float seconds) {
     const float dt = std::max(0.0f, seconds * simulationSpeed);
-    for (Particle& particle : particles_) {
-        particle.age += dt;
-        particle.position += particle.velocity * dt;
-    }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    Age(dt);
     const bool wasEmitting = isEmitting();
     const float before = time_;
     time_ += dt;
@@ -84,7 +109,16 @@ void ParticleSystem::Simulate(float seconds) {
         Emit(births);
     }
     const bool finished = stopped_ || (!loop && time_ >= startDelay + duration);
-    if (finished && particles_.empty()) playing_ = false;
+    if (finished && particleCount() == 0) playing_ = false;
+}
+
+std::span<const Particle> ParticleSystem::particles() const {
+    const std::span<Particle> living = std::span<Particle>(particles_).subspan(first_);
+    if (placesStale_) {
+        for (Particle& particle : living) particle.position = particle.origin + particle.velocity * particle.age;
+        placesStale_ = false;
+    }
+    return living;
 }
 
 float ParticleSystem::LifeFraction(const Particle& particle) const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "engine/render/billboard.h"
@@ -20,6 +21,7 @@ struct Particle {
     vec3 velocity{0.0f};
     float age = 0.0f;
     float lifetime = 1.0f;
+    vec3 origin{0.0f};  // where it was born: it flies straight, so its age gives its place
 };
 
 class ParticleSystem : public RenderComponent {
@@ -49,7 +51,10 @@ public:
     void Pause();
     // Stops emitting; the live particles fade out unless cleared.
     void Stop(bool clear = false);
-    void Clear() { particles_.clear(); }
+    void Clear() {
+        particles_.clear();
+        first_ = 0;
+    }
     void Emit(int count);
     void SetSeed(std::uint32_t seed) { random_.seed(seed); }
     // Advances by `seconds` of game time (times simulationSpeed).
@@ -58,8 +63,9 @@ public:
     bool isPlaying() const { return playing_; }
     bool isPaused() const { return paused_; }
     bool isEmitting() const;
-    int particleCount() const { return static_cast<int>(particles_.size()); }
-    const std::vector<Particle>& particles() const { return particles_; }
+    int particleCount() const { return static_cast<int>(particles_.size() - first_); }
+    // The living, oldest first.
+    std::span<const Particle> particles() const;
     vec4 ColorOf(const Particle& particle) const;
     float SizeOf(const Particle& particle) const;
 
@@ -68,10 +74,14 @@ protected:
     void Update() override;
 
 private:
+    void Age(float dt);
     float LifeFraction(const Particle& particle) const;
     vec3 RandomDirection();
 
-    std::vector<Particle> particles_;
+    // Positions are brought up to date only when read: nobody looks at them headless.
+    mutable std::vector<Particle> particles_;
+    mutable bool placesStale_ = false;
+    size_t first_ = 0;  // particles_ before it are dead
     std::minstd_rand random_{12345u};
     float time_ = 0.0f;  // since Play, delay included
     float pendingEmission_ = 0.0f;

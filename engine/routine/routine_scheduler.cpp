@@ -55,6 +55,7 @@ void RoutineScheduler::Finish(RoutineEntry& entry, RoutineState state) {
     }
     live_.erase(entry.id);
     ended_[entry.id] = state;
+    compactDue_ = true;
 }
 
 void RoutineScheduler::Resume(RoutineEntry& entry) {
@@ -118,6 +119,9 @@ void RoutineScheduler::ResumeEndOfFrame() { ResumeWhere(WaitKind::EndOfFrame); }
 void RoutineScheduler::ResumeFixedStep() { ResumeWhere(WaitKind::FixedStep); }
 
 void RoutineScheduler::Compact() {
+    // Most passes end none: the list is swept only after one ended.
+    if (!compactDue_) return;
+    compactDue_ = false;
     std::erase_if(entries_, [](const std::unique_ptr<RoutineEntry>& entry) { return !entry->root; });
     // Only recent outcomes are worth keeping; an old handle then reads as stopped.
     if (ended_.size() > 4096) ended_.clear();

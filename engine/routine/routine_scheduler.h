@@ -48,6 +48,7 @@ private:
     std::unordered_map<std::uint64_t, RoutineState> ended_;
     std::uint64_t nextId_ = 1;
     int passDepth_ = 0;
+    bool compactDue_ = false;  // a routine ended since the last sweep
 };
 
 }  // namespace engine

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/particle_system.h"
@@ -78,6 +80,38 @@ TEST_F(ParticleSystemTest, OneShotHonoursDelayAndDurationAndTheCap) {
     Run(1.0);
     EXPECT_EQ(particles->particleCount(), 0);
     EXPECT_FALSE(particles->isPlaying());
+}
+
+// Particles of different lifetimes die out of birth order: whether the dead lead the list or
+// sit among the living, what is listed is the living, in birth order, at their true ages.
+TEST_F(ParticleSystemTest, TheDeadLeaveFromAnywhereAndTheLivingKeepTheirOrder) {
+    particles->Stop(true);
+    particles->emissionRate = 0.0f;
+    for (float lifetime : {0.3f, 1.0f, 0.2f, 0.9f, 0.5f}) {
+        particles->startLifetime = lifetime;
+        particles->Emit(1);
+    }
+    const auto lifetimes = [&] {
+        std::vector<float> living;
+        for (const Particle& p : particles->particles()) {
+            EXPECT_NEAR(glm::length(p.position - vec3(1, 2, 3)), 2.0f * p.age, 1e-5f);
+            living.push_back(p.lifetime);
+        }
+        EXPECT_EQ(particles->particleCount(), static_cast<int>(living.size()));
+        return living;
+    };
+    particles->Simulate(0.25f);  // one from the middle
+    EXPECT_EQ(lifetimes(), (std::vector<float>{0.3f, 1.0f, 0.9f, 0.5f}));
+    particles->Simulate(0.1f);  // the first
+    EXPECT_EQ(lifetimes(), (std::vector<float>{1.0f, 0.9f, 0.5f}));
+    particles->Simulate(0.2f);  // the last
+    EXPECT_EQ(lifetimes(), (std::vector<float>{1.0f, 0.9f}));
+    particles->startLifetime = 0.1f;
+    particles->Emit(1);
+    particles->Simulate(0.4f);  // the second and the newest, the first stays
+    EXPECT_EQ(lifetimes(), (std::vector<float>{1.0f}));
+    particles->Simulate(1.0f);
+    EXPECT_TRUE(lifetimes().empty());
 }
 
 }  // namespace
