@@ -10,6 +10,7 @@
 #include "engine/app/application.h"
 #include "engine/core/log.h"
 #include "engine/platform/sdl/audio_output.h"
+#include "engine/platform/sdl/font_lookup.h"
 #include "engine/platform/sdl/frame_capture.h"
 #include "engine/platform/sdl/png_writer.h"
 #include "engine/platform/sdl/quiet_stderr.h"
@@ -82,6 +83,7 @@ bool SdlBackend::Open(World& world) {
     if (!driverRequested && !EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY")) {
         return Fail(std::string("no display: ") + kHowToRun);
     }
+    FontLookup fonts;
     bool started = false;
     {
         QuietStderr quiet;
@@ -112,7 +114,7 @@ bool SdlBackend::Open(World& world) {
     if (const auto* renderer = glGetString(GL_RENDERER)) glRenderer_ = reinterpret_cast<const char*>(renderer);
     scene_ = std::make_unique<SceneRenderer>();
     ui_ = std::make_unique<UiRenderer>();
-    if (!scene_->Init() || !ui_->Init()) return Fail("the renderer's shaders do not build on " + glRenderer_);
+    if (!scene_->Init() || !ui_->Init(fonts.uiFamily(), fonts.Take())) return Fail("the renderer's shaders do not build on " + glRenderer_);
     scene_->SetInstancing(instancing_);
     world.SetTextGeometry(std::make_shared<const ShapedTextGeometry>(ui_->typesetter(), ui_->hasFonts()));
     world.SetVideoPlayback(std::make_shared<PaintedVideoPlayback>());
