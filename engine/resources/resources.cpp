@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "engine/core/log.h"
 
@@ -95,21 +96,60 @@ std::shared_ptr<TextAsset> Resources::LoadText(std::string_view path) { return L
 
 std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path) {
     auto request = std::make_shared<ResourceRequest>();
-    AsyncLoad load{std::string(path), request, {}};
-    if (auto it = cache_.find(path); it != cache_.end()) {
-        std::promise<std::shared_ptr<Asset>> ready;
-        ready.set_value(it->second);
-        load.result = ready.get_future();
+    loads_.push_back({std::string(path), request, {}});
+    if (!backgroundLoading_) {
+        Start(loads_.back());
     } else {
-        const auto policy = backgroundLoading_ ? std::launch::async : std::launch::deferred;
-        load.result = std::async(policy, [this, name = load.path] { return Make(name); });
+        StartWaiting();
     }
-    loads_.push_back(std::move(load));
     return request;
 }
 
-void Resources::PollAsync() {
+void Resources::Preload(std::string_view path) {
+    if (backgroundLoading_ && cache_.find(path) == cache_.end()) LoadAsync(path);
+}
+
+void Resources::Start(AsyncLoad& load) {
+    if (auto it = cache_.find(load.path); it != cache_.end()) {
+        std::promise<std::shared_ptr<Asset>> ready;
+        ready.set_value(it->second);
+        load.result = ready.get_future();
+        return;
+    }
+    auto make = [this, name = load.path] { return Make(name); };
+    if (backgroundLoading_) {
+        try {
+            load.result = std::async(std::launch::async, make);
+            return;
+        } catch (const std::system_error& error) {
+            Log::Warning("Resources: no loader thread for " + load.path + " (" + error.what() + "): made at the next frame");
+        }
+    }
+    load.result = std::async(std::launch::deferred, std::move(make));
+}
+
+void Resources::StartWaiting() {
+    if (held_) return;
+    size_t running = 0;
     for (auto& load : loads_) {
+        if (load.result.valid()) {
+            if (load.result.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) ++running;
+        } else if (running < kLoaderThreads) {
+            Start(load);
+            ++running;
+        }
+    }
+}
+
+void Resources::HoldBackgroundLoads(bool hold) {
+    held_ = hold;
+    StartWaiting();
+}
+
+void Resources::PollAsync() {
+    StartWaiting();
+    for (auto& load : loads_) {
+        if (!load.result.valid()) continue;  // waiting for a loader
         if (load.result.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) continue;
         auto asset = load.result.get();
         if (asset) {
@@ -122,6 +162,7 @@ void Resources::PollAsync() {
         load.request.reset();
     }
     std::erase_if(loads_, [](const AsyncLoad& load) { return !load.request; });
+    StartWaiting();
 }
 
 void Resources::UnloadUnusedAssets() {

@@ -126,6 +126,8 @@ bool SdlBackend::Open(World& world) {
     }
     Log::Info("SDL backend: " + glRenderer_ + ", " + std::to_string(drawableWidth_) + " x " +
               std::to_string(drawableHeight_) + ", font " + ui_->fontFile());
+    // The first frame gets the cores to itself; what the scene asks to load starts after it.
+    world.resources().HoldBackgroundLoads(true);
     lastFrame_ = Now();
     return true;
 }
@@ -238,6 +240,7 @@ void SdlBackend::Render(World& world) {
     if (drawn_ && warmStep_ >= 0 && !ui_->WarmUp(warmStep_++)) warmStep_ = -1;
     Draw(world);
     glFlush();
+    if (!drawn_) world.resources().HoldBackgroundLoads(false);
     drawn_ = true;
     if (screenshotDue_) SaveScreenshot();
 }
