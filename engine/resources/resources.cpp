@@ -1,5 +1,11 @@
 #include "engine/resources/resources.h"
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -9,6 +15,20 @@
 #include "engine/core/log.h"
 
 namespace engine {
+namespace {
+
+// A loader thread runs below the frame's threads (the main one and the software renderer's),
+// so a load seldom lengthens a frame on a busy machine; where the system refuses, it runs as is.
+void YieldToTheFrame() {
+#ifdef __linux__
+    constexpr int kLower = 10;
+    constexpr int kLowest = 19;
+    const auto thread = static_cast<id_t>(gettid());
+    setpriority(PRIO_PROCESS, thread, std::min(getpriority(PRIO_PROCESS, thread) + kLower, kLowest));
+#endif
+}
+
+}  // namespace
 
 std::filesystem::path DefaultDataDirectory() {
     if (const char* env = std::getenv("ORRERY_DATA_DIR"); env && *env) return env;
@@ -119,7 +139,10 @@ void Resources::Start(AsyncLoad& load) {
     auto make = [this, name = load.path] { return Make(name); };
     if (backgroundLoading_) {
         try {
-            load.result = std::async(std::launch::async, make);
+            load.result = std::async(std::launch::async, [make] {
+                YieldToTheFrame();
+                return make();
+            });
             return;
         } catch (const std::system_error& error) {
             Log::Warning("Resources: no loader thread for " + load.path + " (" + error.what() + "): made at the next frame");

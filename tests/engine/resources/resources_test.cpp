@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -113,6 +118,22 @@ TEST(ResourcesTest, APreloadIsMadeOnceInTheBackgroundAndOnlyThere) {
     EXPECT_EQ(icon->text(), "Test/icon");
     EXPECT_EQ(ahead.calls, 2);
 }
+
+#ifdef __linux__
+TEST(ResourcesTest, ALoaderThreadRunsBelowTheFramesThreads) {
+    Resources resources;
+    std::atomic<int> loaderNice{0};
+    resources.RegisterFactory("Nice/", [&loaderNice](std::string_view path) -> std::shared_ptr<Asset> {
+        loaderNice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+        return std::make_shared<TextAsset>(std::string(path));
+    });
+    resources.SetBackgroundLoading(true);
+    const int frameNice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    ASSERT_TRUE(PollUntilDone(resources, {resources.LoadAsync("Nice/loader")}));
+    EXPECT_EQ(loaderNice, std::min(frameNice + 10, 19));
+    EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())), frameNice);  // this thread keeps its own
+}
+#endif
 
 }  // namespace
 }  // namespace engine
