@@ -117,7 +117,8 @@ std::shared_ptr<TextAsset> Resources::LoadText(std::string_view path) { return L
 std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path) {
     auto request = std::make_shared<ResourceRequest>();
     loads_.push_back({std::string(path), request, {}});
-    if (!backgroundLoading_) {
+    // What is made already needs no loader, so it never waits for one.
+    if (!backgroundLoading_ || cache_.find(path) != cache_.end()) {
         Start(loads_.back());
     } else {
         StartWaiting();

@@ -113,10 +113,16 @@ TEST(ResourcesTest, APreloadIsMadeOnceInTheBackgroundAndOnlyThere) {
     auto marker = desktop.LoadAsync("Test/after");  // done after the preload: loads run in order
     ASSERT_TRUE(PollUntilDone(desktop, {marker}));
     desktop.Preload("Test/icon");  // already made: nothing to do
+    // A load of what is made already completes at the next poll, whatever else is loading.
+    auto slow = desktop.LoadAsync("Test/slow");
+    auto again = desktop.LoadAsync("Test/icon");
+    desktop.PollAsync();
+    EXPECT_TRUE(again->isDone);
+    ASSERT_TRUE(PollUntilDone(desktop, {slow}));
     const auto icon = desktop.Load<TextAsset>("Test/icon");
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->text(), "Test/icon");
-    EXPECT_EQ(ahead.calls, 2);
+    EXPECT_EQ(ahead.calls, 3);
 }
 
 #ifdef __linux__
