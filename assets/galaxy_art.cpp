@@ -172,6 +172,8 @@ std::vector<GalaxyStar> GalaxyStars(int galaxy, int count) {
     return stars;
 }
 
+std::string GalaxyPicturePath(int galaxy) { return fmt::format("{0}{1}", kPicturePrefix, galaxy); }
+
 std::shared_ptr<engine::Sprite> MakeGalaxyPicture(int galaxy) {
     const Shape shape = ShapeOf(galaxy);
     Canvas canvas;

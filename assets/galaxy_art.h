@@ -5,6 +5,7 @@
 //   "Sprites/Galaxy/{g}"   the picture of galaxy g (1 to 6): 256 x 256 pixels, clear around
 //   "Models/Galaxy/{g}"    the star disc of galaxy g: radius 3.2 about the origin, in the x-z plane
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/mesh.h"
@@ -29,6 +30,8 @@ engine::vec3 GalaxyHue(int galaxy);
 bool IsEllipticalGalaxy(int galaxy);
 std::vector<GalaxyStar> GalaxyStars(int galaxy, int count);
 
+// The resource path of a galaxy's picture ("Sprites/Galaxy/<galaxy>").
+std::string GalaxyPicturePath(int galaxy);
 std::shared_ptr<engine::Sprite> MakeGalaxyPicture(int galaxy);
 std::shared_ptr<engine::Mesh> MakeGalaxyModel(int galaxy);
 

@@ -7,6 +7,7 @@
 #include "app/my_language_helper.h"
 #include "app/ui_factory.h"
 #include "app/ui_type.h"
+#include "assets/galaxy_art.h"
 #include "core/game_data.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
@@ -194,7 +195,7 @@ GameObject& BuildGalaxyView(engine::World& world) {
     AddViewTriggers(*animator);
     galaxy->_animator = animator;
     for (int g = 1; g <= GalaxyCompletion::GalaxyCount; ++g) {
-        galaxy->systemSprites[static_cast<size_t>(g - 1)] = world.resources().Load<engine::Sprite>(fmt::format("Sprites/Galaxy/{0}", g));
+        galaxy->systemSprites[static_cast<size_t>(g - 1)] = world.resources().Load<engine::Sprite>(assets::GalaxyPicturePath(g));
     }
     BuildTopBar(view, *galaxy, world.resources());
     GameObject& title = W::Child(view, "TitleText", {0.5f, 1.0f}, {0.0f, -kMargin - 40.0f}, {1000.0f, 140.0f});
@@ -249,7 +250,7 @@ void BuildNextGalaxyEntry(GameObject& slot) {
     GameObject& picture = W::Child(slot, "NextImage", {0.0f, 0.5f}, {16.0f, 0.0f}, vec2(100.0f));
     // The last galaxy has no next one to picture.
     const auto sprite = next <= GameData::GalaxyCount
-                            ? slot.world().resources().Load<engine::Sprite>(fmt::format("Sprites/Galaxy/{0}", next))
+                            ? slot.world().resources().Load<engine::Sprite>(assets::GalaxyPicturePath(next))
                             : nullptr;
     UiFactory::AddImage(picture, Look::White(), sprite).raycastTarget = false;
     item->uiEffect = picture.AddComponent<GreyOutEffect>();

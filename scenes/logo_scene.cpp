@@ -3,8 +3,11 @@
 #include "app/logo_controller.h"
 #include "app/look.h"
 #include "app/ui_factory.h"
+#include "assets/galaxy_art.h"
 #include "core/data_reformat_script.h"
+#include "core/game_data.h"
 #include "engine/scene/world.h"
+#include "engine/ui/sprite_factory.h"
 #include "progression/current_galaxy_repair.h"
 #include "services/audio_helpers.h"
 #include "services/data_log_script.h"
@@ -35,5 +38,12 @@ void BuildLogoScene(engine::World& world) {
     controller.AddComponent<DataReformatScript>();
     controller.AddComponent<CurrentGalaxyRepair>();
     CreateAudioHelpers(world);
+    // The game's HUD wants its icons and the next galaxy's picture at once: they are made
+    // while the logo shows.
+    engine::PreloadIcons(world.resources());
+    // The stored index is not repaired yet: a hostile one preloads nothing.
+    if (const int current = GameData::GetCurrentGalaxyIndex(); current >= 1 && current < GameData::GalaxyCount) {
+        world.resources().Preload(assets::GalaxyPicturePath(current + 1));
+    }
     world.CreateObject("DataLogScript").AddComponent<DataLogScript>();
 }

@@ -3,7 +3,9 @@
 // flight. Each view is timed with the HUD and again with the HUD hidden, so its share shows.
 // Run it through bench/engine_sdl/game_frames, which runs each case in a process of its own
 // under Xvfb on 2 llvmpipe threads. ORRERY_BENCH_WINDOW=1080x1920 measures the large window.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -180,5 +182,49 @@ void BM_LaunchLongestFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LaunchLongestFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The floor of the launch's first frame on this machine: a bare SDL window with the game's
+// GL 3.3 core context, cleared once, timed as BM_LaunchLongestFrame times its first frame
+// (to the frame handed to the driver); shown_ms adds the present and the wait for it.
+void BM_LaunchFloor(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const auto launch = Clock::now();
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            state.SkipWithError("no display: run under xvfb-run");
+            return;
+        }
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        int width = 0, height = 0;
+        WindowSize(width, height);
+        SDL_Window* window = SDL_CreateWindow("Orrery", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+        if (!context) {
+            state.SkipWithError("no OpenGL 3.3 core context");
+            if (window) SDL_DestroyWindow(window);
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return;
+        }
+        SDL_GL_SetSwapInterval(0);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glFlush();
+        const auto handed = Clock::now();
+        SDL_GL_SwapWindow(window);
+        glFinish();
+        const auto shown = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(handed - launch).count());
+        state.counters["shown_ms"] = std::chrono::duration<double, std::milli>(shown - launch).count();
+        SDL_GL_DeleteContext(context);
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+BENCHMARK(BM_LaunchFloor)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

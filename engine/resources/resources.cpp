@@ -1,13 +1,34 @@
 #include "engine/resources/resources.h"
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "engine/core/log.h"
 
 namespace engine {
+namespace {
+
+// A loader thread runs below the frame's threads (the main one and the software renderer's),
+// so a load seldom lengthens a frame on a busy machine; where the system refuses, it runs as is.
+void YieldToTheFrame() {
+#ifdef __linux__
+    constexpr int kLower = 10;
+    constexpr int kLowest = 19;
+    const auto thread = static_cast<id_t>(gettid());
+    setpriority(PRIO_PROCESS, thread, std::min(getpriority(PRIO_PROCESS, thread) + kLower, kLowest));
+#endif
+}
+
+}  // namespace
 
 std::filesystem::path DefaultDataDirectory() {
     if (const char* env = std::getenv("ORRERY_DATA_DIR"); env && *env) return env;
@@ -95,21 +116,64 @@ std::shared_ptr<TextAsset> Resources::LoadText(std::string_view path) { return L
 
 std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path) {
     auto request = std::make_shared<ResourceRequest>();
-    AsyncLoad load{std::string(path), request, {}};
-    if (auto it = cache_.find(path); it != cache_.end()) {
-        std::promise<std::shared_ptr<Asset>> ready;
-        ready.set_value(it->second);
-        load.result = ready.get_future();
+    loads_.push_back({std::string(path), request, {}});
+    // What is made already needs no loader, so it never waits for one.
+    if (!backgroundLoading_ || cache_.find(path) != cache_.end()) {
+        Start(loads_.back());
     } else {
-        const auto policy = backgroundLoading_ ? std::launch::async : std::launch::deferred;
-        load.result = std::async(policy, [this, name = load.path] { return Make(name); });
+        StartWaiting();
     }
-    loads_.push_back(std::move(load));
     return request;
 }
 
-void Resources::PollAsync() {
+void Resources::Preload(std::string_view path) {
+    if (backgroundLoading_ && cache_.find(path) == cache_.end()) LoadAsync(path);
+}
+
+void Resources::Start(AsyncLoad& load) {
+    if (auto it = cache_.find(load.path); it != cache_.end()) {
+        std::promise<std::shared_ptr<Asset>> ready;
+        ready.set_value(it->second);
+        load.result = ready.get_future();
+        return;
+    }
+    auto make = [this, name = load.path] { return Make(name); };
+    if (backgroundLoading_) {
+        try {
+            load.result = std::async(std::launch::async, [make] {
+                YieldToTheFrame();
+                return make();
+            });
+            return;
+        } catch (const std::system_error& error) {
+            Log::Warning("Resources: no loader thread for " + load.path + " (" + error.what() + "): made at the next frame");
+        }
+    }
+    load.result = std::async(std::launch::deferred, std::move(make));
+}
+
+void Resources::StartWaiting() {
+    if (held_) return;
+    size_t running = 0;
     for (auto& load : loads_) {
+        if (load.result.valid()) {
+            if (load.result.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) ++running;
+        } else if (running < kLoaderThreads) {
+            Start(load);
+            ++running;
+        }
+    }
+}
+
+void Resources::HoldBackgroundLoads(bool hold) {
+    held_ = hold;
+    StartWaiting();
+}
+
+void Resources::PollAsync() {
+    StartWaiting();
+    for (auto& load : loads_) {
+        if (!load.result.valid()) continue;  // waiting for a loader
         if (load.result.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) continue;
         auto asset = load.result.get();
         if (asset) {
@@ -122,6 +186,7 @@ void Resources::PollAsync() {
         load.request.reset();
     }
     std::erase_if(loads_, [](const AsyncLoad& load) { return !load.request; });
+    StartWaiting();
 }
 
 void Resources::UnloadUnusedAssets() {

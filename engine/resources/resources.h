@@ -77,10 +77,17 @@ public:
     std::shared_ptr<T> Load(std::string_view path) { return std::dynamic_pointer_cast<T>(Load(path)); }
     std::shared_ptr<TextAsset> LoadText(std::string_view path);
     std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path);
+    // Starts making an asset a coming scene wants, when loads run in the background (else
+    // it is made at its first need, as before); the scene's Load then finds it made.
+    void Preload(std::string_view path);
     // With background loading (the desktop game), async loads run on loader threads and finish
     // whenever they are ready. Without it (the default, for tests and scripts), each one runs
     // at the start of the next frame, so a simulated run is the same every time.
     void SetBackgroundLoading(bool enabled) { backgroundLoading_ = enabled; }
+    // Background loads run one at a time, in the order asked: the desktop game draws on cores
+    // it shares with the software renderer's threads, and a burst of loads starves a frame.
+    // While held, they all wait (the desktop backend holds them over its first frame).
+    void HoldBackgroundLoads(bool hold);
     // Called once a frame by the world: completes loads that finished.
     void PollAsync();
     // Drops cached assets nobody else holds.
@@ -99,10 +106,17 @@ private:
     struct AsyncLoad {
         std::string path;
         std::shared_ptr<ResourceRequest> request;
-        std::future<std::shared_ptr<Asset>> result;
+        std::future<std::shared_ptr<Asset>> result;  // none while it waits for a loader
     };
+    static constexpr size_t kLoaderThreads = 1;
+    // From the cache; else on a loader thread, or at the next poll when there is no background
+    // loading (or no thread to be had, logged).
+    void Start(AsyncLoad& load);
+    // Starts waiting background loads while fewer than kLoaderThreads run, unless held.
+    void StartWaiting();
     std::vector<AsyncLoad> loads_;
     bool backgroundLoading_ = false;
+    bool held_ = false;
 };
 
 // Where data/ is: the ORRERY_DATA_DIR environment variable, else the folder the build used.

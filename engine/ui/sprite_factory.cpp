@@ -130,18 +130,24 @@ std::shared_ptr<Sprite> RoundedRect(std::string_view name, float radius) {
     return sprite;
 }
 
+struct IconEntry {
+    std::string_view path;
+    IconShape shape;
+    bool shadeIsAlpha;
+};
+
+constexpr IconEntry kIcons[] = {
+    {"UI/Icons/Atom", Atom, false}, {"UI/Icons/Diamond", Diamond, false}, {"UI/Icons/Lock", Lock, false},
+    {"UI/Icons/Hand", Hand, false}, {"UI/Icons/Star", Star, false},       {"UI/Icons/Play", Play, false},
+    {"UI/Glow", Glow, true},        {"UI/Shine", Shine, true},
+};
+
 }  // namespace
 
 std::shared_ptr<Sprite> MakeUiSprite(std::string_view path) {
-    static const std::pair<std::string_view, IconShape> kIcons[] = {
-        {"UI/Icons/Atom", Atom}, {"UI/Icons/Diamond", Diamond}, {"UI/Icons/Lock", Lock},
-        {"UI/Icons/Hand", Hand}, {"UI/Icons/Star", Star},       {"UI/Icons/Play", Play},
-    };
-    for (const auto& [iconPath, shape] : kIcons) {
-        if (path == iconPath) return Icon(path, shape, false);
+    for (const IconEntry& icon : kIcons) {
+        if (path == icon.path) return Icon(path, icon.shape, icon.shadeIsAlpha);
     }
-    if (path == "UI/Glow") return Icon(path, Glow, true);
-    if (path == "UI/Shine") return Icon(path, Shine, true);
     if (path == "UI/Square") return Shape(path, SpriteShape::Rectangle);
     if (path == "UI/Circle") return Shape(path, SpriteShape::Circle);
     if (path == "UI/Ring") {
@@ -165,6 +171,10 @@ std::shared_ptr<Sprite> MakeUiSprite(std::string_view path) {
         return gradient;
     }
     return nullptr;
+}
+
+void PreloadIcons(Resources& resources) {
+    for (const IconEntry& icon : kIcons) resources.Preload(icon.path);
 }
 
 void RegisterSpriteFactory(Resources& resources) {

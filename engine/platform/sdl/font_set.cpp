@@ -7,22 +7,18 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
 
-struct FontFile {
-    std::string path;
-    int index = 0;
-    std::string family;
-};
+constexpr std::array<std::pair<FontSet::Family, std::string_view>, 2> kScripts{
+    {{FontSet::kCjk, "Noto Sans CJK SC"}, {FontSet::kArabic, "Noto Sans Arabic"}}};
 
-FontFile FindFontFile(const std::string& pattern) {
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (!config) return {};
-    FontFile file;
+FontSet::FontFile FindFontFile(FcConfig* config, const std::string& pattern) {
+    FontSet::FontFile file;
     FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
     FcConfigSubstitute(config, wanted, FcMatchPattern);
     FcDefaultSubstitute(wanted);
@@ -38,7 +34,6 @@ FontFile FindFontFile(const std::string& pattern) {
         FcPatternDestroy(match);
     }
     FcPatternDestroy(wanted);
-    FcConfigDestroy(config);
     return file;
 }
 
@@ -63,10 +58,24 @@ FontSet::~FontSet() {
     if (library_) FT_Done_FreeType(library_);
 }
 
-bool FontSet::Open(Family family, bool bold, const std::string& pattern) {
-    const FontFile file = FindFontFile(pattern);
+FontSet::Files FontSet::Find(const std::string& uiFamily) {
+    Files files;
+    // One configuration for every face: loading it reads the whole font cache.
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return files;
+    files[kUi][0] = FindFontFile(config, uiFamily + ":style=Book");
+    files[kUi][1] = FindFontFile(config, uiFamily + ":style=Bold");
+    for (const auto& [family, name] : kScripts) {
+        files[family][0] = FindFontFile(config, std::string(name) + ":style=Regular");
+        files[family][1] = FindFontFile(config, std::string(name) + ":style=Bold");
+    }
+    FcConfigDestroy(config);
+    return files;
+}
+
+bool FontSet::Open(Family family, bool bold, const FontFile& file, std::string_view wanted) {
     // fontconfig answers with its nearest font; a script family is only useful when it is the one asked for.
-    if (family != kUi && file.family.rfind(pattern.substr(0, pattern.find(':')), 0) != 0) return false;
+    if (family != kUi && file.family.rfind(wanted, 0) != 0) return false;
     Opened opened;
     opened.file = file.path;
     if (file.path.empty() || FT_New_Face(library_, file.path.c_str(), file.index, &opened.face) != 0) return false;
@@ -76,24 +85,24 @@ bool FontSet::Open(Family family, bool bold, const std::string& pattern) {
     return true;
 }
 
-bool FontSet::Init(const std::string& uiFamily) {
+bool FontSet::Init(const std::string& uiFamily) { return Init(uiFamily, Find(uiFamily)); }
+
+bool FontSet::Init(const std::string& uiFamily, const Files& files) {
     if (FT_Init_FreeType(&library_) != 0) {
         Log::Error("FreeType does not start: texts will not be drawn");
         return false;
     }
-    static const std::array<std::pair<Family, std::string>, 2> kScripts{
-        {{kCjk, "Noto Sans CJK SC"}, {kArabic, "Noto Sans Arabic"}}};
-    Open(kUi, false, uiFamily + ":style=Book");
-    Open(kUi, true, uiFamily + ":style=Bold");
+    Open(kUi, false, files[kUi][0], uiFamily);
+    Open(kUi, true, files[kUi][1], uiFamily);
     if (Slot(kUi, false) < 0) {
         Log::Error("no font found for \"" + uiFamily + "\" (install fonts-dejavu-core): texts will not be drawn");
         return false;
     }
     for (const auto& [family, name] : kScripts) {
-        if (!Open(family, false, name + ":style=Regular")) {
-            Log::Info("no font \"" + name + "\" (install fonts-noto-cjk and fonts-noto-core): its letters stay blank");
+        if (!Open(family, false, files[family][0], name)) {
+            Log::Info("no font \"" + std::string(name) + "\" (install fonts-noto-cjk and fonts-noto-core): its letters stay blank");
         }
-        Open(family, true, name + ":style=Bold");
+        Open(family, true, files[family][1], name);
     }
     // A family without its bold face draws bold texts regular.
     for (auto& slot : slots_) {

@@ -4,7 +4,9 @@
 // FreeType (rasterising) and HarfBuzz (shaping). A code point goes to the first face that has
 // it, Arabic letters to the Arabic face first; spaces and punctuation stay with the face
 // before them so a run of one script is shaped as one piece.
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/text_lines.h"
@@ -17,6 +19,17 @@ namespace engine {
 
 class FontSet {
 public:
+    enum Family { kUi, kCjk, kArabic, kFamilies };
+    // What fontconfig answered for one face (an empty path when nothing did).
+    struct FontFile {
+        std::string path;
+        int index = 0;
+        std::string family;
+    };
+    // Every face asked for, by family and weight (regular, bold).
+    using Files = std::array<std::array<FontFile, 2>, kFamilies>;
+    static constexpr const char* kUiFamily = "DejaVu Sans";
+
     FontSet() = default;
     ~FontSet();
     FontSet(const FontSet&) = delete;
@@ -24,7 +37,12 @@ public:
 
     // False (logged) when the UI family is missing: texts then draw nothing. Missing script
     // families only leave their letters blank (logged once).
-    bool Init(const std::string& uiFamily = "DejaVu Sans");
+    bool Init(const std::string& uiFamily = kUiFamily);
+    // The same with the files already found (see Find).
+    bool Init(const std::string& uiFamily, const Files& files);
+    // Asks fontconfig for every face. It reads its whole cache for this and logs nothing, so
+    // it may run on any thread.
+    static Files Find(const std::string& uiFamily);
     // The face (an index) that draws a code point; `previous` is the face of the letter before
     // it in the same paragraph, or -1.
     int Pick(char32_t code, bool bold, int previous) const;
@@ -36,7 +54,6 @@ public:
     const std::string& fontFile() const;
 
 private:
-    enum Family { kUi, kCjk, kArabic, kFamilies };
     struct Opened {
         std::string file;
         FT_FaceRec_* face = nullptr;
@@ -45,7 +62,7 @@ private:
     };
     int Slot(Family family, bool bold) const { return slots_[family][bold ? 1 : 0]; }
     bool Covers(int face, char32_t code) const;
-    bool Open(Family family, bool bold, const std::string& pattern);
+    bool Open(Family family, bool bold, const FontFile& file, std::string_view wanted);
 
     FT_LibraryRec_* library_ = nullptr;
     std::vector<Opened> faces_;

@@ -22,8 +22,10 @@ GlyphAtlas::~GlyphAtlas() {
     if (texture_) glDeleteTextures(1, &texture_);
 }
 
-bool GlyphAtlas::Init(const std::string& family) {
-    if (!typesetter_->fonts.Init(family)) return false;
+bool GlyphAtlas::Init(const std::string& family) { return Init(family, FontSet::Find(family)); }
+
+bool GlyphAtlas::Init(const std::string& family, const FontSet::Files& files) {
+    if (!typesetter_->fonts.Init(family, files)) return false;
     pixels_.assign(static_cast<size_t>(kSize * kSize), 0);
     MarkRows(0, kSize);
     return true;

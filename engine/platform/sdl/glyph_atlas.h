@@ -34,7 +34,9 @@ public:
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
     // Finds and opens the fonts; false (logged) when there is none: texts then draw nothing.
-    bool Init(const std::string& family = "DejaVu Sans");
+    bool Init(const std::string& family = FontSet::kUiFamily);
+    // The same with the font files already found (FontSet::Find).
+    bool Init(const std::string& family, const FontSet::Files& files);
     const Glyph* Find(int face, unsigned glyph, int pixelSize);
     FontMetrics Metrics(int pixelSize, bool bold) { return typesetter_->fonts.Metrics(pixelSize, bold); }
     TextShaper& shaper() { return typesetter_->shaper; }

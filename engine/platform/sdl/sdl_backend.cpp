@@ -10,6 +10,7 @@
 #include "engine/app/application.h"
 #include "engine/core/log.h"
 #include "engine/platform/sdl/audio_output.h"
+#include "engine/platform/sdl/font_lookup.h"
 #include "engine/platform/sdl/frame_capture.h"
 #include "engine/platform/sdl/png_writer.h"
 #include "engine/platform/sdl/quiet_stderr.h"
@@ -82,6 +83,7 @@ bool SdlBackend::Open(World& world) {
     if (!driverRequested && !EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY")) {
         return Fail(std::string("no display: ") + kHowToRun);
     }
+    FontLookup fonts;
     bool started = false;
     {
         QuietStderr quiet;
@@ -112,7 +114,7 @@ bool SdlBackend::Open(World& world) {
     if (const auto* renderer = glGetString(GL_RENDERER)) glRenderer_ = reinterpret_cast<const char*>(renderer);
     scene_ = std::make_unique<SceneRenderer>();
     ui_ = std::make_unique<UiRenderer>();
-    if (!scene_->Init() || !ui_->Init()) return Fail("the renderer's shaders do not build on " + glRenderer_);
+    if (!scene_->Init() || !ui_->Init(fonts.uiFamily(), fonts.Take())) return Fail("the renderer's shaders do not build on " + glRenderer_);
     scene_->SetInstancing(instancing_);
     world.SetTextGeometry(std::make_shared<const ShapedTextGeometry>(ui_->typesetter(), ui_->hasFonts()));
     world.SetVideoPlayback(std::make_shared<PaintedVideoPlayback>());
@@ -124,6 +126,8 @@ bool SdlBackend::Open(World& world) {
     }
     Log::Info("SDL backend: " + glRenderer_ + ", " + std::to_string(drawableWidth_) + " x " +
               std::to_string(drawableHeight_) + ", font " + ui_->fontFile());
+    // The first frame gets the cores to itself; what the scene asks to load starts after it.
+    world.resources().HoldBackgroundLoads(true);
     lastFrame_ = Now();
     return true;
 }
@@ -236,6 +240,7 @@ void SdlBackend::Render(World& world) {
     if (drawn_ && warmStep_ >= 0 && !ui_->WarmUp(warmStep_++)) warmStep_ = -1;
     Draw(world);
     glFlush();
+    if (!drawn_) world.resources().HoldBackgroundLoads(false);
     drawn_ = true;
     if (screenshotDue_) SaveScreenshot();
 }

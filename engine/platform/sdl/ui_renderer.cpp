@@ -150,10 +150,10 @@ GlProgram* UiRenderer::ProgramFor(int kind, int fill) {
     return program->valid() ? program.get() : nullptr;
 }
 
-bool UiRenderer::Init() {
+bool UiRenderer::Init(const std::string& uiFamily, const FontSet::Files& fonts) {
     // The plain rectangle must build; the other variants are built when first needed.
     if (!ProgramFor(kRectangle, 0) || !layer_.Init()) return false;
-    fonts_ = atlas_.Init();
+    fonts_ = atlas_.Init(uiFamily, fonts);
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     buffer_.Bind();

@@ -38,7 +38,8 @@ public:
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    bool Init();
+    // With the font files found elsewhere (see FontLookup).
+    bool Init(const std::string& uiFamily, const FontSet::Files& fonts);
     void Draw(World& world, vec2 targetSize, RenderStats& stats);
     // Draws one of the HUD's programs (or, last, the layer's pass over the bound window's
     // corner pixel, which the next frame draws over) once, so a software driver compiles it

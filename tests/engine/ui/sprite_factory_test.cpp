@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/resources/resources.h"
 #include "engine/ui/sprite_factory.h"
 
@@ -65,6 +68,30 @@ TEST(SpriteFactoryTest, DiamondFacetsAreShadedApart) {
     };
     EXPECT_NE(grey(-0.3f, 0.5f), grey(0.3f, 0.5f));
     EXPECT_NE(grey(-0.3f, -0.5f), grey(0.3f, -0.5f));
+}
+
+// The desktop game makes every icon while its logo shows; the first HUD then loads them
+// from the cache, the same pixels as made on need.
+TEST(SpriteFactoryTest, PreloadedIconsAreTheIconsMadeOnNeed) {
+    Resources resources;
+    RegisterSpriteFactory(resources);
+    resources.SetBackgroundLoading(true);
+    PreloadIcons(resources);
+    auto last = resources.LoadAsync("UI/Square");  // background loads run in order
+    for (int frame = 0; frame < 5000 && !last->isDone; ++frame) {
+        resources.PollAsync();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(last->isDone);
+    const size_t cached = resources.cachedCount();
+    for (const char* path : {"UI/Icons/Atom", "UI/Icons/Diamond", "UI/Icons/Lock", "UI/Icons/Hand", "UI/Icons/Star",
+                             "UI/Icons/Play", "UI/Glow", "UI/Shine"}) {
+        SCOPED_TRACE(path);
+        const auto icon = resources.Load<Sprite>(path);
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->rgba, MakeUiSprite(path)->rgba);
+    }
+    EXPECT_EQ(resources.cachedCount(), cached);  // none was made again
 }
 
 }  // namespace
