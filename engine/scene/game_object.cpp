@@ -34,18 +34,29 @@ void GameObject::SetActive(bool active) {
     RefreshActiveInHierarchy();
 }
 
+void GameObject::NoteBranchChange() {
+    Transform* root = &transform_;
+    while (root->parent()) root = root->parent();
+    ++root->gameObject().branchVersion_;
+}
+
+// The tree the object leaves changes too.
+void GameObject::OnParentLeaving() { NoteBranchChange(); }
+
 void GameObject::OnParentChanged(bool wasRoot) {
     if (wasRoot || !transform_.parent()) world_->rootsChanged_ = true;
     ++world_->hierarchyVersion_;
+    NoteBranchChange();
     RefreshActiveInHierarchy();
 }
 
-void GameObject::OnSiblingMoved() { ++world_->liveVersion_; }
+void GameObject::OnSiblingMoved() { NoteBranchChange(); }
 
 void GameObject::RefreshActiveInHierarchy() {
     const Transform* parent = transform_.parent();
     const bool now = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
     if (now == activeInHierarchy_) return;
+    NoteBranchChange();
     if (now) {
         world_->OnActivated(*this);
     } else {

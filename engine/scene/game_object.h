@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: name, tag, layer, active flag, a transform and its components.
 // Objects are created and owned by a World; hold them across frames as Ref<GameObject>.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,11 @@ public:
     void SetActive(bool active);
     // True once Destroy was asked for, until the object is gone at the end of the frame.
     bool isPendingDestroy() const { return pendingDestroy_; }
+    // On a root: counts changes to the shape and the taking part of the tree it holds (what
+    // the world's hierarchy version counts, and who is active, enabled, awake or destroyed,
+    // and sibling order), so a cache of one tree (the UI's hit list of a canvas) outlives
+    // the changes elsewhere.
+    uint64_t branchVersion() const { return branchVersion_; }
 
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
@@ -95,9 +101,13 @@ public:
 private:
     friend class World;
     friend class Transform;
+    friend class Component;
     void Attach(std::unique_ptr<Component> component);
+    void OnParentLeaving();
     void OnParentChanged(bool wasRoot);
     void OnSiblingMoved();
+    // Counts a change in this object's tree on its root.
+    void NoteBranchChange();
     void RefreshActiveInHierarchy();
     void ReleaseAll();
     // After a component came or left.
@@ -113,6 +123,7 @@ private:
     bool pendingDestroy_ = false;
     bool keptAcrossScenes_ = false;
     int sceneHandle_ = 0;
+    uint64_t branchVersion_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
     // Answers of GetComponent by the asked type's identity (a type seen under two identities
     // is only looked up twice).

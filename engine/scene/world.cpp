@@ -95,6 +95,7 @@ void World::Register(Component& component) {
     if (component.receivesFrameUpdates_) updatables_.push_back(&component);
     indexes_.Add(component);
     ++hierarchyVersion_;
+    component.owner_->NoteBranchChange();
     if (buildDepth_ > 0) {
         component.pendingAwake_ = true;
         pendingAwake_.push_back(&component);
@@ -117,7 +118,7 @@ void World::Activate(Component& component) {
     if (component.pendingAwake_ || component.destroyed_) return;
     if (!component.awoken_) {
         component.awoken_ = true;
-        ++liveVersion_;
+        component.owner_->NoteBranchChange();
         RunHook(component, &Component::Awake);
     }
     if (component.destroyed_ || !component.enabled_ || component.enableCalled_) return;
@@ -138,7 +139,6 @@ void World::Deactivate(Component& component) {
 
 void World::OnActivated(GameObject& object) {
     object.activeInHierarchy_ = true;
-    ++liveVersion_;
     for (size_t i = 0; i < object.components_.size(); ++i) Activate(*object.components_[i]);
     for (size_t i = 0; i < object.transform_.children_.size(); ++i) {
         GameObject& child = object.transform_.children_[i]->gameObject();
@@ -148,7 +148,6 @@ void World::OnActivated(GameObject& object) {
 
 void World::OnDeactivated(GameObject& object, std::vector<Component*>& stopped) {
     object.activeInHierarchy_ = false;
-    ++liveVersion_;
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component& component = *object.components_[i];
         Deactivate(component);
@@ -169,7 +168,7 @@ void World::Destroy(GameObject* object, double delaySeconds) {
         return;
     }
     object->pendingDestroy_ = true;
-    ++liveVersion_;
+    object->NoteBranchChange();
     destroyQueue_.emplace_back(object);
 }
 
@@ -285,13 +284,12 @@ void World::DestroyComponentNow(Component& component, std::vector<Component*>& g
     Deactivate(component);
     if (component.awoken_) RunHook(component, &Component::OnDestroy);
     component.destroyed_ = true;
-    ++liveVersion_;
+    component.owner_->NoteBranchChange();
     gone.push_back(&component);
 }
 
 void World::DestroyBranch(GameObject& object, std::vector<Component*>& gone) {
     object.pendingDestroy_ = true;
-    ++liveVersion_;
     for (size_t i = 0; i < object.components_.size(); ++i) DestroyComponentNow(*object.components_[i], gone);
     for (size_t i = 0; i < object.transform_.children_.size(); ++i) {
         DestroyBranch(object.transform_.children_[i]->gameObject(), gone);
@@ -312,7 +310,10 @@ void World::ProcessDestroys() {
             auto batch = std::move(destroyQueue_);
             destroyQueue_.clear();
             for (auto& ref : batch) {
-                if (ref) DestroyBranch(*ref, gone);
+                if (ref) {
+                    ref->NoteBranchChange();
+                    DestroyBranch(*ref, gone);
+                }
                 objects.push_back(std::move(ref));
             }
         }
@@ -337,7 +338,9 @@ void World::ProcessDestroys() {
             owner.ForgetLookups();
         }
         for (auto& ref : objects) {
-            if (ref) ref->transform().DetachFromParent();
+            if (!ref) continue;
+            ref->NoteBranchChange();
+            ref->transform().DetachFromParent();
         }
         for (auto& object : objects_) {
             if (object->pendingDestroy_) object->ReleaseAll();

@@ -93,11 +93,8 @@ public:
     }
     // Counts changes to the shape of the scene: an object's parent, a component added or
     // destroyed. Caches of who-is-whose (a rect's parent rect, its canvas) hold while it stands.
+    // Each root's GameObject::branchVersion counts these and who takes part, for its tree alone.
     uint64_t hierarchyVersion() const { return hierarchyVersion_; }
-    // Counts changes to who takes part: an object turned on or off, a component enabled,
-    // disabled, woken or destroyed, an object queued for destroy, a sibling moved. With the
-    // hierarchy version it keeps caches of what is live and in what order (the UI's hit list).
-    uint64_t liveVersion() const { return liveVersion_; }
     size_t objectCount() const { return objects_.size(); }
 
     // Frame
@@ -176,7 +173,6 @@ private:
     bool updatablesToTrim_ = false;
     mutable ComponentIndexes indexes_;
     uint64_t hierarchyVersion_ = 0;
-    uint64_t liveVersion_ = 0;
     std::vector<Component*> startQueue_;
     std::vector<Component*> pendingAwake_;
     struct DelayedDestroy {
