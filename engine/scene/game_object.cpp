@@ -15,6 +15,11 @@ void GameObject::ReleaseAll() {
     ReleaseLiveness();
 }
 
+void GameObject::SetTag(std::string tag) {
+    tag_ = std::move(tag);
+    world_->tagged_.clear();
+}
+
 void GameObject::SetLayerRecursively(int layer) {
     layer_ = layer;
     for (Transform* child : transform_.children()) child->gameObject().SetLayerRecursively(layer);

@@ -48,6 +48,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     created.sceneHandle_ = scenes_->activeHandle();
     objects_.push_back(std::move(object));
     rootsChanged_ = true;
+    if (auto untagged = tagged_.find(GameObject::kUntagged); untagged != tagged_.end()) tagged_.erase(untagged);
     if (parent) created.transform().SetParent(parent, false);
     return created;
 }
@@ -91,8 +92,9 @@ void World::EndBuild() {
 }
 
 void World::Register(Component& component) {
-    components_.push_back(&component);
-    if (component.receivesFrameUpdates_) updatables_.push_back(&component);
+    component.number_ = ++componentsMade_;
+    components_.Add(&component, component.number_);
+    if (component.receivesFrameUpdates_) updatables_.Add(&component, component.number_);
     indexes_.Add(component);
     ++hierarchyVersion_;
     component.owner_->NoteBranchChange();
@@ -207,9 +209,17 @@ GameObject* World::Find(std::string_view path) const { return FindIn(path, false
 GameObject* World::FindIncludingInactive(std::string_view path) const { return FindIn(path, true); }
 
 std::vector<GameObject*> World::FindObjectsWithTag(std::string_view tag) const {
+    auto list = tagged_.find(tag);
+    if (list == tagged_.end()) {
+        std::vector<GameObject*> tagged;
+        for (const auto& object : objects_) {
+            if (object->tag_ == tag) tagged.push_back(object.get());
+        }
+        list = tagged_.emplace(std::string(tag), std::move(tagged)).first;
+    }
     std::vector<GameObject*> found;
-    for (const auto& object : objects_) {
-        if (!object->pendingDestroy_ && object->activeInHierarchy() && object->tag_ == tag) found.push_back(object.get());
+    for (GameObject* object : list->second) {
+        if (!object->pendingDestroy_ && object->activeInHierarchy()) found.push_back(object);
     }
     return found;
 }
@@ -250,7 +260,7 @@ void World::Update(double realSeconds) {
     tweens_->Advance();
     RunFrameHooks(&Component::LateUpdate, &Component::lacksLateUpdate_);
     if (updatablesToTrim_) {
-        std::erase_if(updatables_, [](const Component* c) { return !c || (c->lacksUpdate_ && c->lacksLateUpdate_); });
+        updatables_.RemoveIf([](const Component& c) { return c.lacksUpdate_ && c.lacksLateUpdate_; });
         updatablesToTrim_ = false;
     }
 }
@@ -288,11 +298,12 @@ void World::DestroyComponentNow(Component& component, std::vector<Component*>& g
     gone.push_back(&component);
 }
 
-void World::DestroyBranch(GameObject& object, std::vector<Component*>& gone) {
+void World::DestroyBranch(GameObject& object, std::vector<Component*>& gone, std::vector<GameObject*>& doomed) {
     object.pendingDestroy_ = true;
+    doomed.push_back(&object);
     for (size_t i = 0; i < object.components_.size(); ++i) DestroyComponentNow(*object.components_[i], gone);
     for (size_t i = 0; i < object.transform_.children_.size(); ++i) {
-        DestroyBranch(object.transform_.children_[i]->gameObject(), gone);
+        DestroyBranch(object.transform_.children_[i]->gameObject(), gone, doomed);
     }
 }
 
@@ -300,6 +311,7 @@ void World::ProcessDestroys() {
     // Hooks may destroy more; keep going until nothing is queued.
     for (int round = 0; round < 16 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++round) {
         std::vector<Component*> gone;
+        std::vector<GameObject*> doomed;
         auto components = std::move(componentDestroyQueue_);
         componentDestroyQueue_.clear();
         for (Component* component : components) DestroyComponentNow(*component, gone);
@@ -312,7 +324,7 @@ void World::ProcessDestroys() {
             for (auto& ref : batch) {
                 if (ref) {
                     ref->NoteBranchChange();
-                    DestroyBranch(*ref, gone);
+                    DestroyBranch(*ref, gone, doomed);
                 }
                 objects.push_back(std::move(ref));
             }
@@ -323,10 +335,9 @@ void World::ProcessDestroys() {
             std::replace(startQueue_.begin(), startQueue_.end(), component, static_cast<Component*>(nullptr));
         }
         std::erase(startQueue_, nullptr);
-        for (auto* list : {&components_, &updatables_}) {
-            for (Component*& slot : *list) {
-                if (slot && slot->destroyed_) slot = nullptr;
-            }
+        for (const Component* component : gone) {
+            components_.Remove(component->number_);
+            updatables_.Remove(component->number_);
         }
         indexes_.ForgetDestroyed();
         // Components destroyed on their own leave their object now.
@@ -342,22 +353,17 @@ void World::ProcessDestroys() {
             ref->NoteBranchChange();
             ref->transform().DetachFromParent();
         }
-        for (auto& object : objects_) {
-            if (object->pendingDestroy_) object->ReleaseAll();
+        for (GameObject* object : doomed) {
+            object->ReleaseAll();
+            if (object->tag_ != GameObject::kUntagged) tagged_.clear();
         }
-        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->pendingDestroy_; });
+        std::sort(doomed.begin(), doomed.end());
+        std::erase_if(objects_, [&doomed](const std::unique_ptr<GameObject>& o) {
+            return std::binary_search(doomed.begin(), doomed.end(), o.get());
+        });
         rootsChanged_ = true;
-        listsDirty_ = true;
         ++hierarchyVersion_;
     }
-    CompactLists();
-}
-
-void World::CompactLists() {
-    if (!listsDirty_) return;
-    std::erase(components_, nullptr);
-    std::erase(updatables_, nullptr);
-    listsDirty_ = false;
 }
 
 void World::ClearScene() {
