@@ -126,6 +126,7 @@ private:
     bool keptAcrossScenes_ = false;
     int sceneHandle_ = 0;
     uint64_t branchVersion_ = 0;
+    uint64_t number_ = 0;  // in the world's creation order
     std::vector<std::unique_ptr<Component>> components_;
     // Answers of GetComponent by the asked type's identity (a type seen under two identities
     // is only looked up twice).

@@ -46,7 +46,8 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& created = *object;
     created.sceneHandle_ = scenes_->activeHandle();
-    objects_.push_back(std::move(object));
+    created.number_ = ++made_;
+    objects_.Add(std::move(object), created.number_);
     rootsChanged_ = true;
     if (auto untagged = tagged_.find(GameObject::kUntagged); untagged != tagged_.end()) tagged_.erase(untagged);
     if (parent) created.transform().SetParent(parent, false);
@@ -92,7 +93,7 @@ void World::EndBuild() {
 }
 
 void World::Register(Component& component) {
-    component.number_ = ++componentsMade_;
+    component.number_ = ++made_;
     components_.Add(&component, component.number_);
     if (component.receivesFrameUpdates_) updatables_.Add(&component, component.number_);
     indexes_.Add(component);
@@ -189,15 +190,15 @@ GameObject* World::FindIn(std::string_view path, bool includeInactive) const {
     const size_t slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);
     const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    for (const auto& object : objects_) {
-        if (object->transform_.parent() || object->pendingDestroy_ || object->name_ != rootName) continue;
+    for (const auto& object : objects_.items()) {
+        if (!object || object->transform_.parent() || object->pendingDestroy_ || object->name_ != rootName) continue;
         GameObject* found = rest.empty() ? object.get() : object->Find(rest);
         if (found && (includeInactive || found->activeInHierarchy())) return found;
     }
     if (slash == std::string_view::npos) {
         // A bare name may also be any object in the scene, as scene trees are searched.
-        for (const auto& object : objects_) {
-            if (object->pendingDestroy_ || object->name_ != path) continue;
+        for (const auto& object : objects_.items()) {
+            if (!object || object->pendingDestroy_ || object->name_ != path) continue;
             if (includeInactive || object->activeInHierarchy()) return object.get();
         }
     }
@@ -212,8 +213,8 @@ std::vector<GameObject*> World::FindObjectsWithTag(std::string_view tag) const {
     auto list = tagged_.find(tag);
     if (list == tagged_.end()) {
         std::vector<GameObject*> tagged;
-        for (const auto& object : objects_) {
-            if (object->tag_ == tag) tagged.push_back(object.get());
+        for (const auto& object : objects_.items()) {
+            if (object && object->tag_ == tag) tagged.push_back(object.get());
         }
         list = tagged_.emplace(std::string(tag), std::move(tagged)).first;
     }
@@ -227,8 +228,8 @@ std::vector<GameObject*> World::FindObjectsWithTag(std::string_view tag) const {
 std::vector<GameObject*> World::RootObjects() const {
     if (rootsChanged_) {
         roots_.clear();
-        for (const auto& object : objects_) {
-            if (!object->transform_.parent()) roots_.push_back(object.get());
+        for (const auto& object : objects_.items()) {
+            if (object && !object->transform_.parent()) roots_.push_back(object.get());
         }
         rootsChanged_ = false;
     }
@@ -357,18 +358,20 @@ void World::ProcessDestroys() {
             object->ReleaseAll();
             if (object->tag_ != GameObject::kUntagged) tagged_.clear();
         }
-        std::sort(doomed.begin(), doomed.end());
-        std::erase_if(objects_, [&doomed](const std::unique_ptr<GameObject>& o) {
-            return std::binary_search(doomed.begin(), doomed.end(), o.get());
-        });
+        // Freed in creation order, as they stand in the list.
+        std::vector<uint64_t> numbers;
+        for (const GameObject* object : doomed) numbers.push_back(object->number_);
+        std::sort(numbers.begin(), numbers.end());
+        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+        for (const uint64_t number : numbers) objects_.Remove(number);
         rootsChanged_ = true;
         ++hierarchyVersion_;
     }
 }
 
 void World::ClearScene() {
-    for (const auto& object : objects_) {
-        if (!object->transform_.parent() && !object->keptAcrossScenes_) Destroy(object.get());
+    for (const auto& object : objects_.items()) {
+        if (object && !object->transform_.parent() && !object->keptAcrossScenes_) Destroy(object.get());
     }
     ProcessDestroys();
 }

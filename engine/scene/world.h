@@ -97,7 +97,7 @@ public:
     // destroyed. Caches of who-is-whose (a rect's parent rect, its canvas) hold while it stands.
     // Each root's GameObject::branchVersion counts these and who takes part, for its tree alone.
     uint64_t hierarchyVersion() const { return hierarchyVersion_; }
-    size_t objectCount() const { return objects_.size(); }
+    size_t objectCount() const { return objects_.count(); }
 
     // Frame
     void Update(double realSeconds);
@@ -164,13 +164,13 @@ private:
     std::shared_ptr<const TextGeometrySource> textGeometry_;
     std::shared_ptr<VideoPlayback> videoPlayback_;
 
-    std::vector<std::unique_ptr<GameObject>> objects_;
+    CreationList<std::unique_ptr<GameObject>> objects_;
     mutable std::vector<GameObject*> roots_;
     mutable bool rootsChanged_ = true;
-    CreationList<Component> components_;  // the destroyed leave in the destroy pass
+    CreationList<Component*> components_;  // the destroyed leave in the destroy pass
     // Those with frame hooks, likewise. A component whose hooks both turned out empty leaves it.
-    CreationList<Component> updatables_;
-    uint64_t componentsMade_ = 0;
+    CreationList<Component*> updatables_;
+    uint64_t made_ = 0;  // numbers objects and components in creation order
     bool updatablesToTrim_ = false;
     mutable ComponentIndexes indexes_;
     uint64_t hierarchyVersion_ = 0;

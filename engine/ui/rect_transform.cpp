@@ -60,7 +60,10 @@ const RectTransform::Links& RectTransform::Linked() const {
     links_.ownCanvas = gameObject().GetComponent<Canvas>();
     const Transform* parent = transform().parent();
     links_.parentRect = !links_.ownCanvas && parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
-    links_.canvas = gameObject().GetComponentInParent<Canvas>();
+    // The parent rect's canvas is the one above it: each rect of a tree looks up one level.
+    links_.canvas = links_.ownCanvas ? links_.ownCanvas
+                    : links_.parentRect ? links_.parentRect->Linked().canvas
+                                        : gameObject().GetComponentInParent<Canvas>();
     return links_;
 }
 
