@@ -17,7 +17,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    ++world().liveVersion_;
+    owner_->NoteBranchChange();
     if (destroyed_ || !awoken_ || !owner_->activeInHierarchy()) return;
     if (enabled) {
         world().Activate(*this);

@@ -1,6 +1,8 @@
 #pragma once
 // Base of all behaviour attached to scene objects. The world calls the hooks; the order
 // in which it calls them is stated in world.h.
+#include <cstdint>
+
 #include "engine/core/object.h"
 #include "engine/routine/routine.h"
 
@@ -53,6 +55,7 @@ private:
     friend class GameObject;
 
     GameObject* owner_ = nullptr;
+    uint64_t number_ = 0;  // in the world's creation order
     bool enabled_ = true;
     bool awoken_ = false;
     bool pendingAwake_ = false;   // created inside a build scope, awakes when the scope ends

@@ -15,6 +15,11 @@ void GameObject::ReleaseAll() {
     ReleaseLiveness();
 }
 
+void GameObject::SetTag(std::string tag) {
+    tag_ = std::move(tag);
+    world_->tagged_.clear();
+}
+
 void GameObject::SetLayerRecursively(int layer) {
     layer_ = layer;
     for (Transform* child : transform_.children()) child->gameObject().SetLayerRecursively(layer);
@@ -34,18 +39,29 @@ void GameObject::SetActive(bool active) {
     RefreshActiveInHierarchy();
 }
 
+void GameObject::NoteBranchChange() {
+    Transform* root = &transform_;
+    while (root->parent()) root = root->parent();
+    ++root->gameObject().branchVersion_;
+}
+
+// The tree the object leaves changes too.
+void GameObject::OnParentLeaving() { NoteBranchChange(); }
+
 void GameObject::OnParentChanged(bool wasRoot) {
     if (wasRoot || !transform_.parent()) world_->rootsChanged_ = true;
     ++world_->hierarchyVersion_;
+    NoteBranchChange();
     RefreshActiveInHierarchy();
 }
 
-void GameObject::OnSiblingMoved() { ++world_->liveVersion_; }
+void GameObject::OnSiblingMoved() { NoteBranchChange(); }
 
 void GameObject::RefreshActiveInHierarchy() {
     const Transform* parent = transform_.parent();
     const bool now = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
     if (now == activeInHierarchy_) return;
+    NoteBranchChange();
     if (now) {
         world_->OnActivated(*this);
     } else {

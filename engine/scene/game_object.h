@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: name, tag, layer, active flag, a transform and its components.
 // Objects are created and owned by a World; hold them across frames as Ref<GameObject>.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,8 +27,10 @@ public:
 
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
+    // The tag of every new object.
+    static constexpr std::string_view kUntagged = "Untagged";
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string tag);
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
@@ -39,6 +42,11 @@ public:
     void SetActive(bool active);
     // True once Destroy was asked for, until the object is gone at the end of the frame.
     bool isPendingDestroy() const { return pendingDestroy_; }
+    // On a root: counts changes to the shape and the taking part of the tree it holds (what
+    // the world's hierarchy version counts, and who is active, enabled, awake or destroyed,
+    // and sibling order), so a cache of one tree (the UI's hit list of a canvas) outlives
+    // the changes elsewhere.
+    uint64_t branchVersion() const { return branchVersion_; }
 
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
@@ -95,9 +103,13 @@ public:
 private:
     friend class World;
     friend class Transform;
+    friend class Component;
     void Attach(std::unique_ptr<Component> component);
+    void OnParentLeaving();
     void OnParentChanged(bool wasRoot);
     void OnSiblingMoved();
+    // Counts a change in this object's tree on its root.
+    void NoteBranchChange();
     void RefreshActiveInHierarchy();
     void ReleaseAll();
     // After a component came or left.
@@ -106,13 +118,15 @@ private:
     World* world_;
     Transform transform_;
     std::string name_;
-    std::string tag_ = "Untagged";
+    std::string tag_{kUntagged};
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool pendingDestroy_ = false;
     bool keptAcrossScenes_ = false;
     int sceneHandle_ = 0;
+    uint64_t branchVersion_ = 0;
+    uint64_t number_ = 0;  // in the world's creation order
     std::vector<std::unique_ptr<Component>> components_;
     // Answers of GetComponent by the asked type's identity (a type seen under two identities
     // is only looked up twice).

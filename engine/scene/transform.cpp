@@ -91,6 +91,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const quat worldRotation = rotation();
     const vec3 worldScale = lossyScale();
     const bool wasRoot = parent_ == nullptr;
+    owner_->OnParentLeaving();
     DetachFromParent();
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);

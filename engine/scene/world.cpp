@@ -46,8 +46,10 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& created = *object;
     created.sceneHandle_ = scenes_->activeHandle();
-    objects_.push_back(std::move(object));
+    created.number_ = ++made_;
+    objects_.Add(std::move(object), created.number_);
     rootsChanged_ = true;
+    if (auto untagged = tagged_.find(GameObject::kUntagged); untagged != tagged_.end()) tagged_.erase(untagged);
     if (parent) created.transform().SetParent(parent, false);
     return created;
 }
@@ -91,10 +93,12 @@ void World::EndBuild() {
 }
 
 void World::Register(Component& component) {
-    components_.push_back(&component);
-    if (component.receivesFrameUpdates_) updatables_.push_back(&component);
+    component.number_ = ++made_;
+    components_.Add(&component, component.number_);
+    if (component.receivesFrameUpdates_) updatables_.Add(&component, component.number_);
     indexes_.Add(component);
     ++hierarchyVersion_;
+    component.owner_->NoteBranchChange();
     if (buildDepth_ > 0) {
         component.pendingAwake_ = true;
         pendingAwake_.push_back(&component);
@@ -117,7 +121,7 @@ void World::Activate(Component& component) {
     if (component.pendingAwake_ || component.destroyed_) return;
     if (!component.awoken_) {
         component.awoken_ = true;
-        ++liveVersion_;
+        component.owner_->NoteBranchChange();
         RunHook(component, &Component::Awake);
     }
     if (component.destroyed_ || !component.enabled_ || component.enableCalled_) return;
@@ -138,7 +142,6 @@ void World::Deactivate(Component& component) {
 
 void World::OnActivated(GameObject& object) {
     object.activeInHierarchy_ = true;
-    ++liveVersion_;
     for (size_t i = 0; i < object.components_.size(); ++i) Activate(*object.components_[i]);
     for (size_t i = 0; i < object.transform_.children_.size(); ++i) {
         GameObject& child = object.transform_.children_[i]->gameObject();
@@ -148,7 +151,6 @@ void World::OnActivated(GameObject& object) {
 
 void World::OnDeactivated(GameObject& object, std::vector<Component*>& stopped) {
     object.activeInHierarchy_ = false;
-    ++liveVersion_;
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component& component = *object.components_[i];
         Deactivate(component);
@@ -169,7 +171,7 @@ void World::Destroy(GameObject* object, double delaySeconds) {
         return;
     }
     object->pendingDestroy_ = true;
-    ++liveVersion_;
+    object->NoteBranchChange();
     destroyQueue_.emplace_back(object);
 }
 
@@ -188,15 +190,15 @@ GameObject* World::FindIn(std::string_view path, bool includeInactive) const {
     const size_t slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);
     const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    for (const auto& object : objects_) {
-        if (object->transform_.parent() || object->pendingDestroy_ || object->name_ != rootName) continue;
+    for (const auto& object : objects_.items()) {
+        if (!object || object->transform_.parent() || object->pendingDestroy_ || object->name_ != rootName) continue;
         GameObject* found = rest.empty() ? object.get() : object->Find(rest);
         if (found && (includeInactive || found->activeInHierarchy())) return found;
     }
     if (slash == std::string_view::npos) {
         // A bare name may also be any object in the scene, as scene trees are searched.
-        for (const auto& object : objects_) {
-            if (object->pendingDestroy_ || object->name_ != path) continue;
+        for (const auto& object : objects_.items()) {
+            if (!object || object->pendingDestroy_ || object->name_ != path) continue;
             if (includeInactive || object->activeInHierarchy()) return object.get();
         }
     }
@@ -208,9 +210,17 @@ GameObject* World::Find(std::string_view path) const { return FindIn(path, false
 GameObject* World::FindIncludingInactive(std::string_view path) const { return FindIn(path, true); }
 
 std::vector<GameObject*> World::FindObjectsWithTag(std::string_view tag) const {
+    auto list = tagged_.find(tag);
+    if (list == tagged_.end()) {
+        std::vector<GameObject*> tagged;
+        for (const auto& object : objects_.items()) {
+            if (object && object->tag_ == tag) tagged.push_back(object.get());
+        }
+        list = tagged_.emplace(std::string(tag), std::move(tagged)).first;
+    }
     std::vector<GameObject*> found;
-    for (const auto& object : objects_) {
-        if (!object->pendingDestroy_ && object->activeInHierarchy() && object->tag_ == tag) found.push_back(object.get());
+    for (GameObject* object : list->second) {
+        if (!object->pendingDestroy_ && object->activeInHierarchy()) found.push_back(object);
     }
     return found;
 }
@@ -218,8 +228,8 @@ std::vector<GameObject*> World::FindObjectsWithTag(std::string_view tag) const {
 std::vector<GameObject*> World::RootObjects() const {
     if (rootsChanged_) {
         roots_.clear();
-        for (const auto& object : objects_) {
-            if (!object->transform_.parent()) roots_.push_back(object.get());
+        for (const auto& object : objects_.items()) {
+            if (object && !object->transform_.parent()) roots_.push_back(object.get());
         }
         rootsChanged_ = false;
     }
@@ -251,7 +261,7 @@ void World::Update(double realSeconds) {
     tweens_->Advance();
     RunFrameHooks(&Component::LateUpdate, &Component::lacksLateUpdate_);
     if (updatablesToTrim_) {
-        std::erase_if(updatables_, [](const Component* c) { return !c || (c->lacksUpdate_ && c->lacksLateUpdate_); });
+        updatables_.RemoveIf([](const Component& c) { return c.lacksUpdate_ && c.lacksLateUpdate_; });
         updatablesToTrim_ = false;
     }
 }
@@ -285,16 +295,16 @@ void World::DestroyComponentNow(Component& component, std::vector<Component*>& g
     Deactivate(component);
     if (component.awoken_) RunHook(component, &Component::OnDestroy);
     component.destroyed_ = true;
-    ++liveVersion_;
+    component.owner_->NoteBranchChange();
     gone.push_back(&component);
 }
 
-void World::DestroyBranch(GameObject& object, std::vector<Component*>& gone) {
+void World::DestroyBranch(GameObject& object, std::vector<Component*>& gone, std::vector<GameObject*>& doomed) {
     object.pendingDestroy_ = true;
-    ++liveVersion_;
+    doomed.push_back(&object);
     for (size_t i = 0; i < object.components_.size(); ++i) DestroyComponentNow(*object.components_[i], gone);
     for (size_t i = 0; i < object.transform_.children_.size(); ++i) {
-        DestroyBranch(object.transform_.children_[i]->gameObject(), gone);
+        DestroyBranch(object.transform_.children_[i]->gameObject(), gone, doomed);
     }
 }
 
@@ -302,6 +312,7 @@ void World::ProcessDestroys() {
     // Hooks may destroy more; keep going until nothing is queued.
     for (int round = 0; round < 16 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++round) {
         std::vector<Component*> gone;
+        std::vector<GameObject*> doomed;
         auto components = std::move(componentDestroyQueue_);
         componentDestroyQueue_.clear();
         for (Component* component : components) DestroyComponentNow(*component, gone);
@@ -312,7 +323,10 @@ void World::ProcessDestroys() {
             auto batch = std::move(destroyQueue_);
             destroyQueue_.clear();
             for (auto& ref : batch) {
-                if (ref) DestroyBranch(*ref, gone);
+                if (ref) {
+                    ref->NoteBranchChange();
+                    DestroyBranch(*ref, gone, doomed);
+                }
                 objects.push_back(std::move(ref));
             }
         }
@@ -322,10 +336,9 @@ void World::ProcessDestroys() {
             std::replace(startQueue_.begin(), startQueue_.end(), component, static_cast<Component*>(nullptr));
         }
         std::erase(startQueue_, nullptr);
-        for (auto* list : {&components_, &updatables_}) {
-            for (Component*& slot : *list) {
-                if (slot && slot->destroyed_) slot = nullptr;
-            }
+        for (const Component* component : gone) {
+            components_.Remove(component->number_);
+            updatables_.Remove(component->number_);
         }
         indexes_.ForgetDestroyed();
         // Components destroyed on their own leave their object now.
@@ -337,29 +350,28 @@ void World::ProcessDestroys() {
             owner.ForgetLookups();
         }
         for (auto& ref : objects) {
-            if (ref) ref->transform().DetachFromParent();
+            if (!ref) continue;
+            ref->NoteBranchChange();
+            ref->transform().DetachFromParent();
         }
-        for (auto& object : objects_) {
-            if (object->pendingDestroy_) object->ReleaseAll();
+        for (GameObject* object : doomed) {
+            object->ReleaseAll();
+            if (object->tag_ != GameObject::kUntagged) tagged_.clear();
         }
-        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->pendingDestroy_; });
+        // Freed in creation order, as they stand in the list.
+        std::vector<uint64_t> numbers;
+        for (const GameObject* object : doomed) numbers.push_back(object->number_);
+        std::sort(numbers.begin(), numbers.end());
+        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+        for (const uint64_t number : numbers) objects_.Remove(number);
         rootsChanged_ = true;
-        listsDirty_ = true;
         ++hierarchyVersion_;
     }
-    CompactLists();
-}
-
-void World::CompactLists() {
-    if (!listsDirty_) return;
-    std::erase(components_, nullptr);
-    std::erase(updatables_, nullptr);
-    listsDirty_ = false;
 }
 
 void World::ClearScene() {
-    for (const auto& object : objects_) {
-        if (!object->transform_.parent() && !object->keptAcrossScenes_) Destroy(object.get());
+    for (const auto& object : objects_.items()) {
+        if (object && !object->transform_.parent() && !object->keptAcrossScenes_) Destroy(object.get());
     }
     ProcessDestroys();
 }

@@ -29,6 +29,7 @@
 //  * Pause, resume and quit go to every active, enabled component in creation order.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_index.h"
+#include "engine/scene/creation_list.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/screen.h"
@@ -89,16 +91,13 @@ public:
     // Every live component of type T (active or not), in creation order; see component_index.h.
     template <typename T>
     std::span<const Indexed<T>> ComponentsOfType() const {
-        return indexes_.Of<T>(components_);
+        return indexes_.Of<T>(components_.items());
     }
     // Counts changes to the shape of the scene: an object's parent, a component added or
     // destroyed. Caches of who-is-whose (a rect's parent rect, its canvas) hold while it stands.
+    // Each root's GameObject::branchVersion counts these and who takes part, for its tree alone.
     uint64_t hierarchyVersion() const { return hierarchyVersion_; }
-    // Counts changes to who takes part: an object turned on or off, a component enabled,
-    // disabled, woken or destroyed, an object queued for destroy, a sibling moved. With the
-    // hierarchy version it keeps caches of what is live and in what order (the UI's hit list).
-    uint64_t liveVersion() const { return liveVersion_; }
-    size_t objectCount() const { return objects_.size(); }
+    size_t objectCount() const { return objects_.count(); }
 
     // Frame
     void Update(double realSeconds);
@@ -147,9 +146,8 @@ private:
     void StartPass();
     void RunHook(Component& component, void (Component::*hook)());
     void ProcessDestroys();
-    void DestroyBranch(GameObject& object, std::vector<Component*>& gone);
+    void DestroyBranch(GameObject& object, std::vector<Component*>& gone, std::vector<GameObject*>& doomed);
     void DestroyComponentNow(Component& component, std::vector<Component*>& gone);
-    void CompactLists();
     void RunFrameHooks(void (Component::*hook)(), bool Component::*lacks);
     // Destroys every root object that is not kept; used when a scene replaces another.
     void ClearScene();
@@ -166,17 +164,19 @@ private:
     std::shared_ptr<const TextGeometrySource> textGeometry_;
     std::shared_ptr<VideoPlayback> videoPlayback_;
 
-    std::vector<std::unique_ptr<GameObject>> objects_;
+    CreationList<std::unique_ptr<GameObject>> objects_;
     mutable std::vector<GameObject*> roots_;
     mutable bool rootsChanged_ = true;
-    std::vector<Component*> components_;  // creation order; null once destroyed
-    // Those with frame hooks, in creation order; null once destroyed. A component whose
-    // hooks both turned out empty leaves it.
-    std::vector<Component*> updatables_;
+    CreationList<Component*> components_;  // the destroyed leave in the destroy pass
+    // Those with frame hooks, likewise. A component whose hooks both turned out empty leaves it.
+    CreationList<Component*> updatables_;
+    uint64_t made_ = 0;  // numbers objects and components in creation order
     bool updatablesToTrim_ = false;
     mutable ComponentIndexes indexes_;
     uint64_t hierarchyVersion_ = 0;
-    uint64_t liveVersion_ = 0;
+    // FindObjectsWithTag's objects by tag (active or not), in creation order. New objects are
+    // untagged, so the lists hold until an object is tagged or a tagged one goes.
+    mutable std::map<std::string, std::vector<GameObject*>, std::less<>> tagged_;
     std::vector<Component*> startQueue_;
     std::vector<Component*> pendingAwake_;
     struct DelayedDestroy {
@@ -187,7 +187,6 @@ private:
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     int buildDepth_ = 0;
-    bool listsDirty_ = false;
     bool quitRequested_ = false;
 };
 

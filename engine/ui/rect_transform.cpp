@@ -60,7 +60,10 @@ const RectTransform::Links& RectTransform::Linked() const {
     links_.ownCanvas = gameObject().GetComponent<Canvas>();
     const Transform* parent = transform().parent();
     links_.parentRect = !links_.ownCanvas && parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
-    links_.canvas = gameObject().GetComponentInParent<Canvas>();
+    // The parent rect's canvas is the one above it: each rect of a tree looks up one level.
+    links_.canvas = links_.ownCanvas ? links_.ownCanvas
+                    : links_.parentRect ? links_.parentRect->Linked().canvas
+                                        : gameObject().GetComponentInParent<Canvas>();
     return links_;
 }
 
@@ -71,16 +74,26 @@ UiRect RectTransform::LocalRect() const {
     return rect;
 }
 
-void RectTransform::Layout(UiRect& rect, Mapping& toCanvas) const {
+void RectTransform::Layout(UiRect& rect, Mapping& toCanvas, uint64_t pass) const {
+    if (pass != 0 && laid_.pass == pass) {
+        rect = laid_.rect;
+        toCanvas = laid_.toCanvas;
+        return;
+    }
     const Links& links = Linked();
     if (const Canvas* canvas = links.ownCanvas) {
         rect = {vec2(0.0f), canvas->size()};
         toCanvas = {};
-        return;
+    } else {
+        LayoutInParent(links, rect, toCanvas, pass);
     }
+    if (pass != 0) laid_ = {pass, rect, toCanvas};
+}
+
+void RectTransform::LayoutInParent(const Links& links, UiRect& rect, Mapping& toCanvas, uint64_t pass) const {
     UiRect parentRect{vec2(0.0f), Canvas::kReference};
     Mapping parentMap;
-    if (const RectTransform* parent = links.parentRect) parent->Layout(parentRect, parentMap);
+    if (const RectTransform* parent = links.parentRect) parent->Layout(parentRect, parentMap, pass);
     const vec2 anchorLow = parentRect.min + parentRect.size() * anchorMin;
     const vec2 anchorHigh = parentRect.min + parentRect.size() * anchorMax;
     const vec2 size = (anchorHigh - anchorLow) + sizeDelta;
@@ -95,10 +108,12 @@ void RectTransform::Layout(UiRect& rect, Mapping& toCanvas) const {
     toCanvas.offset = parentMap.Apply(pivotPoint) - toCanvas.Apply(pivotPoint);
 }
 
-TurnedRect RectTransform::CanvasFrame() const {
+TurnedRect RectTransform::CanvasFrame() const { return CanvasFrame(0); }
+
+TurnedRect RectTransform::CanvasFrame(uint64_t pass) const {
     UiRect rect;
     Mapping toCanvas;
-    Layout(rect, toCanvas);
+    Layout(rect, toCanvas, pass);
     // A negative scale mirrors the size; the rect stays the right way up.
     const vec2 half = glm::abs(rect.size() * toCanvas.scale) * 0.5f;
     const vec2 centre = toCanvas.Apply(rect.center());
@@ -110,8 +125,12 @@ float RectTransform::CanvasScale() const {
     return canvas ? canvas->scaleFactor() : 1.0f;
 }
 
-TurnedRect RectTransform::ScreenFrame() const {
-    const TurnedRect frame = CanvasFrame();
+TurnedRect RectTransform::ScreenFrame() const { return ScreenFrame(0); }
+
+bool RectTransform::ScreenContains(vec2 point, uint64_t pass) const { return ScreenFrame(pass).Contains(point); }
+
+TurnedRect RectTransform::ScreenFrame(uint64_t pass) const {
+    const TurnedRect frame = CanvasFrame(pass);
     const Canvas* canvas = Linked().canvas;
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
     const vec2 offset = canvas ? canvas->screenOffset() : vec2(0.0f);

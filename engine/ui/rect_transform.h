@@ -71,6 +71,9 @@ public:
     UiRect ScreenRect() const { return ScreenFrame().Bounds(); }
     // Whether a screen point lies on the element's turned quad (what touches hit).
     bool ScreenContains(vec2 point) const { return ScreenFrame().Contains(point); }
+    // The same for many rects read while nothing changes (one hit test): the rects laid out
+    // under one nonzero `pass` are laid out once in it, shared by their children.
+    bool ScreenContains(vec2 point, uint64_t pass) const;
     // Scale from canvas units to screen pixels of the canvas this element is on.
     float CanvasScale() const;
 
@@ -90,12 +93,22 @@ private:
         const RectTransform* parentRect = nullptr;
         const Canvas* canvas = nullptr;  // the nearest canvas at or above this element
     };
-    void Layout(UiRect& rect, Mapping& toCanvas) const;
+    void Layout(UiRect& rect, Mapping& toCanvas, uint64_t pass = 0) const;
+    void LayoutInParent(const Links& links, UiRect& rect, Mapping& toCanvas, uint64_t pass) const;
+    TurnedRect CanvasFrame(uint64_t pass) const;
+    TurnedRect ScreenFrame(uint64_t pass) const;
     // The transform's own turn about z, in degrees.
     float OwnDegrees() const;
     const Links& Linked() const;
 
     mutable Links links_;
+    // The last pass's layout.
+    struct Laid {
+        uint64_t pass = 0;
+        UiRect rect;
+        Mapping toCanvas;
+    };
+    mutable Laid laid_;
 };
 
 }  // namespace engine

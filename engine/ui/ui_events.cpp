@@ -43,20 +43,26 @@ void Collect(GameObject& object, const GraphicsByObject& graphics, std::vector<G
 
 }  // namespace
 
+UiEvents::CanvasMark UiEvents::MarkOf(const Canvas& canvas) {
+    const GameObject& object = canvas.gameObject();
+    const bool root = !object.transform().parent();
+    return {&canvas, root ? &object : nullptr, root ? object.branchVersion() : 0, canvas.sortingOrder};
+}
+
 bool UiEvents::Stale(const HitCache& cache) const {
-    if (cache.hierarchyVersion != world_.hierarchyVersion() || cache.liveVersion != world_.liveVersion()) return true;
-    return std::any_of(cache.canvasOrders.begin(), cache.canvasOrders.end(),
-                       [](const auto& entry) { return entry.first->sortingOrder != entry.second; });
+    if (!cache.built) return true;
+    const auto canvases = world_.ComponentsOfType<Canvas>();
+    if (canvases.size() != cache.canvases.size()) return true;
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        if (!(MarkOf(*canvases[i].typed) == cache.canvases[i])) return true;
+    }
+    return false;
 }
 
 void UiEvents::Rebuild(HitCache& cache) const {
     std::vector<Canvas*> canvases;
-    cache.canvasOrders.clear();
     for (GameObject* root : world_.RootObjects()) {
-        if (auto* canvas = root->GetComponent<Canvas>(); canvas && canvas->isActiveAndEnabled()) {
-            canvases.push_back(canvas);
-            cache.canvasOrders.emplace_back(canvas, canvas->sortingOrder);
-        }
+        if (auto* canvas = root->GetComponent<Canvas>(); canvas && canvas->isActiveAndEnabled()) canvases.push_back(canvas);
     }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
@@ -69,8 +75,9 @@ void UiEvents::Rebuild(HitCache& cache) const {
     for (const auto& entry : world_.ComponentsOfType<RectMask2D>()) cache.maskObjects.push_back(&entry.component->gameObject());
     std::sort(cache.maskObjects.begin(), cache.maskObjects.end(), std::less<const GameObject*>());
     cache.masks.clear();
-    cache.hierarchyVersion = world_.hierarchyVersion();
-    cache.liveVersion = world_.liveVersion();
+    cache.canvases.clear();
+    for (const auto& entry : world_.ComponentsOfType<Canvas>()) cache.canvases.push_back(MarkOf(*entry.typed));
+    cache.built = true;
 }
 
 const UiEvents::HitCache& UiEvents::Cache() const {
@@ -95,7 +102,9 @@ const std::vector<Graphic*>& UiEvents::GraphicsInDrawOrder() const { return Cach
 
 Graphic* UiEvents::HitTest(vec2 screenPoint) const {
     Cache();
-    const auto inside = [screenPoint](const RectTransform* rect) { return rect->ScreenContains(screenPoint); };
+    // Nothing moves during a hit test: each rect is laid out once in it, for all its children.
+    const uint64_t pass = ++layoutPass_;
+    const auto inside = [screenPoint, pass](const RectTransform* rect) { return rect->ScreenContains(screenPoint, pass); };
     for (auto it = cache_.targets.rbegin(); it != cache_.targets.rend(); ++it) {
         if (!it->graphic->raycastTarget) continue;
         Resolve(cache_, *it);

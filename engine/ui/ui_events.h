@@ -54,9 +54,10 @@ private:
     void End(const Touch& touch, Press& press);
     void Wheel();
 
-    // The drawn graphics, kept while the world's hierarchy and live versions and the
-    // canvases' sorting orders stand, as a tap asks the same question several times a frame.
-    // What a hit test reads of a graphic's branch is found on its first visit; rects and
+    // The drawn graphics, kept while every canvas stands where it was (a root or not), with the
+    // same sorting order and no change in its root's tree (GameObject::branchVersion), as a tap
+    // asks the same question several times a frame and its 3D effects and sounds change other
+    // trees. What a hit test reads of a graphic's branch is found on its first visit; rects and
     // raycastTarget are read live.
     struct HitTarget {
         Graphic* graphic;
@@ -64,10 +65,17 @@ private:
         const RectTransform* rect = nullptr;  // the graphic's own, may be null
         size_t masksBegin = 0, masksEnd = 0;  // the rects of its masking parents, in HitCache::masks
     };
+    // What the list was built from, for each canvas of the world in the index's order.
+    struct CanvasMark {
+        const Canvas* canvas;
+        const GameObject* root;  // its object when that is a root, else null
+        uint64_t branchVersion;  // the root's, else 0
+        int sortingOrder;
+        bool operator==(const CanvasMark&) const = default;
+    };
     struct HitCache {
-        uint64_t hierarchyVersion = ~uint64_t{0};
-        uint64_t liveVersion = ~uint64_t{0};
-        std::vector<std::pair<const Canvas*, int>> canvasOrders;  // root order, order when built
+        bool built = false;
+        std::vector<CanvasMark> canvases;
         std::vector<Graphic*> graphics;
         std::vector<HitTarget> targets;
         std::vector<const GameObject*> maskObjects;  // sorted
@@ -75,11 +83,13 @@ private:
     };
     const HitCache& Cache() const;
     bool Stale(const HitCache& cache) const;
+    static CanvasMark MarkOf(const Canvas& canvas);
     void Rebuild(HitCache& cache) const;
     static void Resolve(HitCache& cache, HitTarget& target);
 
     World& world_;
     mutable HitCache cache_;
+    mutable uint64_t layoutPass_ = 0;  // numbers the hit tests, for RectTransform::ScreenContains
     std::map<int, Press> pressed_;
 };
 

@@ -44,6 +44,25 @@ TEST(ComponentIndexTest, FollowsComponentsThatComeAndGoInCreationOrder) {
     EXPECT_EQ(world.ComponentsOfType<Other>().size(), 1u);
 }
 
+// Each component type is sorted once per index: later ones of the same types still land in
+// every index they belong to, by any base.
+TEST(ComponentIndexTest, LaterComponentsOfKnownTypesLandInEveryIndexTheyBelongTo) {
+    World world;
+    EXPECT_TRUE(Ids(world).empty());
+    EXPECT_TRUE(world.ComponentsOfType<Other>().empty());
+    for (int i = 0; i < 3; ++i) {
+        GameObject& object = world.CreateObject("o");
+        object.AddComponent<Other>();
+        object.AddComponent<Named>(i);
+    }
+    EXPECT_EQ(Ids(world), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(world.ComponentsOfType<Other>().size(), 3u);
+    EXPECT_EQ(world.ComponentsOfType<Port>().size(), 3u);
+    world.CreateObject("p").AddComponent<Named>(3);
+    EXPECT_EQ(world.ComponentsOfType<Port>().size(), 4u);
+    EXPECT_EQ(world.ComponentsOfType<Other>().size(), 3u);
+}
+
 TEST(ComponentIndexTest, FindObjectOfTypeTakesTheFirstActiveEnabledOneByAnyBase) {
     World world;
     GameObject& off = world.CreateObject("off");

@@ -43,6 +43,8 @@ TEST_F(UiInputTest, HitTestFollowsEachChangeToWhatIsDrawnAtOnce) {
         {"front queued for destroy",
          [this](Scene& s) -> Graphic* { return world.Destroy(&s.front.gameObject()), &s.back; }},
         {"back moved last", [](Scene& s) -> Graphic* { return s.back.transform().SetAsLastSibling(), &s.back; }},
+        {"holder moved off the point",
+         [](Scene& s) -> Graphic* { return s.holder.GetComponent<RectTransform>()->anchoredPosition = {2000.0f, 0.0f}, nullptr; }},
         {"holder shrunk to a mask off the point",
          [](Scene& s) -> Graphic* {
              auto* rect = s.holder.GetComponent<RectTransform>();
@@ -60,6 +62,44 @@ TEST_F(UiInputTest, HitTestFollowsEachChangeToWhatIsDrawnAtOnce) {
              EXPECT_EQ(world.ui().HitTest(Screen({540, 960})), &cover);
              other.GetComponent<Canvas>()->sortingOrder = -1;
              return &s.front;
+         }},
+        // The list is kept across changes to trees without a canvas: these move graphics
+        // and canvases between the two kinds of tree.
+        {"front moved out to a 3D root",
+         [this](Scene& s) -> Graphic* {
+             // Big enough to cover the point wherever it is laid out.
+             s.front.gameObject().GetComponent<RectTransform>()->sizeDelta = vec2(4000.0f);
+             s.front.transform().SetParent(&world.CreateObject("Other").transform(), false);
+             return &s.back;
+         }},
+        {"an image moved in from a 3D root",
+         [this](Scene& s) -> Graphic* {
+             GameObject& other = world.CreateObject("Other");
+             Image& cover = MakeImage("Cover", {540, 960}, {100, 100}, &other.transform());
+             EXPECT_EQ(world.ui().HitTest(Screen({540, 960})), &s.front);
+             cover.transform().SetParent(&s.holder.transform(), false);
+             return &cover;
+         }},
+        {"a canvas over the fixture's put under a 3D object",
+         [this](Scene& s) -> Graphic* {
+             GameObject& other = world.CreateObject("Other");
+             other.AddComponent<RectTransform>();
+             other.AddComponent<Canvas>()->sortingOrder = 1;
+             Image& cover = MakeImage("Cover", {540, 960}, {800, 800}, &other.transform());
+             EXPECT_EQ(world.ui().HitTest(Screen({540, 960})), &cover);
+             GameObject& stage = world.CreateObject("Stage");
+             other.transform().SetParent(&stage.transform(), false);
+             world.Destroy(&stage);
+             return &s.front;
+         }},
+        {"a canvas added to a 3D root holding an image",
+         [this](Scene& s) -> Graphic* {
+             GameObject& other = world.CreateObject("Other");
+             other.AddComponent<RectTransform>();
+             Image& cover = MakeImage("Cover", {540, 960}, {800, 800}, &other.transform());
+             EXPECT_EQ(world.ui().HitTest(Screen({540, 960})), &s.front);
+             other.AddComponent<Canvas>()->sortingOrder = 1;
+             return &cover;
          }},
     };
     for (const Case& c : cases) {
