@@ -125,10 +125,14 @@ Button* UiEvents::ButtonOf(const Graphic* hit) {
 }
 
 bool UiEvents::IsPointerOverUI(int fingerId) const {
-    for (const Touch& touch : world_.input().touches()) {
-        if (touch.fingerId == fingerId) return IsPointerOverUI(touch.position);
-    }
-    return false;
+    const auto& touches = world_.input().touches();
+    const auto touch = std::find_if(touches.begin(), touches.end(), [fingerId](const Touch& t) { return t.fingerId == fingerId; });
+    if (touch == touches.end()) return false;
+    const uint64_t frame = world_.clock().frameCount();
+    const auto& answer = fingerAnswer_;
+    if (answer && answer->frame == frame && answer->fingerId == fingerId && answer->position == touch->position) return answer->over;
+    fingerAnswer_ = FingerAnswer{frame, fingerId, touch->position, IsPointerOverUI(touch->position)};
+    return fingerAnswer_->over;
 }
 
 DragHandler* AsDragHandler(Component* component) { return dynamic_cast<DragHandler*>(component); }
@@ -156,10 +160,14 @@ void UiEvents::Begin(const Touch& touch) {
     press.button = button;
     if (button) button->SetPressed(true);
     pressed_[touch.fingerId] = press;
+    // A pressed button shrinks, which may change what lies under the finger; else this is the
+    // frame's answer for the finger.
+    if (!button) fingerAnswer_ = FingerAnswer{world_.clock().frameCount(), touch.fingerId, touch.position, hit != nullptr};
 }
 
 void UiEvents::Move(const Touch& touch, Press& press) {
     if (!press.dragTarget) return;
+    fingerAnswer_.reset();  // a drag moves what it drags
     DragHandler* handler = AsDragHandler(press.dragTarget.get());
     if (!press.dragging) {
         if (glm::length(touch.position - press.start) < kDragThreshold) return;
@@ -175,6 +183,7 @@ void UiEvents::Move(const Touch& touch, Press& press) {
 }
 
 void UiEvents::End(const Touch& touch, Press& press) {
+    fingerAnswer_.reset();  // a drag ends, a button grows back, a click may open or close views
     if (press.dragging && press.dragTarget) {
         if (touch.phase == TouchPhase::Ended) Move(touch, press);
         AsDragHandler(press.dragTarget.get())->OnEndDrag(touch.position);

@@ -4,6 +4,7 @@
 // is over the UI. A wheel over any UI is taken from the 3D view's pinch.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -34,7 +35,10 @@ public:
     // Topmost graphic that takes touches at a screen point, or null.
     Graphic* HitTest(vec2 screenPoint) const;
     bool IsPointerOverUI(vec2 screenPoint) const { return HitTest(screenPoint) != nullptr; }
-    // Whether the finger is over the UI now (or, once lifted, was when it lifted).
+    // Whether the finger is over the UI now (or, once lifted, was when it lifted). Answered
+    // once a frame for a finger where it stands (on its first frame, by the hit its press
+    // found): the 3D view's touch components each ask it every frame, and they agree on the
+    // answer even if a script moves the UI between them.
     bool IsPointerOverUI(int fingerId) const;
     // Graphics in drawing order: canvases by sorting order, each tree depth first.
     const std::vector<Graphic*>& GraphicsInDrawOrder() const;
@@ -87,8 +91,16 @@ private:
     void Rebuild(HitCache& cache) const;
     static void Resolve(HitCache& cache, HitTarget& target);
 
+    struct FingerAnswer {
+        uint64_t frame = 0;
+        int fingerId = 0;
+        vec2 position{0.0f};
+        bool over = false;
+    };
+
     World& world_;
     mutable HitCache cache_;
+    mutable std::optional<FingerAnswer> fingerAnswer_;
     mutable uint64_t layoutPass_ = 0;  // numbers the hit tests, for RectTransform::ScreenContains
     std::map<int, Press> pressed_;
 };

@@ -125,6 +125,19 @@ TEST_F(UiInputTest, MaskClipsTouchesToItsRect) {
     EXPECT_EQ(world.ui().HitTest(Screen({900, 1300})), nullptr);
 }
 
+// The 3D view's touch components each ask whether a finger is over the UI: within a frame they
+// get one answer, and the next frame sees what changed under the finger.
+TEST_F(UiInputTest, AFingerIsOverTheUiOrNotForAWholeFrame) {
+    world.input().PressTouch(0, Screen({540, 960}));
+    Frame();
+    EXPECT_FALSE(world.ui().IsPointerOverUI(0));
+    MakeImage("Panel", {540, 960}, {400, 400});
+    EXPECT_FALSE(world.ui().IsPointerOverUI(0)) << "the frame's answer holds";
+    EXPECT_TRUE(world.ui().IsPointerOverUI(Screen({540, 960}))) << "a point's own test sees the panel at once";
+    Frame();
+    EXPECT_TRUE(world.ui().IsPointerOverUI(0));
+}
+
 TEST_F(UiInputTest, TapOnAButtonClicksItOnce) {
     int clicks = 0;
     Button& button = MakeButton("Play", {540, 300}, {400, 160}, clicks);
