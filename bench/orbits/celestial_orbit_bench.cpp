@@ -71,15 +71,21 @@ BENCHMARK(ThousandUpdateSimulations)->Arg(10)->Arg(40)->Arg(90)->Unit(benchmark:
 
 }  // namespace
 
+// The mean anomalies and eccentricities the floors below work on, the same for each.
+static std::vector<std::pair<double, double>> FloorOrbits() {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> anomaly(0.0, 6.28), eccentricity(0.0, 0.1);
+    std::vector<std::pair<double, double>> orbits(kOrbits);
+    for (auto& orbit : orbits) orbit = {anomaly(random), eccentricity(random)};
+    return orbits;
+}
+
 // A lower bound for the frame: only the calls every orbit must make at least once, the
 // solver's first sin and cos of M, the half-angle pair of the true anomaly, its atan2 and the
 // cosine and sine of the position, with no Newton steps, engine or event around them, and
 // the orbits left independent so the processor may overlap them.
 void ThousandOrbitsMathFloor(benchmark::State& state) {
-    std::mt19937 random(7);
-    std::uniform_real_distribution<double> anomaly(0.0, 6.28), eccentricity(0.0, 0.1);
-    std::vector<std::pair<double, double>> orbits(kOrbits);
-    for (auto& orbit : orbits) orbit = {anomaly(random), eccentricity(random)};
+    const auto orbits = FloorOrbits();
     for (auto _ : state) {
         double sum = 0.0;
         for (const auto& [m, e] : orbits) {
@@ -98,10 +104,7 @@ BENCHMARK(ThousandOrbitsMathFloor)->Unit(benchmark::kMicrosecond);
 // The floor of the frame as a followed orbit takes it: the one sincos each orbit still makes
 // (at its advanced guess), with no engine, placement or event around it.
 void ThousandOrbitsSincosFloor(benchmark::State& state) {
-    std::mt19937 random(7);
-    std::uniform_real_distribution<double> anomaly(0.0, 6.28), eccentricity(0.0, 0.1);
-    std::vector<std::pair<double, double>> orbits(kOrbits);
-    for (auto& orbit : orbits) orbit = {anomaly(random), eccentricity(random)};
+    const auto orbits = FloorOrbits();
     for (auto _ : state) {
         double sum = 0.0;
         for (const auto& [m, e] : orbits) sum += std::sin(m) * e + std::cos(m);

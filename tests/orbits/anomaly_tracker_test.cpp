@@ -9,19 +9,14 @@
 
 #include "orbits/kepler.h"
 #include "orbits/kepler_error.h"
+#include "tests/orbits/shipped_solver_test.h"
 
 namespace CelestialMechanics {
 namespace {
 
 constexpr double kTau = 2.0 * std::numbers::pi;
 
-class AnomalyTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        Kepler::maxIterations = 200;
-        Kepler::tolerance = 0.0001;
-    }
-};
+using AnomalyTest = ShippedSolverTest;
 
 // The place made from the anomaly's own terms is the place the separate steps give.
 struct PlaceCase {

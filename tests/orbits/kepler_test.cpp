@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "orbits/kepler_error.h"
+#include "tests/orbits/shipped_solver_test.h"
 
 namespace CelestialMechanics {
 namespace {
@@ -17,14 +18,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kTau = 2.0 * std::numbers::pi;
 
-// Every test gets the solver settings the game ships with, whatever a test changed.
-class KeplerTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        Kepler::maxIterations = 200;
-        Kepler::tolerance = 0.0001;
-    }
-};
+using KeplerTest = ShippedSolverTest;
 
 struct WrapCase {
     double angle, lower, upper, expected;

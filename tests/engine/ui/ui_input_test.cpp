@@ -36,6 +36,15 @@ TEST_F(UiInputTest, HitTestFollowsEachChangeToWhatIsDrawnAtOnce) {
         // Makes the change and returns what the point hits after it.
         std::function<Graphic*(Scene&)> apply;
     };
+    // A canvas of its own sorted over the fixture's, its cover hit at the point tested.
+    const auto CoverCanvas = [this]() -> GameObject& {
+        GameObject& other = world.CreateObject("Other");
+        other.AddComponent<RectTransform>();
+        other.AddComponent<Canvas>()->sortingOrder = 1;
+        Image& cover = MakeImage("Cover", {540, 960}, {800, 800}, &other.transform());
+        EXPECT_EQ(world.ui().HitTest(Screen({540, 960})), &cover);
+        return other;
+    };
     const Case cases[] = {
         {"front turned off", [](Scene& s) -> Graphic* { return s.front.gameObject().SetActive(false), &s.back; }},
         {"holder turned off", [](Scene& s) -> Graphic* { return s.holder.SetActive(false), nullptr; }},
@@ -54,12 +63,8 @@ TEST_F(UiInputTest, HitTestFollowsEachChangeToWhatIsDrawnAtOnce) {
              return nullptr;
          }},
         {"a canvas over the fixture's sorted under it",
-         [this](Scene& s) -> Graphic* {
-             GameObject& other = world.CreateObject("Other");
-             other.AddComponent<RectTransform>();
-             other.AddComponent<Canvas>()->sortingOrder = 1;
-             Image& cover = MakeImage("Cover", {540, 960}, {800, 800}, &other.transform());
-             EXPECT_EQ(world.ui().HitTest(Screen({540, 960})), &cover);
+         [&](Scene& s) -> Graphic* {
+             GameObject& other = CoverCanvas();
              other.GetComponent<Canvas>()->sortingOrder = -1;
              return &s.front;
          }},
@@ -81,12 +86,8 @@ TEST_F(UiInputTest, HitTestFollowsEachChangeToWhatIsDrawnAtOnce) {
              return &cover;
          }},
         {"a canvas over the fixture's put under a 3D object",
-         [this](Scene& s) -> Graphic* {
-             GameObject& other = world.CreateObject("Other");
-             other.AddComponent<RectTransform>();
-             other.AddComponent<Canvas>()->sortingOrder = 1;
-             Image& cover = MakeImage("Cover", {540, 960}, {800, 800}, &other.transform());
-             EXPECT_EQ(world.ui().HitTest(Screen({540, 960})), &cover);
+         [&](Scene& s) -> Graphic* {
+             GameObject& other = CoverCanvas();
              GameObject& stage = world.CreateObject("Stage");
              other.transform().SetParent(&stage.transform(), false);
              world.Destroy(&stage);
