@@ -23,15 +23,6 @@ constexpr int kPuffs = 48;
 constexpr float kCloudRadius = 1100.0f;
 constexpr float kBeltTilt = 72.0f;  // degrees: the ring seen as a wide ellipse
 
-engine::Billboard& Glow(GameObject& parent, const char* name, float size, vec4 color, vec3 position = vec3(0.0f)) {
-    GameObject& object = parent.world().CreateObject(name, &parent.transform());
-    object.transform().SetLocalPosition(position);
-    auto* glow = object.AddComponent<engine::Billboard>();
-    glow->size = size;
-    glow->color = color;
-    return *glow;
-}
-
 // Puffs of gas in a flattened ball, violet at the rim and warm towards the middle; the same
 // cloud every time.
 GameObject& BuildStartCloud(GameObject& root) {
@@ -44,15 +35,15 @@ GameObject& BuildStartCloud(GameObject& root) {
         if (glm::length(at) > 1.0f) at = glm::normalize(at);
         const float rim = glm::length(at);
         const vec4 color = glm::mix(vec4(1.0f, 0.62f, 0.35f, 0.45f), vec4(0.45f, 0.35f, 1.0f, 0.3f), rim);
-        Glow(cloud, "Puff", size(random), color, at * kCloudRadius);
+        engine::AddBillboard(cloud, "Puff", size(random), color, at * kCloudRadius);
     }
     return cloud;
 }
 
 GameObject& BuildSun(GameObject& root) {
     GameObject& sun = root.world().CreateObject("Sun", &root.transform());
-    Glow(sun, "Core", 260.0f, vec4(1.0f, 0.97f, 0.85f, 1.0f));
-    Glow(sun, "Halo", 950.0f, vec4(1.0f, 0.7f, 0.3f, 0.55f));
+    engine::AddBillboard(sun, "Core", 260.0f, vec4(1.0f, 0.97f, 0.85f, 1.0f));
+    engine::AddBillboard(sun, "Halo", 950.0f, vec4(1.0f, 0.7f, 0.3f, 0.55f));
     auto* light = sun.AddComponent<engine::Light>();
     light->type = engine::LightType::Point;
     light->range = 6000.0f;

@@ -32,22 +32,14 @@ namespace {
 // The camera starts twice as far out as where it comes to rest, on the same line of sight.
 constexpr vec3 kCameraStart = GalaxySystemControl::StartPosition * 2.0f;
 
-engine::Billboard& Glow(GameObject& parent, const char* name, float size, vec3 position = vec3(0.0f)) {
-    GameObject& object = parent.world().CreateObject(name, &parent.transform());
-    object.transform().SetLocalPosition(position);
-    auto* glow = object.AddComponent<engine::Billboard>();
-    glow->size = size;
-    return *glow;
-}
-
 GameObject& BuildGalaxyModel(engine::World& world, std::string name, int galaxyIndex, engine::Transform* parent = nullptr) {
     GameObject& galaxy = world.CreateObject(std::move(name), parent);
     auto* model = galaxy.AddComponent<GalaxyModel>();
     model->stars = galaxy.AddComponent<engine::MeshRenderer>();
     model->stars->material = engine::Material::Make(engine::Shading::Additive, vec4(1.0f));
     model->stars->material->doubleSided = true;
-    model->core = &Glow(galaxy, "Core", 1.8f);
-    model->halo = &Glow(galaxy, "Halo", 5.5f);
+    model->core = &engine::AddBillboard(galaxy, "Core", 1.8f);
+    model->halo = &engine::AddBillboard(galaxy, "Halo", 5.5f);
     model->Show(galaxyIndex);
     return galaxy;
 }
@@ -97,11 +89,11 @@ GameObject& BuildWormhole(GameObject& camera, GameObject& galaxy) {
             const float angle = glm::radians(36.0f * static_cast<float>(i) + 18.0f * static_cast<float>(ring));
             const float depth = 2.0f + 1.6f * static_cast<float>(ring);
             engine::Billboard& glow =
-                Glow(tunnel, "Glow", 0.9f, toTunnel * vec3(std::cos(angle) * 1.3f, std::sin(angle) * 1.3f, depth));
+                engine::AddBillboard(tunnel, "Glow", 0.9f, vec4(1.0f), toTunnel * vec3(std::cos(angle) * 1.3f, std::sin(angle) * 1.3f, depth));
             glow.color = vec4(0.55f, 0.45f, 1.0f, 0.5f - 0.08f * static_cast<float>(ring));
         }
     }
-    engine::Billboard& haze = Glow(tunnel, "Distortion", 5.0f, toTunnel * vec3(0.0f, 0.0f, 6.0f));
+    engine::Billboard& haze = engine::AddBillboard(tunnel, "Distortion", 5.0f, vec4(1.0f), toTunnel * vec3(0.0f, 0.0f, 6.0f));
     haze.color = vec4(0.45f, 0.4f, 1.0f, 0.25f);
     auto* effect = tunnel.AddComponent<WarpTunnelEffect>();
     effect->distortion = &haze.gameObject();

@@ -74,15 +74,6 @@ void AddShake(GameObject& wormhole) {
     });
 }
 
-engine::Billboard& Light(GameObject& parent, const char* name, float size, vec4 color, vec3 position) {
-    GameObject& object = parent.world().CreateObject(name, &parent.transform());
-    object.transform().SetLocalPosition(position);
-    auto* glow = object.AddComponent<engine::Billboard>();
-    glow->size = size;
-    glow->color = color;
-    return *glow;
-}
-
 // Ring i of the jump: a circle of glows down the view, opening a little after the one before.
 void AddJumpRing(GameObject& jump, int i) {
     GameObject& ring = jump.world().CreateObject("Ring", &jump.transform());
@@ -90,7 +81,7 @@ void AddJumpRing(GameObject& jump, int i) {
     constexpr int kGlows = 12;
     for (int k = 0; k < kGlows; ++k) {
         const float angle = glm::radians(30.0f * static_cast<float>(k));
-        Light(ring, "Glow", 0.5f, vec4(0.5f, 0.8f, 1.0f, 0.7f), vec3(std::cos(angle), std::sin(angle), 0.0f));
+        engine::AddBillboard(ring, "Glow", 0.5f, vec4(0.5f, 0.8f, 1.0f, 0.7f), vec3(std::cos(angle), std::sin(angle), 0.0f));
     }
     auto* tunnel = ring.AddComponent<WarpJumpTunnel>();
     tunnel->StartDelay = 0.2f * static_cast<float>(i);
@@ -114,7 +105,7 @@ void BuildWarpJump(GameObject& wormhole) {
     moving.emissionRate = 120.0f;
     effect->warpRings = &rings;
     effect->warpMoveing = &moving;
-    effect->ShipPos = &Light(jump, "Avatar", 0.6f, vec4(1.0f, 0.95f, 0.85f, 1.0f), vec3(0.0f)).transform();
+    effect->ShipPos = &engine::AddBillboard(jump, "Avatar", 0.6f, vec4(1.0f, 0.95f, 0.85f, 1.0f), vec3(0.0f)).transform();
     effect->ShipJumpStartPoint = vec3(0.0f, -0.3f, 3.0f);
     effect->ShipJumpEndPoint = vec3(0.0f, 0.0f, 40.0f);
     effect->ShipJumpSpeed = 0.8f;

@@ -2,6 +2,7 @@
 // A quad that always faces the camera, drawn at its object's position (glows, halos).
 // `size` is its width and height in world units, times the object's largest scale.
 #include <memory>
+#include <string>
 
 #include "engine/render/material.h"
 #include "engine/render/render_component.h"
@@ -23,5 +24,11 @@ public:
 
     float WorldSize() const;
 };
+
+class GameObject;
+
+// A new child of `parent` named `name`, at `position` in the parent's space, holding a
+// billboard of that size and colour.
+Billboard& AddBillboard(GameObject& parent, std::string name, float size, vec4 color = vec4(1.0f), vec3 position = vec3(0.0f));
 
 }  // namespace engine
