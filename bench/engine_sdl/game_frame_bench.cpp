@@ -1,9 +1,12 @@
 // Frame time of the real game ("MyGame" built from a record) through the desktop backend, in
-// the views a player sees: the start, galaxy 1 complete, and Saturn with its last layer in
-// flight. Each view is timed with the HUD and again with the HUD hidden, so its share shows.
-// Run it through bench/engine_sdl/game_frames, which runs each case in a process of its own
-// under Xvfb on 2 llvmpipe threads. ORRERY_BENCH_WINDOW=1080x1920 measures the large window.
+// the views a player sees: the start, galaxy 1 complete, Saturn with its last layer in flight,
+// and galaxy 3's finished triple star with its flames and belt. Each view is timed with the
+// HUD and again with the HUD hidden, so its share shows. Run it through
+// bench/engine_sdl/game_frames, which runs each case in a process of its own under Xvfb on 2
+// llvmpipe threads. ORRERY_BENCH_WINDOW=1080x1920 measures the large window;
+// ORRERY_BENCH_HIDE=name,name hides those objects, to break a view's frame down.
 #include <SDL.h>
+#include <sys/resource.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -31,14 +34,27 @@ constexpr int kSaturn = 6;
 // Frames per repetition: with five repetitions Saturn's last layer stays short of complete.
 constexpr int kFrames = 100;
 
-enum class View { Start, GalaxyOneComplete, SaturnLastLayerInFlight };
+enum class View { Start, GalaxyOneComplete, SaturnLastLayerInFlight, TripleStar };
 
-// Every galaxy-1 body at `grade` (clamped to its last), or a fresh record for the start.
+// Galaxy 3 opened, its triple star finished and nothing else built yet.
+void WriteTripleStarRecord() {
+    engine::PlayerPrefs::SetInt("PREF_IS_FIRST_PLAY", 1);
+    GameData::SetCurrentGalaxyIndex(3);
+    GameData::SetMoneyNumLevel(2);
+    AllPlanetData record;
+    record.atomNum = 1000;
+    record.planetList3 = {PlanetData{0, "Sun", GameData::GetPlanetGradeMax(0, 3), false}};
+    GameData::SaveDataWhenLeave(record);
+}
+
+// Every galaxy-1 body at its last grade (Saturn at its last layer's start), a fresh record for
+// the start, or galaxy 3's triple star.
 void WriteRecord(View view) {
     engine::PlayerPrefs::SetBackend(std::make_shared<engine::MemoryPrefs>());
     // The day's check-in taken: its pop-up dims the whole screen, and a player meets it once a day.
     engine::PlayerPrefs::SetString("PREF_LAST_LOGIN_DATE", "2999-12-31 23:59:59");
     if (view == View::Start) return;
+    if (view == View::TripleStar) return WriteTripleStarRecord();
     AllPlanetData record = GameData::GetAllGameData();
     record.planetList1.clear();
     for (int i = 0; i < 9; ++i) {
@@ -56,6 +72,19 @@ void WindowSize(int& width, int& height) {
     width = 540;
     height = 960;
     if (const char* size = std::getenv("ORRERY_BENCH_WINDOW")) std::sscanf(size, "%dx%d", &width, &height);
+}
+
+// Every active object named in ORRERY_BENCH_HIDE (names or paths, comma-separated) made inactive.
+void HideNamedObjects(engine::World& world) {
+    const char* names = std::getenv("ORRERY_BENCH_HIDE");
+    if (!names) return;
+    std::string list = names;
+    for (size_t start = 0; start <= list.size();) {
+        const size_t end = std::min(list.find(',', start), list.size());
+        const std::string name = list.substr(start, end - start);
+        while (engine::GameObject* object = name.empty() ? nullptr : world.Find(name)) object->SetActive(false);
+        start = end + 1;
+    }
 }
 
 // The driver does not take a second window in one process well: one game per process, kept
@@ -84,6 +113,7 @@ struct Game {
             if (auto* viewer = world.FindObjectOfType<PlanetViewer>()) viewer->ShowPlanetView(kSaturn, false);
             Frames(240);  // the flight to Saturn
         }
+        HideNamedObjects(world);
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) application->Frame(1.0 / 60.0);
@@ -96,6 +126,13 @@ struct Game {
         }
     }
 };
+
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 Game& GameFor(View view) {
     static std::unique_ptr<Game> game;
@@ -119,11 +156,15 @@ void Run(benchmark::State& state, View view) {
         game.application->Frame(1.0 / 60.0);
     }
     game.backend->WaitForGpu();
+    const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
         if (flying) game.KeepPiecesFlying();
         game.application->Frame(1.0 / 60.0);
     }
     game.backend->WaitForGpu();
+    // Every thread's time, the renderer's included: on two cores the frame can be no shorter
+    // than half of it.
+    state.counters["process_cpu_ms"] = (ProcessCpuSeconds() - cpuBefore) * 1e3 / static_cast<double>(state.iterations());
     const engine::RenderStats& stats = game.backend->lastStats();
     state.counters["triangles"] = static_cast<double>(stats.triangles);
     state.counters["draw_calls"] = stats.drawCalls;
@@ -135,10 +176,12 @@ void Run(benchmark::State& state, View view) {
 void BM_GameFrameStart(benchmark::State& state) { Run(state, View::Start); }
 void BM_GameFrameGalaxyOneComplete(benchmark::State& state) { Run(state, View::GalaxyOneComplete); }
 void BM_GameFrameSaturnLastLayerInFlight(benchmark::State& state) { Run(state, View::SaturnLastLayerInFlight); }
+void BM_GameFrameTripleStar(benchmark::State& state) { Run(state, View::TripleStar); }
 
 BENCHMARK(BM_GameFrameStart)->ArgName("hud")->Arg(1)->Arg(0)->Iterations(kFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GameFrameGalaxyOneComplete)->ArgName("hud")->Arg(1)->Arg(0)->Iterations(kFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GameFrameSaturnLastLayerInFlight)->ArgName("hud")->Arg(1)->Arg(0)->Iterations(kFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GameFrameTripleStar)->ArgName("hud")->Arg(1)->Arg(0)->Iterations(kFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The launch in the window: from the first frame of the logo to two seconds into "MyGame"
 // on a store that has played before (the first frame is reported apart, as a counter). Loads
