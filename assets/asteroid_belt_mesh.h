@@ -1,7 +1,8 @@
 #pragma once
 // The rocks of an asteroid belt as one mesh: small lumpy rocks scattered over a flat ring about
 // the origin in the xz plane. Rock i depends only on the seed and i, so a belt of fewer rocks
-// is the start of a belt of more: changing the count never moves a rock.
+// is the start of a belt of more: changing the count never moves a rock. The indices run arc by
+// arc of the ring, each arc a part of the mesh, so a renderer leaves out the arcs out of view.
 #include <cstdint>
 
 #include "engine/render/mesh.h"

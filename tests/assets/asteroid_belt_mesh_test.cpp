@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "assets/asteroid_belt_mesh.h"
 
@@ -45,6 +48,7 @@ TEST(AsteroidBeltMeshTest, AResizedBeltIsTheBeltBuiltAtItsNewCount) {
         EXPECT_EQ(resized.normals, built.normals);
         EXPECT_EQ(resized.colors, built.colors);
         EXPECT_EQ(resized.indices, built.indices);
+        EXPECT_EQ(resized.parts, built.parts);
         EXPECT_GT(resized.version, version);
     }
     // Told a wrong count, it makes the belt afresh rather than keep a broken mesh.
@@ -53,6 +57,28 @@ TEST(AsteroidBeltMeshTest, AResizedBeltIsTheBeltBuiltAtItsNewCount) {
     assets::BuildAsteroidBelt(built, shape, 50);
     EXPECT_EQ(resized.positions, built.positions);
     EXPECT_EQ(resized.indices, built.indices);
+}
+
+// The ring's arcs are the mesh's parts, so a renderer can leave out those out of view: together
+// they hold every rock's faces once, each inside its arc's sphere.
+TEST(AsteroidBeltMeshTest, TheArcsOfTheRingHoldEveryRockOnceInsideTheirSpheres) {
+    engine::Mesh belt;
+    assets::BuildAsteroidBelt(belt, assets::BeltShape{}, 2000);
+    ASSERT_GT(belt.parts.size(), 8u);
+    std::uint32_t next = 0;
+    std::vector<int> seen(belt.positions.size(), 0);
+    for (const engine::MeshPart& part : belt.parts) {
+        EXPECT_EQ(part.firstIndex, next);  // in order, without gaps or overlaps
+        next = part.firstIndex + part.indexCount;
+        for (std::uint32_t i = part.firstIndex; i < next; ++i) {
+            const std::uint32_t vertex = belt.indices[i];
+            ASSERT_LE(glm::distance(belt.positions[vertex], part.centre), part.radius + 1e-4f) << i;
+            ++seen[vertex];
+        }
+    }
+    EXPECT_EQ(next, belt.indices.size());
+    // Each of an octahedron's corners is in four of its faces.
+    EXPECT_TRUE(std::all_of(seen.begin(), seen.end(), [](int uses) { return uses == 4; }));
 }
 
 }  // namespace

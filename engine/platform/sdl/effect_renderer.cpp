@@ -1,5 +1,7 @@
 #include "engine/platform/sdl/effect_renderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/render/billboard.h"
@@ -46,8 +48,20 @@ void main() {
 )";
 
 constexpr float kSolid = 0.0f;
+constexpr float kGlow = 1.0f;
+// A blended fragment that changes a channel by less than half a step of 8-bit colour leaves
+// the pixel as it was.
+constexpr float kInvisible = 0.5f / 255.0f;
 
-float ShapeCode(BillboardShape shape) { return shape == BillboardShape::Glow ? 1.0f : 2.0f; }
+float ShapeCode(BillboardShape shape) { return shape == BillboardShape::Glow ? kGlow : 2.0f; }
+
+// How far out from the centre (1: the quad's edge) a round shape still changes a pixel; 0 when
+// it changes none. A glow adds (1 - r)^2 of its strength, so its faint rim is left off.
+float VisibleReach(float shape, vec4 color, bool additive) {
+    const float strength = additive ? color.a * std::max({color.r, color.g, color.b}) : color.a;
+    if (!(strength > kInvisible)) return 0.0f;
+    return shape == kGlow ? 1.0f - std::sqrt(kInvisible / strength) : 1.0f;
+}
 
 bool IsAdditive(const Material* material) { return !material || material->shading == Shading::Additive; }
 
@@ -70,9 +84,22 @@ bool EffectRenderer::Init() {
     return true;
 }
 
-void EffectRenderer::Pass::Quad(const vec3 corners[4], vec4 color, float shape) {
+void EffectRenderer::Pass::Quad(const vec3 corners[4], vec4 color) {
     static const vec2 kUv[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-    for (int i : {0, 1, 2, 0, 2, 3}) vertices.push_back({corners[i], color, kUv[i], shape});
+    for (int i : {0, 1, 2, 0, 2, 3}) vertices.push_back({corners[i], color, kUv[i], kSolid});
+}
+
+void EffectRenderer::Pass::Round(vec3 centre, vec3 right, vec3 up, vec4 color, float shape, float reach) {
+    // The octagon about the unit circle: a sixth fewer pixels than the square about it, which
+    // a software rasteriser pays for however transparent they are.
+    constexpr float t = 0.41421356f;  // tan(22.5 degrees)
+    static const vec2 kOctagon[8] = {{1, -t}, {1, t}, {t, 1}, {-t, 1}, {-1, t}, {-1, -t}, {-t, -1}, {t, -1}};
+    for (int i = 1; i < 7; ++i) {
+        for (int j : {0, i, i + 1}) {
+            const vec2 uv = kOctagon[j] * reach;
+            vertices.push_back({centre + right * uv.x + up * uv.y, color, uv, shape});
+        }
+    }
 }
 
 EffectRenderer::Pass& EffectRenderer::PassFor(const Material* material) {
@@ -101,17 +128,16 @@ void EffectRenderer::AddLine(const LineRenderer& line, vec3 cameraPosition, cons
         const vec3 corners[4] = {points[i - 1] - previousSide, points[i - 1] + previousSide, points[i] + nextSide,
                                  points[i] - nextSide};
         const float t = (static_cast<float>(i) - 0.5f) / count;
-        pass.Quad(corners, glm::mix(line.startColor, line.endColor, t) * tint, kSolid);
+        pass.Quad(corners, glm::mix(line.startColor, line.endColor, t) * tint);
         previousSide = nextSide;
     }
 }
 
 void EffectRenderer::AddBillboard(vec3 centre, vec2 halfSize, vec3 right, vec3 up, vec4 color, float shape,
                                   bool additive) {
-    const vec3 r = right * halfSize.x;
-    const vec3 u = up * halfSize.y;
-    const vec3 corners[4] = {centre - r - u, centre + r - u, centre + r + u, centre - r + u};
-    (additive ? additive_ : alpha_).Quad(corners, color, shape);
+    const float reach = VisibleReach(shape, color, additive);
+    if (reach <= 0.0f) return;
+    (additive ? additive_ : alpha_).Round(centre, right * halfSize.x, up * halfSize.y, color, shape, reach);
 }
 
 void EffectRenderer::AddParticles(const ParticleSystem& system, const Camera& camera) {

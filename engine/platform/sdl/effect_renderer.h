@@ -1,6 +1,8 @@
 #pragma once
-// Draws line renderers, billboards and particles as camera-facing quads built on the CPU
-// each frame: there are few of them, and building them here keeps them facing every camera.
+// Draws line renderers, billboards and particles facing the camera, built on the CPU each
+// frame: there are few of them, and building them here keeps them facing every camera. Lines
+// are quads; the round shapes of billboards and particles are octagons about their circles,
+// cut to where they still change a pixel.
 #include <epoxy/gl.h>
 
 #include <vector>
@@ -48,7 +50,10 @@ private:
     };
     struct Pass {
         std::vector<Vertex> vertices;
-        void Quad(const vec3 corners[4], vec4 color, float shape);
+        void Quad(const vec3 corners[4], vec4 color);  // a line's solid stretch
+        // A round shape about `centre` (right and up: half its width and height), out to
+        // `reach` of its edge.
+        void Round(vec3 centre, vec3 right, vec3 up, vec4 color, float shape, float reach);
     };
     void AddLine(const LineRenderer& line, vec3 cameraPosition, const Camera& camera);
     void AddBillboard(vec3 centre, vec2 halfSize, vec3 right, vec3 up, vec4 color, float shape, bool additive);

@@ -47,6 +47,12 @@ void GpuMeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
     const bool indicesValid = std::all_of(mesh.indices.begin(), mesh.indices.end(),
                                           [vertices](std::uint32_t index) { return index < vertices; });
     gpu.indexCount = indicesValid ? static_cast<GLsizei>(mesh.indices.size() / 3 * 3) : 0;
+    const auto count = static_cast<std::uint64_t>(gpu.indexCount);
+    const bool partsValid = std::all_of(mesh.parts.begin(), mesh.parts.end(), [count](const MeshPart& part) {
+        return part.firstIndex % 3 == 0 && part.indexCount % 3 == 0 &&
+               static_cast<std::uint64_t>(part.firstIndex) + part.indexCount <= count;
+    });
+    gpu.parts = partsValid ? mesh.parts : std::vector<MeshPart>{};  // broken parts: drawn whole
     gpu.boundingRadius = mesh.BoundingRadius();
     gpu.version = mesh.version;
 }

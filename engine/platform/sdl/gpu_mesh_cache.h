@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/mesh.h"
 
@@ -19,6 +20,7 @@ struct GpuMesh {
     GLuint buffers[4] = {};  // positions, normals, colours, indices
     GLsizei indexCount = 0;
     float boundingRadius = 0.0f;
+    std::vector<MeshPart> parts;  // the mesh's, when every one lies within its indices
     std::uint32_t version = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cmath>
 #include <string>
 
@@ -276,11 +277,11 @@ void SceneRenderer::UseMaterial(const Material& material, const mat4& viewProjec
     if (material.shading == Shading::Lit) SetLights(program, eye);
 }
 
-void SceneRenderer::Submit(const GpuMesh& gpu, const Mesh& mesh, RenderStats& stats) {
+void SceneRenderer::Submit(const GpuMesh& gpu, const Mesh& mesh, const mat4& viewProjection, RenderStats& stats) {
     const auto count = scratch_.size();
     stats.instances += static_cast<int>(count);
-    stats.triangles += static_cast<std::uint64_t>(gpu.indexCount / 3) * count;
     if (instancing_ && count > 1 && mesh.positions.size() <= kMaxMergedVertices) {
+        stats.triangles += static_cast<std::uint64_t>(gpu.indexCount / 3) * count;
         DrawMerged(mesh, stats);
         return;
     }
@@ -288,9 +289,35 @@ void SceneRenderer::Submit(const GpuMesh& gpu, const Mesh& mesh, RenderStats& st
     glBindVertexArray(gpu.vao);
     for (const Instance& instance : scratch_) {
         SetInstance(instance.model, instance.tint);
+        if (!gpu.parts.empty()) {
+            DrawPartsInView(gpu, PlanesOf(viewProjection * instance.model), stats);
+            continue;
+        }
         glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+        stats.triangles += static_cast<std::uint64_t>(gpu.indexCount / 3);
         ++stats.drawCalls;
     }
+}
+
+// One call for the parts whose spheres are in view, neighbouring runs joined.
+void SceneRenderer::DrawPartsInView(const GpuMesh& gpu, const FrustumPlanes& planes, RenderStats& stats) {
+    partCounts_.clear();
+    partStarts_.clear();
+    std::uint32_t runEnd = 0;
+    for (const MeshPart& part : gpu.parts) {
+        if (part.indexCount == 0 || !SphereVisible(planes, part.centre, part.radius)) continue;
+        stats.triangles += part.indexCount / 3;
+        if (!partCounts_.empty() && part.firstIndex == runEnd) {
+            partCounts_.back() += static_cast<GLsizei>(part.indexCount);
+        } else {
+            partCounts_.push_back(static_cast<GLsizei>(part.indexCount));
+            partStarts_.push_back(reinterpret_cast<const void*>(static_cast<std::uintptr_t>(part.firstIndex) * sizeof(std::uint32_t)));
+        }
+        runEnd = part.firstIndex + part.indexCount;
+    }
+    if (partCounts_.empty()) return;
+    glMultiDrawElements(GL_TRIANGLES, partCounts_.data(), GL_UNSIGNED_INT, partStarts_.data(), static_cast<GLsizei>(partCounts_.size()));
+    ++stats.drawCalls;
 }
 
 void SceneRenderer::DrawBatch(const Batch& batch, const Camera& camera, const mat4& viewProjection, RenderStats& stats) {
@@ -316,7 +343,7 @@ void SceneRenderer::DrawBatch(const Batch& batch, const Camera& camera, const ma
         });
     }
     UseMaterial(material, viewProjection, eye);
-    Submit(gpu, *batch.mesh, stats);
+    Submit(gpu, *batch.mesh, viewProjection, stats);
 }
 
 void SceneRenderer::DrawGroup(const Group& group, const Camera& camera, const mat4& viewProjection, RenderStats& stats) {
@@ -330,6 +357,12 @@ void SceneRenderer::DrawGroup(const Group& group, const Camera& camera, const ma
     stats.instances += drawn;
     stats.triangles += static_cast<std::uint64_t>(group.mesh->indices.size() / 3) * static_cast<std::uint64_t>(drawn);
     ++stats.drawCalls;
+}
+
+void SceneRenderer::HandOverIfDue(const RenderStats& stats) {
+    if (stats.triangles - handedOver_ < kHandOverTriangles) return;
+    glFlush();
+    handedOver_ = stats.triangles;
 }
 
 void SceneRenderer::DrawCamera(const Camera& camera, RenderStats& stats) {
@@ -351,11 +384,18 @@ void SceneRenderer::DrawCamera(const Camera& camera, RenderStats& stats) {
     }
     const mat4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();
     for (const Batch& batch : batches_) {
-        if (!IsBlended(*batch.material)) DrawBatch(batch, camera, viewProjection, stats);
+        if (IsBlended(*batch.material)) continue;
+        DrawBatch(batch, camera, viewProjection, stats);
+        HandOverIfDue(stats);
     }
-    for (const auto& group : groups_) DrawGroup(*group, camera, viewProjection, stats);
+    for (const auto& group : groups_) {
+        DrawGroup(*group, camera, viewProjection, stats);
+        HandOverIfDue(stats);
+    }
     for (const Batch& batch : batches_) {
-        if (IsBlended(*batch.material)) DrawBatch(batch, camera, viewProjection, stats);
+        if (!IsBlended(*batch.material)) continue;
+        DrawBatch(batch, camera, viewProjection, stats);
+        HandOverIfDue(stats);
     }
     glBindVertexArray(0);
     effects_.Draw(camera, viewProjection, effectLists_, stats);
@@ -368,6 +408,7 @@ void SceneRenderer::Draw(vec2 targetSize, RenderStats& stats) {
     const bool firstClearsAll = !cameras_.empty() && cameras_.front()->clearFlags == CameraClearFlags::SolidColor &&
                                 cameras_.front()->rect == vec4(0.0f, 0.0f, 1.0f, 1.0f);
     glViewport(0, 0, static_cast<GLsizei>(targetSize.x), static_cast<GLsizei>(targetSize.y));
+    handedOver_ = stats.triangles;
     if (!firstClearsAll) {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

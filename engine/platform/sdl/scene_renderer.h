@@ -4,7 +4,8 @@
 // under one parent that share a mesh, a material and a layer are a MergedGroup, kept merged
 // in the parent's space until a member changes. Other mesh renderers that share a mesh and
 // a material are one batch, drawn as one call per camera (small meshes merged each frame).
-// Whatever is off screen or parked at zero scale is culled per object.
+// Whatever is off screen or parked at zero scale is culled per object, and a mesh drawn on its
+// own that has parts (engine/render/mesh.h) per part.
 #include <epoxy/gl.h>
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "engine/platform/sdl/effect_renderer.h"
+#include "engine/platform/sdl/frustum.h"
 #include "engine/platform/sdl/gl_program.h"
 #include "engine/platform/sdl/gpu_mesh_cache.h"
 #include "engine/platform/sdl/merged_geometry.h"
@@ -60,6 +62,11 @@ private:
         std::vector<Item> items;
     };
     void DrawCamera(const Camera& camera, RenderStats& stats);
+    // Hands what was drawn so far to the driver (glFlush) once enough has piled up: a software
+    // rasteriser's threads then fill those pixels while the rest is issued, instead of waiting
+    // idle for the whole scene. A few flushes a frame cost a hardware driver next to nothing.
+    void HandOverIfDue(const RenderStats& stats);
+    static constexpr std::uint64_t kHandOverTriangles = 2000;
     void DrawBatch(const Batch& batch, const Camera& camera, const mat4& viewProjection, RenderStats& stats);
     struct Instance {
         mat4 model;
@@ -88,7 +95,8 @@ private:
     void PrepareGroups();
     void DrawGroup(const Group& group, const Camera& camera, const mat4& viewProjection, RenderStats& stats);
     void UseMaterial(const Material& material, const mat4& viewProjection, vec3 eye);
-    void Submit(const GpuMesh& gpu, const Mesh& mesh, RenderStats& stats);
+    void Submit(const GpuMesh& gpu, const Mesh& mesh, const mat4& viewProjection, RenderStats& stats);
+    void DrawPartsInView(const GpuMesh& gpu, const FrustumPlanes& planes, RenderStats& stats);
     void DrawMerged(const Mesh& mesh, RenderStats& stats);
     // The placement and tint of what the current program draws next.
     void SetInstance(const mat4& model, vec4 tint);
@@ -109,10 +117,13 @@ private:
     std::vector<const Light*> lights_;
     EffectLists effectLists_;
     std::vector<Instance> scratch_;
+    std::vector<GLsizei> partCounts_;
+    std::vector<const void*> partStarts_;
     MergedGeometry merged_;
     std::vector<std::unique_ptr<Group>> groups_;  // in the order first seen
     std::map<GroupKey, Group*> groupIndex_;
     Group* lastGroup_ = nullptr;
+    std::uint64_t handedOver_ = 0;  // the frame's triangle count at the last hand-over
 };
 
 }  // namespace engine

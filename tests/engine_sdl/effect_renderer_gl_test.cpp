@@ -1,0 +1,78 @@
+// Round sprites are drawn only as far out as they still change a pixel: these draw real frames
+// (under Xvfb) and compare every pixel of a glow with the fall-off it is meant to have.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/platform/sdl/frame_capture.h"
+#include "engine/prefs/memory_prefs.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/render/billboard.h"
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "tests/support/gl_window_test.h"
+
+namespace engine {
+namespace {
+
+class EffectRendererGlTest : public GlWindowTest {
+protected:
+    void SetUp() override {
+        PlayerPrefs::SetBackend(std::make_unique<MemoryPrefs>());
+        if (!OpenWindow()) GTEST_SKIP() << "no display: " << backend.error();
+        GameObject& eye = world.CreateObject("Camera");
+        eye.transform().SetPosition({0, 0, -6});
+        camera = eye.AddComponent<Camera>();
+        camera->backgroundColor = vec4(0, 0, 0, 1);
+        glow = world.CreateObject("Glow").AddComponent<Billboard>();
+        glow->size = 3.0f;
+    }
+
+    // The largest difference, over the glow's square, between the red drawn and the red the
+    // fall-off (1 - r)^2 of `strength` adds to black, in 8-bit steps.
+    int LargestErrorOverTheSquare(float strength) const {
+        const std::vector<std::uint8_t> pixels = ReadBackBuffer(kWidth, kHeight);
+        const vec3 centre = camera->WorldToScreenPoint(vec3(0.0f));
+        const float radius = camera->WorldToScreenPoint(vec3(glow->size * 0.5f, 0, 0)).x - centre.x;
+        int largest = 0;
+        for (int y = static_cast<int>(centre.y - radius) - 2; y <= static_cast<int>(centre.y + radius) + 2; ++y) {
+            for (int x = static_cast<int>(centre.x - radius) - 2; x <= static_cast<int>(centre.x + radius) + 2; ++x) {
+                const float r = std::hypot(static_cast<float>(x) + 0.5f - centre.x, static_cast<float>(y) + 0.5f - centre.y) / radius;
+                const float fall = std::max(0.0f, 1.0f - r);
+                const int expected = static_cast<int>(std::lround(255.0f * strength * fall * fall));
+                const int row = kHeight - 1 - y;
+                const int drawn = pixels[(static_cast<size_t>(row) * kWidth + static_cast<size_t>(x)) * 4];
+                largest = std::max(largest, std::abs(drawn - expected));
+            }
+        }
+        return largest;
+    }
+
+    Camera* camera = nullptr;
+    Billboard* glow = nullptr;
+};
+
+TEST_F(EffectRendererGlTest, AGlowIsDrawnOutToWhereItFadesAwayAtEveryStrength) {
+    for (const float strength : {1.0f, 0.3f, 0.02f}) {
+        SCOPED_TRACE(strength);
+        glow->color = vec4(1.0f, 1.0f, 1.0f, strength);
+        Frames(1);
+        // One step for rounding: a pixel the cut left out would be off by more.
+        EXPECT_LE(LargestErrorOverTheSquare(strength), 1);
+        EXPECT_EQ(backend.lastStats().triangles, 6u);  // an octagon, not a square
+    }
+}
+
+TEST_F(EffectRendererGlTest, AGlowTooFaintToChangeAPixelIsNotDrawn) {
+    glow->color = vec4(1.0f, 1.0f, 1.0f, 0.5f / 255.0f);
+    Frames(1);
+    EXPECT_EQ(backend.lastStats().triangles, 0u);
+    EXPECT_EQ(backend.lastStats().drawCalls, 0);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,103 @@
+// A wide mesh drawn on its own leaves out its parts that are out of view: these draw real
+// frames (under Xvfb) and check what reaches the screen and what the frame counted.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/platform/sdl/frame_capture.h"
+#include "engine/prefs/memory_prefs.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "tests/support/gl_window_test.h"
+
+namespace engine {
+namespace {
+
+// Two squares facing the camera, one about each centre, each a part; padded past the size the
+// renderer merges, so the mesh is drawn on its own as a belt is.
+std::shared_ptr<Mesh> TwoSquares(vec3 first, vec3 second) {
+    auto mesh = std::make_shared<Mesh>();
+    for (const vec3 centre : {first, second}) {
+        const auto base = static_cast<std::uint32_t>(mesh->positions.size());
+        for (const vec3 corner : {vec3(-0.5f, -0.5f, 0), vec3(0.5f, -0.5f, 0), vec3(0.5f, 0.5f, 0), vec3(-0.5f, 0.5f, 0)}) {
+            mesh->positions.push_back(centre + corner);
+            mesh->colors.push_back(vec4(1, 0, 0, 1));
+        }
+        for (const std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mesh->indices.push_back(base + i);
+        mesh->parts.push_back({base / 4 * 6, 6, centre, 0.75f});
+    }
+    mesh->positions.resize(400, first);
+    mesh->colors.resize(400, vec4(1, 0, 0, 1));
+    return mesh;
+}
+
+class SceneRendererGlTest : public GlWindowTest {
+protected:
+    void SetUp() override {
+        PlayerPrefs::SetBackend(std::make_unique<MemoryPrefs>());
+        if (!OpenWindow()) GTEST_SKIP() << "no display: " << backend.error();
+        GameObject& eye = world.CreateObject("Camera");
+        eye.transform().SetPosition({0, 0, -6});
+        camera = eye.AddComponent<Camera>();
+        camera->backgroundColor = vec4(0, 0, 0, 1);
+    }
+
+    MeshRenderer& Show(std::shared_ptr<Mesh> mesh) {
+        auto* renderer = world.CreateObject("Belt").AddComponent<MeshRenderer>();
+        renderer->mesh = std::move(mesh);
+        renderer->material = Material::Make(Shading::Unlit, vec4(1.0f));
+        renderer->material->doubleSided = true;
+        return *renderer;
+    }
+
+    bool RedAt(vec3 point) const {
+        const std::vector<std::uint8_t> pixels = ReadBackBuffer(kWidth, kHeight);
+        const vec3 screen = camera->WorldToScreenPoint(point);
+        const int row = kHeight - 1 - static_cast<int>(screen.y);
+        return pixels[(static_cast<size_t>(row) * kWidth + static_cast<size_t>(screen.x)) * 4] > 127;
+    }
+
+    Camera* camera = nullptr;
+};
+
+TEST_F(SceneRendererGlTest, APartOutOfViewIsLeftOutAndTheOneInViewDrawn) {
+    Show(TwoSquares({-1, 0, 0}, {60, 0, 0}));
+    Frames(1);
+    EXPECT_TRUE(RedAt({-1, 0, 0}));
+    EXPECT_EQ(backend.lastStats().triangles, 2u);
+    EXPECT_EQ(backend.lastStats().drawCalls, 1);
+}
+
+TEST_F(SceneRendererGlTest, PartsInViewAreDrawnTogetherAndNoneInViewDrawsNothing) {
+    MeshRenderer& belt = Show(TwoSquares({-1, 0, 0}, {1, 0, 0}));
+    Frames(1);
+    EXPECT_TRUE(RedAt({-1, 0, 0}));
+    EXPECT_TRUE(RedAt({1, 0, 0}));
+    EXPECT_EQ(backend.lastStats().triangles, 4u);
+    EXPECT_EQ(backend.lastStats().drawCalls, 1);
+    // Turned away from both squares: the mesh's own sphere is still in view, its parts are not.
+    belt.mesh = TwoSquares({-60, 0, 0}, {60, 0, 0});
+    belt.mesh->positions.front() = vec3(0.0f);
+    Frames(1);
+    EXPECT_EQ(backend.lastStats().triangles, 0u);
+    EXPECT_EQ(backend.lastStats().drawCalls, 0);
+}
+
+TEST_F(SceneRendererGlTest, PartsPastTheIndicesAreIgnoredAndTheMeshDrawnWhole) {
+    auto mesh = TwoSquares({-1, 0, 0}, {60, 0, 0});
+    mesh->parts.back().indexCount = 600;
+    Show(mesh);
+    Frames(1);
+    EXPECT_TRUE(RedAt({-1, 0, 0}));
+    EXPECT_EQ(backend.lastStats().triangles, 4u);
+}
+
+}  // namespace
+}  // namespace engine
