@@ -300,16 +300,40 @@ void UiRenderer::Redraw(const std::vector<UiRect>& regions) {
             if (Empty(scissor)) continue;
             GlProgram* program = ProgramFor(batch.kind, batch.fill);
             if (!program) continue;
-            Scissor(PixelRegion(scissor, target_));
+            const UiRect pixels = PixelRegion(scissor, target_);
+            if (!GraphicsReaching(batch, pixels)) continue;
+            Scissor(pixels);
             program->Use();
             program->Set("uTarget", target_);
             glBindTexture(GL_TEXTURE_2D, batch.texture);
-            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
-            stats_->triangles += batch.count / 3;
+            glMultiDrawArrays(GL_TRIANGLES, runFirsts_.data(), runCounts_.data(), static_cast<GLsizei>(runFirsts_.size()));
             ++stats_->drawCalls;
         }
     }
     layer_.EndRedraw();
+}
+
+// The runs of the batch's vertices whose graphics reach into `pixels`: the driver shades every
+// vertex it is given, and a small region would otherwise cost the whole batch's.
+bool UiRenderer::GraphicsReaching(const Batch& batch, const UiRect& pixels) {
+    runFirsts_.clear();
+    runCounts_.clear();
+    const size_t batchEnd = batch.first + batch.count;
+    const auto past = [](const Drawn& drawn, size_t first) { return drawn.first + drawn.count <= first; };
+    for (auto it = std::lower_bound(drawn_.begin(), drawn_.end(), batch.first, past); it != drawn_.end() && it->first < batchEnd; ++it) {
+        const UiRect& b = it->bounds;
+        if (b.max.x < pixels.min.x || b.min.x > pixels.max.x || b.max.y < pixels.min.y || b.min.y > pixels.max.y) continue;
+        const auto first = static_cast<GLint>(std::max(it->first, batch.first));
+        const auto count = static_cast<GLsizei>(std::min(it->first + it->count, batchEnd)) - first;
+        if (!runFirsts_.empty() && runFirsts_.back() + runCounts_.back() == first) {
+            runCounts_.back() += count;
+        } else {
+            runFirsts_.push_back(first);
+            runCounts_.push_back(count);
+        }
+        stats_->triangles += static_cast<std::uint64_t>(count / 3);
+    }
+    return !runFirsts_.empty();
 }
 
 std::vector<UiRect> UiRenderer::CoveredAreas() const {

@@ -111,6 +111,7 @@ private:
     // changes far apart (a pulsing row, a progress bar at the top) stay separate rects.
     std::vector<UiRect> Changes() const;
     void Redraw(const std::vector<UiRect>& regions);
+    bool GraphicsReaching(const Batch& batch, const UiRect& pixels);
     // Where the layer has anything: the drawn bounds, gathered into a coarse grid of tiles.
     std::vector<UiRect> CoveredAreas() const;
     GlProgram* ProgramFor(int kind, int fill);
@@ -130,6 +131,8 @@ private:
     std::vector<Vertex> lastVertices_;
     std::vector<Batch> batches_;
     std::vector<Drawn> drawn_;
+    std::vector<GLint> runFirsts_;  // GraphicsReaching's answer
+    std::vector<GLsizei> runCounts_;
     std::vector<Drawn> lastDrawn_;
     std::unordered_map<const Graphic*, size_t> lastIndex_;  // into lastDrawn_
     size_t batchStart_ = 0;
