@@ -1,6 +1,7 @@
 #pragma once
 // The far background of a galaxy: one mesh of small star quads on a large sphere around the
-// system, tinted by a galaxy's palette. Drawn unlit, so the stars shine without a light.
+// system, tinted by a galaxy's palette. Drawn unlit, so the stars shine without a light. The
+// sky is cut into 24 cells, each a part of the mesh, so only the cells in view are drawn.
 #include <memory>
 
 #include "engine/render/mesh.h"
