@@ -20,7 +20,7 @@ layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in float aShape;
 uniform mat4 uViewProjection;
-out vec4 vColor;
+flat out vec4 vColor;  // one colour a quad: not interpolated per pixel
 out vec2 vUv;
 flat out int vShape;
 void main() {
@@ -33,7 +33,7 @@ void main() {
 
 // Shapes: 0 solid (lines), 1 glow fading from the centre, 2 disc with a soft rim.
 const char* kFragment = R"(#version 330 core
-in vec4 vColor;
+flat in vec4 vColor;
 in vec2 vUv;
 flat in int vShape;
 out vec4 fragColor;
