@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "engine/platform/sdl/frame_capture.h"
-#include "engine/prefs/memory_prefs.h"
-#include "engine/prefs/player_prefs.h"
 #include "engine/render/billboard.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
@@ -22,12 +20,8 @@ namespace {
 class EffectRendererGlTest : public GlWindowTest {
 protected:
     void SetUp() override {
-        PlayerPrefs::SetBackend(std::make_unique<MemoryPrefs>());
-        if (!OpenWindow()) GTEST_SKIP() << "no display: " << backend.error();
-        GameObject& eye = world.CreateObject("Camera");
-        eye.transform().SetPosition({0, 0, -6});
-        camera = eye.AddComponent<Camera>();
-        camera->backgroundColor = vec4(0, 0, 0, 1);
+        camera = OpenCameraWindow();
+        if (!camera) GTEST_SKIP() << "no display: " << backend.error();
         glow = world.CreateObject("Glow").AddComponent<Billboard>();
         glow->size = 3.0f;
     }

@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "engine/platform/sdl/frame_capture.h"
-#include "engine/prefs/memory_prefs.h"
-#include "engine/prefs/player_prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -25,12 +23,8 @@ const vec4 kRed(1, 0, 0, 1), kGreen(0, 1, 0, 1), kBlue(0, 0, 1, 1);
 class MergedGroupGlTest : public GlWindowTest {
 protected:
     void SetUp() override {
-        PlayerPrefs::SetBackend(std::make_unique<MemoryPrefs>());
-        if (!OpenWindow()) GTEST_SKIP() << "no display: " << backend.error();
-        GameObject& eye = world.CreateObject("Camera");
-        eye.transform().SetPosition({0, 0, -6});
-        camera = eye.AddComponent<Camera>();
-        camera->backgroundColor = vec4(0, 0, 0, 1);
+        camera = OpenCameraWindow();
+        if (!camera) GTEST_SKIP() << "no display: " << backend.error();
         layer = &world.CreateObject("Layer");
         left = AddPiece({-1, 0, 0}, kRed);
         right = AddPiece({1, 0, 0}, kGreen);

@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "engine/platform/sdl/frame_capture.h"
-#include "engine/prefs/memory_prefs.h"
-#include "engine/prefs/player_prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -41,12 +39,8 @@ std::shared_ptr<Mesh> TwoSquares(vec3 first, vec3 second) {
 class SceneRendererGlTest : public GlWindowTest {
 protected:
     void SetUp() override {
-        PlayerPrefs::SetBackend(std::make_unique<MemoryPrefs>());
-        if (!OpenWindow()) GTEST_SKIP() << "no display: " << backend.error();
-        GameObject& eye = world.CreateObject("Camera");
-        eye.transform().SetPosition({0, 0, -6});
-        camera = eye.AddComponent<Camera>();
-        camera->backgroundColor = vec4(0, 0, 0, 1);
+        camera = OpenCameraWindow();
+        if (!camera) GTEST_SKIP() << "no display: " << backend.error();
     }
 
     MeshRenderer& Show(std::shared_ptr<Mesh> mesh) {

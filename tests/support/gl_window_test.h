@@ -40,6 +40,17 @@ protected:
         root.AddComponent<engine::Canvas>();
         return &root.transform();
     }
+    // A fresh store, the window and a black camera 6 units before the origin, looking at it,
+    // the start of a 3D drawing test: the camera, or null without a display.
+    engine::Camera* OpenCameraWindow() {
+        engine::PlayerPrefs::SetBackend(std::make_unique<engine::MemoryPrefs>());
+        if (!OpenWindow()) return nullptr;
+        engine::GameObject& eye = world.CreateObject("Camera");
+        eye.transform().SetPosition({0, 0, -6});
+        auto* camera = eye.AddComponent<engine::Camera>();
+        camera->backgroundColor = engine::vec4(0, 0, 0, 1);
+        return camera;
+    }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) application->Frame(1.0 / 60.0);
     }
