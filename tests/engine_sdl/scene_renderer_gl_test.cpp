@@ -2,7 +2,9 @@
 // frames (under Xvfb) and check what reaches the screen and what the frame counted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -18,21 +20,24 @@
 namespace engine {
 namespace {
 
-// Two squares facing the camera, one about each centre, each a part; padded past the size the
-// renderer merges, so the mesh is drawn on its own as a belt is.
-std::shared_ptr<Mesh> TwoSquares(vec3 first, vec3 second) {
+// Squares facing the camera, `perPart` of them about each centre, each centre's a part; padded
+// past the size the renderer merges, so the mesh is drawn on its own as a belt is.
+std::shared_ptr<Mesh> Squares(std::initializer_list<vec3> centres, int perPart = 1) {
     auto mesh = std::make_shared<Mesh>();
-    for (const vec3 centre : {first, second}) {
-        const auto base = static_cast<std::uint32_t>(mesh->positions.size());
-        for (const vec3 corner : {vec3(-0.5f, -0.5f, 0), vec3(0.5f, -0.5f, 0), vec3(0.5f, 0.5f, 0), vec3(-0.5f, 0.5f, 0)}) {
-            mesh->positions.push_back(centre + corner);
-            mesh->colors.push_back(vec4(1, 0, 0, 1));
+    for (const vec3 centre : centres) {
+        const auto first = static_cast<std::uint32_t>(mesh->indices.size());
+        for (int square = 0; square < perPart; ++square) {
+            const auto base = static_cast<std::uint32_t>(mesh->positions.size());
+            for (const vec3 corner : {vec3(-0.5f, -0.5f, 0), vec3(0.5f, -0.5f, 0), vec3(0.5f, 0.5f, 0), vec3(-0.5f, 0.5f, 0)}) {
+                mesh->positions.push_back(centre + corner);
+                mesh->colors.push_back(vec4(1, 0, 0, 1));
+            }
+            for (const std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mesh->indices.push_back(base + i);
         }
-        for (const std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mesh->indices.push_back(base + i);
-        mesh->parts.push_back({base / 4 * 6, 6, centre, 0.75f});
+        mesh->parts.push_back({first, static_cast<std::uint32_t>(mesh->indices.size()) - first, centre, 0.75f});
     }
-    mesh->positions.resize(400, first);
-    mesh->colors.resize(400, vec4(1, 0, 0, 1));
+    mesh->positions.resize(std::max<size_t>(mesh->positions.size(), 400), *centres.begin());
+    mesh->colors.resize(mesh->positions.size(), vec4(1, 0, 0, 1));
     return mesh;
 }
 
@@ -62,7 +67,7 @@ protected:
 };
 
 TEST_F(SceneRendererGlTest, APartOutOfViewIsLeftOutAndTheOneInViewDrawn) {
-    Show(TwoSquares({-1, 0, 0}, {60, 0, 0}));
+    Show(Squares({{-1, 0, 0}, {60, 0, 0}}));
     Frames(1);
     EXPECT_TRUE(RedAt({-1, 0, 0}));
     EXPECT_EQ(backend.lastStats().triangles, 2u);
@@ -70,22 +75,31 @@ TEST_F(SceneRendererGlTest, APartOutOfViewIsLeftOutAndTheOneInViewDrawn) {
 }
 
 TEST_F(SceneRendererGlTest, PartsInViewAreDrawnTogetherAndNoneInViewDrawsNothing) {
-    MeshRenderer& belt = Show(TwoSquares({-1, 0, 0}, {1, 0, 0}));
+    MeshRenderer& belt = Show(Squares({{-1, 0, 0}, {1, 0, 0}}));
     Frames(1);
     EXPECT_TRUE(RedAt({-1, 0, 0}));
     EXPECT_TRUE(RedAt({1, 0, 0}));
     EXPECT_EQ(backend.lastStats().triangles, 4u);
     EXPECT_EQ(backend.lastStats().drawCalls, 1);
     // Turned away from both squares: the mesh's own sphere is still in view, its parts are not.
-    belt.mesh = TwoSquares({-60, 0, 0}, {60, 0, 0});
+    belt.mesh = Squares({{-60, 0, 0}, {60, 0, 0}});
     belt.mesh->positions.front() = vec3(0.0f);
     Frames(1);
     EXPECT_EQ(backend.lastStats().triangles, 0u);
     EXPECT_EQ(backend.lastStats().drawCalls, 0);
 }
 
+// A long draw goes to the driver in pieces, so a software rasteriser starts on it early.
+TEST_F(SceneRendererGlTest, ManyPartsInViewAreDrawnInPiecesAndNoneIsLost) {
+    Show(Squares({{-1, 0, 0}, {0, 0, 0}, {1, 0, 0}}, 750));
+    Frames(1);
+    EXPECT_TRUE(RedAt({1, 0, 0}));
+    EXPECT_EQ(backend.lastStats().triangles, 4500u);
+    EXPECT_EQ(backend.lastStats().drawCalls, 2);
+}
+
 TEST_F(SceneRendererGlTest, PartsPastTheIndicesAreIgnoredAndTheMeshDrawnWhole) {
-    auto mesh = TwoSquares({-1, 0, 0}, {60, 0, 0});
+    auto mesh = Squares({{-1, 0, 0}, {60, 0, 0}});
     mesh->parts.back().indexCount = 600;
     Show(mesh);
     Frames(1);

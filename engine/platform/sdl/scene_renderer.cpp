@@ -299,10 +299,9 @@ void SceneRenderer::Submit(const GpuMesh& gpu, const Mesh& mesh, const mat4& vie
     }
 }
 
-// One call for the parts whose spheres are in view, neighbouring runs joined.
+// One call for the parts whose spheres are in view, neighbouring runs joined; a long one goes
+// to the driver in pieces, so the rasteriser's threads start on the first while the rest is issued.
 void SceneRenderer::DrawPartsInView(const GpuMesh& gpu, const FrustumPlanes& planes, RenderStats& stats) {
-    partCounts_.clear();
-    partStarts_.clear();
     std::uint32_t runEnd = 0;
     for (const MeshPart& part : gpu.parts) {
         if (part.indexCount == 0 || !SphereVisible(planes, part.centre, part.radius)) continue;
@@ -314,10 +313,19 @@ void SceneRenderer::DrawPartsInView(const GpuMesh& gpu, const FrustumPlanes& pla
             partStarts_.push_back(reinterpret_cast<const void*>(static_cast<std::uintptr_t>(part.firstIndex) * sizeof(std::uint32_t)));
         }
         runEnd = part.firstIndex + part.indexCount;
+        if (stats.triangles - handedOver_ < kHandOverTriangles) continue;
+        SubmitParts(stats);
+        HandOverIfDue(stats);
     }
+    SubmitParts(stats);
+}
+
+void SceneRenderer::SubmitParts(RenderStats& stats) {
     if (partCounts_.empty()) return;
     glMultiDrawElements(GL_TRIANGLES, partCounts_.data(), GL_UNSIGNED_INT, partStarts_.data(), static_cast<GLsizei>(partCounts_.size()));
     ++stats.drawCalls;
+    partCounts_.clear();
+    partStarts_.clear();
 }
 
 void SceneRenderer::DrawBatch(const Batch& batch, const Camera& camera, const mat4& viewProjection, RenderStats& stats) {

@@ -97,6 +97,7 @@ private:
     void UseMaterial(const Material& material, const mat4& viewProjection, vec3 eye);
     void Submit(const GpuMesh& gpu, const Mesh& mesh, const mat4& viewProjection, RenderStats& stats);
     void DrawPartsInView(const GpuMesh& gpu, const FrustumPlanes& planes, RenderStats& stats);
+    void SubmitParts(RenderStats& stats);
     void DrawMerged(const Mesh& mesh, RenderStats& stats);
     // The placement and tint of what the current program draws next.
     void SetInstance(const mat4& model, vec4 tint);
