@@ -325,8 +325,11 @@ bool UiRenderer::GraphicsReaching(const Batch& batch, const UiRect& pixels) {
         if (b.max.x < pixels.min.x || b.min.x > pixels.max.x || b.max.y < pixels.min.y || b.min.y > pixels.max.y) continue;
         const auto first = static_cast<GLint>(std::max(it->first, batch.first));
         const auto count = static_cast<GLsizei>(std::min(it->first + it->count, batchEnd)) - first;
-        if (!runFirsts_.empty() && runFirsts_.back() + runCounts_.back() == first) {
-            runCounts_.back() += count;
+        // A short gap is drawn along (the scissor keeps its pixels): cheaper than another call.
+        const GLint gap = runFirsts_.empty() ? kRunGap + 1 : first - (runFirsts_.back() + runCounts_.back());
+        if (gap <= kRunGap) {
+            stats_->triangles += static_cast<std::uint64_t>(gap / 3);
+            runCounts_.back() += gap + count;
         } else {
             runFirsts_.push_back(first);
             runCounts_.push_back(count);

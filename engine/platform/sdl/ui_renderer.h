@@ -132,6 +132,7 @@ private:
     std::vector<Batch> batches_;
     std::vector<Drawn> drawn_;
     std::vector<GLint> runFirsts_;  // GraphicsReaching's answer
+    static constexpr GLint kRunGap = 96;  // vertices: sixteen quads
     std::vector<GLsizei> runCounts_;
     std::vector<Drawn> lastDrawn_;
     std::unordered_map<const Graphic*, size_t> lastIndex_;  // into lastDrawn_
