@@ -38,8 +38,7 @@ protected:
                 const float r = std::hypot(static_cast<float>(x) + 0.5f - centre.x, static_cast<float>(y) + 0.5f - centre.y) / radius;
                 const float fall = std::max(0.0f, 1.0f - r);
                 const int expected = static_cast<int>(std::lround(255.0f * strength * fall * fall));
-                const int row = kHeight - 1 - y;
-                const int drawn = pixels[(static_cast<size_t>(row) * kWidth + static_cast<size_t>(x)) * 4];
+                const int drawn = PixelAt(pixels, x, y)[0];
                 largest = std::max(largest, std::abs(drawn - expected));
             }
         }

@@ -45,9 +45,7 @@ protected:
         application->Frame(1.0 / 60.0);
         const std::vector<std::uint8_t> pixels = ReadBackBuffer(kWidth, kHeight);
         const vec3 screen = camera->WorldToScreenPoint(point);
-        const int x = static_cast<int>(screen.x);
-        const int row = kHeight - 1 - static_cast<int>(screen.y);
-        const std::uint8_t* p = &pixels[(static_cast<size_t>(row) * kWidth + static_cast<size_t>(x)) * 4];
+        const std::uint8_t* p = PixelAt(pixels, static_cast<int>(screen.x), static_cast<int>(screen.y));
         return {p[0] > 127 ? 1 : 0, p[1] > 127 ? 1 : 0, p[2] > 127 ? 1 : 0, 1};
     }
 

@@ -59,8 +59,7 @@ protected:
     bool RedAt(vec3 point) const {
         const std::vector<std::uint8_t> pixels = ReadBackBuffer(kWidth, kHeight);
         const vec3 screen = camera->WorldToScreenPoint(point);
-        const int row = kHeight - 1 - static_cast<int>(screen.y);
-        return pixels[(static_cast<size_t>(row) * kWidth + static_cast<size_t>(screen.x)) * 4] > 127;
+        return PixelAt(pixels, static_cast<int>(screen.x), static_cast<int>(screen.y))[0] > 127;
     }
 
     Camera* camera = nullptr;

@@ -3,7 +3,10 @@
 // renderer): the backend set to draw as fast as it can, and silent.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/app/application.h"
 #include "engine/platform/sdl/sdl_backend.h"
@@ -50,6 +53,11 @@ protected:
         auto* camera = eye.AddComponent<engine::Camera>();
         camera->backgroundColor = engine::vec4(0, 0, 0, 1);
         return camera;
+    }
+    // The RGBA of a pixel of a read-back frame (frame_capture.h: rows top to bottom), at x from
+    // the left and y up from the bottom, as a camera's screen points are.
+    static const std::uint8_t* PixelAt(const std::vector<std::uint8_t>& pixels, int x, int y) {
+        return &pixels[(static_cast<std::size_t>(kHeight - 1 - y) * kWidth + static_cast<std::size_t>(x)) * 4];
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) application->Frame(1.0 / 60.0);

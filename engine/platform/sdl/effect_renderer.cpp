@@ -49,11 +49,12 @@ void main() {
 
 constexpr float kSolid = 0.0f;
 constexpr float kGlow = 1.0f;
+constexpr float kDisc = 2.0f;
 // A blended fragment that changes a channel by less than half a step of 8-bit colour leaves
 // the pixel as it was.
 constexpr float kInvisible = 0.5f / 255.0f;
 
-float ShapeCode(BillboardShape shape) { return shape == BillboardShape::Glow ? kGlow : 2.0f; }
+float ShapeCode(BillboardShape shape) { return shape == BillboardShape::Glow ? kGlow : kDisc; }
 
 // How far out from the centre (1: the quad's edge) a round shape still changes a pixel; 0 when
 // it changes none. A glow adds (1 - r)^2 of its strength, so its faint rim is left off.

@@ -313,7 +313,7 @@ void SceneRenderer::DrawPartsInView(const GpuMesh& gpu, const FrustumPlanes& pla
             partStarts_.push_back(reinterpret_cast<const void*>(static_cast<std::uintptr_t>(part.firstIndex) * sizeof(std::uint32_t)));
         }
         runEnd = part.firstIndex + part.indexCount;
-        if (stats.triangles - handedOver_ < kHandOverTriangles) continue;
+        if (!HandOverDue(stats)) continue;
         SubmitParts(stats);
         HandOverIfDue(stats);
     }
@@ -367,8 +367,12 @@ void SceneRenderer::DrawGroup(const Group& group, const Camera& camera, const ma
     ++stats.drawCalls;
 }
 
+bool SceneRenderer::HandOverDue(const RenderStats& stats) const {
+    return stats.triangles - handedOver_ >= kHandOverTriangles;
+}
+
 void SceneRenderer::HandOverIfDue(const RenderStats& stats) {
-    if (stats.triangles - handedOver_ < kHandOverTriangles) return;
+    if (!HandOverDue(stats)) return;
     glFlush();
     handedOver_ = stats.triangles;
 }

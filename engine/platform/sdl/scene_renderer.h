@@ -65,6 +65,7 @@ private:
     // Hands what was drawn so far to the driver (glFlush) once enough has piled up: a software
     // rasteriser's threads then fill those pixels while the rest is issued, instead of waiting
     // idle for the whole scene. A few flushes a frame cost a hardware driver next to nothing.
+    bool HandOverDue(const RenderStats& stats) const;
     void HandOverIfDue(const RenderStats& stats);
     static constexpr std::uint64_t kHandOverTriangles = 2000;
     void DrawBatch(const Batch& batch, const Camera& camera, const mat4& viewProjection, RenderStats& stats);
