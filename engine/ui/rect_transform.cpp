@@ -67,11 +67,23 @@ const RectTransform::Links& RectTransform::Linked() const {
     return links_;
 }
 
+// Only rects up the chain, no scales or turns: scroll views and lists ask every frame.
 UiRect RectTransform::LocalRect() const {
-    UiRect rect;
-    Mapping mapping;
-    Layout(rect, mapping);
-    return rect;
+    const Links& links = Linked();
+    if (const Canvas* canvas = links.ownCanvas) return {vec2(0.0f), canvas->size()};
+    const UiRect parentRect = links.parentRect ? links.parentRect->LocalRect() : UiRect{vec2(0.0f), Canvas::kReference};
+    return PlaceIn(parentRect).rect;
+}
+
+RectTransform::Placed RectTransform::PlaceIn(const UiRect& parentRect) const {
+    const vec2 anchorLow = parentRect.min + parentRect.size() * anchorMin;
+    const vec2 anchorHigh = parentRect.min + parentRect.size() * anchorMax;
+    const vec2 size = (anchorHigh - anchorLow) + sizeDelta;
+    Placed placed;
+    placed.pivotPoint = anchorLow + (anchorHigh - anchorLow) * pivot + anchoredPosition;
+    placed.rect.min = placed.pivotPoint - size * pivot;
+    placed.rect.max = placed.rect.min + size;
+    return placed;
 }
 
 void RectTransform::Layout(UiRect& rect, Mapping& toCanvas, uint64_t pass) const {
@@ -94,12 +106,9 @@ void RectTransform::LayoutInParent(const Links& links, UiRect& rect, Mapping& to
     UiRect parentRect{vec2(0.0f), Canvas::kReference};
     Mapping parentMap;
     if (const RectTransform* parent = links.parentRect) parent->Layout(parentRect, parentMap, pass);
-    const vec2 anchorLow = parentRect.min + parentRect.size() * anchorMin;
-    const vec2 anchorHigh = parentRect.min + parentRect.size() * anchorMax;
-    const vec2 size = (anchorHigh - anchorLow) + sizeDelta;
-    const vec2 pivotPoint = anchorLow + (anchorHigh - anchorLow) * pivot + anchoredPosition;
-    rect.min = pivotPoint - size * pivot;
-    rect.max = rect.min + size;
+    const Placed placed = PlaceIn(parentRect);
+    rect = placed.rect;
+    const vec2 pivotPoint = placed.pivotPoint;
     // Scale and turn about the pivot, as a pop-in grows from its centre and a wheel turns
     // about its hub.
     toCanvas.scale = parentMap.scale * vec2(transform().localScale());

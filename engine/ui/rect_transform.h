@@ -93,6 +93,12 @@ private:
         const RectTransform* parentRect = nullptr;
         const Canvas* canvas = nullptr;  // the nearest canvas at or above this element
     };
+    // The rect inside its parent's rect, and its pivot's place there.
+    struct Placed {
+        UiRect rect;
+        vec2 pivotPoint{0.0f};
+    };
+    Placed PlaceIn(const UiRect& parentRect) const;
     void Layout(UiRect& rect, Mapping& toCanvas, uint64_t pass = 0) const;
     void LayoutInParent(const Links& links, UiRect& rect, Mapping& toCanvas, uint64_t pass) const;
     TurnedRect CanvasFrame(uint64_t pass) const;
