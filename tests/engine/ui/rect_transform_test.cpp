@@ -38,6 +38,29 @@ TEST_F(RectTransformTest, LayoutFollowsReparentingAndRectsThatComeAndGo) {
     EXPECT_FLOAT_EQ(rect->CanvasScale(), 0.5f);
 }
 
+// The local rect is the rect in its parent's own space: a scaled, turned parent changes where
+// the child is drawn, never the local rect, which stays the drawing's rect before the turn.
+TEST_F(RectTransformTest, ALocalRectIgnoresTheScaleAndTurnAboveIt) {
+    Image& parent = MakeImage("parent", {540, 960}, {400, 200});
+    parent.transform().SetLocalScale(vec3(2.0f));
+    parent.transform().SetLocalEulerAngles(vec3(0.0f, 0.0f, 30.0f));
+    Image& stretched = MakeImage("stretched", {0, 0}, {0, 0}, &parent.transform());
+    auto* inset = stretched.gameObject().GetComponent<RectTransform>();
+    inset->Stretch(10.0f);
+    Image& corner = MakeImage("corner", {0, 0}, {0, 0}, &parent.transform());
+    auto* pinned = corner.gameObject().GetComponent<RectTransform>();
+    pinned->anchorMin = pinned->anchorMax = pinned->pivot = vec2(1.0f, 0.0f);
+    pinned->anchoredPosition = {-5, 5};
+    pinned->sizeDelta = {50, 20};
+
+    ExpectRect(parent.gameObject().GetComponent<RectTransform>()->LocalRect(), {340, 860}, {740, 1060});
+    ExpectRect(inset->LocalRect(), {350, 870}, {730, 1050});
+    ExpectRect(pinned->LocalRect(), {685, 865}, {735, 885});
+    // Drawn, the same rects carry the parent's scale and turn.
+    const TurnedRect drawn = inset->CanvasFrame();
+    ExpectRect({vec2(0.0f), drawn.upright.size()}, {0, 0}, {760, 360});
+    EXPECT_NEAR(drawn.degrees, 30.0f, 1e-3f);
+}
 
 struct TurnCase {
     const char* name;
