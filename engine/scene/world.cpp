@@ -96,6 +96,7 @@ void World::Register(Component& component) {
     component.number_ = ++made_;
     components_.Add(&component, component.number_);
     if (component.receivesFrameUpdates_) updatables_.Add(&component, component.number_);
+    ++runnersVersion_;
     indexes_.Add(component);
     ++hierarchyVersion_;
     component.owner_->NoteBranchChange();
@@ -118,6 +119,7 @@ void World::RunHook(Component& component, void (Component::*hook)()) {
 }
 
 void World::Activate(Component& component) {
+    ++runnersVersion_;
     if (component.pendingAwake_ || component.destroyed_) return;
     if (!component.awoken_) {
         component.awoken_ = true;
@@ -135,12 +137,14 @@ void World::Activate(Component& component) {
 }
 
 void World::Deactivate(Component& component) {
+    ++runnersVersion_;
     if (!component.enableCalled_) return;
     component.enableCalled_ = false;
     RunHook(component, &Component::OnDisable);
 }
 
 void World::OnActivated(GameObject& object) {
+    ++runnersVersion_;
     object.activeInHierarchy_ = true;
     for (size_t i = 0; i < object.components_.size(); ++i) Activate(*object.components_[i]);
     for (size_t i = 0; i < object.transform_.children_.size(); ++i) {
@@ -150,6 +154,7 @@ void World::OnActivated(GameObject& object) {
 }
 
 void World::OnDeactivated(GameObject& object, std::vector<Component*>& stopped) {
+    ++runnersVersion_;
     object.activeInHierarchy_ = false;
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component& component = *object.components_[i];
@@ -243,6 +248,7 @@ void World::StartPass() {
         component->startQueued_ = false;
         if (component->started_ || !component->isActiveAndEnabled()) continue;
         component->started_ = true;
+        ++runnersVersion_;
         RunHook(*component, &Component::Start);
     }
     startQueue_.clear();
@@ -256,24 +262,46 @@ void World::Update(double realSeconds) {
     StartPass();
     while (clock_.NextFixedStep()) routines_->ResumeFixedStep();
 
-    RunFrameHooks(&Component::Update, &Component::lacksUpdate_);
+    RunFrameHooks(updateRunners_, &Component::Update, &Component::lacksUpdate_);
     routines_->ResumeFramePass();
     tweens_->Advance();
-    RunFrameHooks(&Component::LateUpdate, &Component::lacksLateUpdate_);
+    RunFrameHooks(lateUpdateRunners_, &Component::LateUpdate, &Component::lacksLateUpdate_);
     if (updatablesToTrim_) {
         updatables_.RemoveIf([](const Component& c) { return c.lacksUpdate_ && c.lacksLateUpdate_; });
         updatablesToTrim_ = false;
+        ++runnersVersion_;
     }
 }
 
-void World::RunFrameHooks(void (Component::*hook)(), bool Component::*lacks) {
+void World::RunFrameHooks(Runners& runners, void (Component::*hook)(), bool Component::*lacks) {
     // Components created during the pass first run next frame.
     const size_t count = updatables_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* component = updatables_[i];
-        if (!component || component->*lacks || !component->started_ || !component->isActiveAndEnabled()) continue;
-        RunHook(*component, hook);
-        if (component->*lacks) updatablesToTrim_ = true;
+    const auto runs = [lacks](const Component* c) {
+        return c && !(c->*lacks) && c->started_ && c->isActiveAndEnabled();
+    };
+    const auto run = [&](Component& component) {
+        RunHook(component, hook);
+        if (component.*lacks) {
+            updatablesToTrim_ = true;
+            ++runnersVersion_;
+        }
+    };
+    if (runners.version != runnersVersion_) {
+        runners.slots.clear();
+        for (size_t i = 0; i < count; ++i) {
+            if (runs(updatables_[i])) runners.slots.push_back(i);
+        }
+        runners.version = runnersVersion_;
+    }
+    // Each slot is asked whether it runs when its turn comes. While no hook changes who may
+    // run, the answers are those found above; after a change, the rest of the list is asked.
+    for (const size_t slot : runners.slots) {
+        if (Component* component = updatables_[slot]; runs(component)) run(*component);
+        if (runners.version == runnersVersion_) continue;
+        for (size_t i = slot + 1; i < std::min(count, updatables_.size()); ++i) {
+            if (Component* component = updatables_[i]; runs(component)) run(*component);
+        }
+        return;
     }
 }
 
@@ -295,6 +323,7 @@ void World::DestroyComponentNow(Component& component, std::vector<Component*>& g
     Deactivate(component);
     if (component.awoken_) RunHook(component, &Component::OnDestroy);
     component.destroyed_ = true;
+    ++runnersVersion_;
     component.owner_->NoteBranchChange();
     gone.push_back(&component);
 }
@@ -339,6 +368,7 @@ void World::ProcessDestroys() {
         for (const Component* component : gone) {
             components_.Remove(component->number_);
             updatables_.Remove(component->number_);
+            ++runnersVersion_;
         }
         indexes_.ForgetDestroyed();
         // Components destroyed on their own leave their object now.

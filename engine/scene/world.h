@@ -13,7 +13,8 @@
 //      1. clock advances; input phases settle; the UI handles presses and clicks
 //      2. start pass
 //      3. fixed steps: routines waiting for a fixed step, once per step due
-//      4. Update, in creation order; components created during it first update next frame
+//      4. Update, in creation order; components created during it first update next frame,
+//         and one an earlier Update turned on or off runs, or not, as it is at its turn
 //      5. routines: next-frame, seconds and until waits
 //      6. tweens
 //      7. LateUpdate, in creation order
@@ -148,7 +149,12 @@ private:
     void ProcessDestroys();
     void DestroyBranch(GameObject& object, std::vector<Component*>& gone, std::vector<GameObject*>& doomed);
     void DestroyComponentNow(Component& component, std::vector<Component*>& gone);
-    void RunFrameHooks(void (Component::*hook)(), bool Component::*lacks);
+    // The slots of updatables_ that ran a hook's pass, as of `version`.
+    struct Runners {
+        uint64_t version = UINT64_MAX;
+        std::vector<size_t> slots;
+    };
+    void RunFrameHooks(Runners& runners, void (Component::*hook)(), bool Component::*lacks);
     // Destroys every root object that is not kept; used when a scene replaces another.
     void ClearScene();
     GameObject* FindIn(std::string_view path, bool includeInactive) const;
@@ -172,6 +178,12 @@ private:
     CreationList<Component*> updatables_;
     uint64_t made_ = 0;  // numbers objects and components in creation order
     bool updatablesToTrim_ = false;
+    // Counts every change of who may run a frame hook (activity, enabling, starting, an empty
+    // hook found, the list itself): most of updatables_ sits on inactive objects, and while
+    // nothing changes a pass need not look at those again.
+    uint64_t runnersVersion_ = 0;
+    Runners updateRunners_;
+    Runners lateUpdateRunners_;
     mutable ComponentIndexes indexes_;
     uint64_t hierarchyVersion_ = 0;
     // FindObjectsWithTag's objects by tag (active or not), in creation order. New objects are

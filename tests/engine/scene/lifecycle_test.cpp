@@ -131,6 +131,47 @@ TEST_F(LifecycleTest, DeactivatingAParentDisablesTheBranchAndReactivatingEnables
     EXPECT_EQ(Take(), (Journal{"c.OnEnable"}));
 }
 
+// The frame's passes skip what cannot run, and must still see each change as it happens: a
+// hook that turns a later component on or off runs it, or not, in the same pass.
+struct MidPassCase {
+    const char* name;
+    void (*before)(Recorder& b, Recorder& c);  // between frames, a frame ahead
+    void (*during)(Recorder& b, Recorder& c);  // from a's Update
+    Journal expected;
+};
+
+class MidPassTest : public LifecycleTest, public ::testing::WithParamInterface<MidPassCase> {};
+
+TEST_P(MidPassTest, ALaterComponentRunsAsItIsWhenItsTurnComes) {
+    const MidPassCase& test = GetParam();
+    Recorder& a = Make("a");
+    Recorder& b = Make("b");
+    Recorder& c = Make("c");
+    world.Step(1.0 / 60);
+    test.before(b, c);
+    world.Step(1.0 / 60);
+    Take();
+    a.onUpdate = [&] { test.during(b, c); };
+    world.Step(1.0 / 60);
+    EXPECT_EQ(Take(), test.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, MidPassTest,
+    ::testing::Values(
+        MidPassCase{"Enabled", [](Recorder& b, Recorder&) { b.SetEnabled(false); },
+                    [](Recorder& b, Recorder&) { b.SetEnabled(true); },
+                    {"a.Update", "b.OnEnable", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}},
+        MidPassCase{"Activated", [](Recorder&, Recorder& c) { c.gameObject().SetActive(false); },
+                    [](Recorder&, Recorder& c) { c.gameObject().SetActive(true); },
+                    {"a.Update", "c.OnEnable", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}},
+        MidPassCase{"Disabled", [](Recorder&, Recorder&) {}, [](Recorder& b, Recorder&) { b.SetEnabled(false); },
+                    {"a.Update", "b.OnDisable", "c.Update", "a.LateUpdate", "c.LateUpdate"}},
+        MidPassCase{"Deactivated", [](Recorder&, Recorder&) {},
+                    [](Recorder&, Recorder& c) { c.gameObject().SetActive(false); },
+                    {"a.Update", "c.OnDisable", "b.Update", "a.LateUpdate", "b.LateUpdate"}}),
+    [](const ::testing::TestParamInfo<MidPassCase>& param) { return std::string(param.param.name); });
+
 TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameParentFirst) {
     Recorder& parent = Make("p");
     Make("c", &parent.transform());
