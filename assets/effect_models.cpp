@@ -88,6 +88,8 @@ std::shared_ptr<engine::Prefab> SunFirePrefab(float radius, std::uint32_t seed) 
         fire->localSpace = true;
         fire->lengthScale = 0.6f;
         fire->SetSeed(seed);
+        // The finished star is opaque to its radius; a little less, for its relief.
+        fire->occluderRadius = 0.9f * radius;
         return root;
     });
 }

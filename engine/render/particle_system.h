@@ -46,6 +46,9 @@ public:
     float lengthScale = 0.0f;
     BillboardShape shape = BillboardShape::Glow;
     std::shared_ptr<Material> material;  // none: additive
+    // An opaque body about the object, in its units (0: none): particles it hides wholly are
+    // not drawn. Flames round a star are half behind it.
+    float occluderRadius = 0.0f;
 
     void Play();
     void Pause();

@@ -5,11 +5,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/sdl/frame_capture.h"
 #include "engine/render/billboard.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/primitives.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "tests/support/gl_window_test.h"
@@ -65,6 +70,35 @@ TEST_F(EffectRendererGlTest, AGlowTooFaintToChangeAPixelIsNotDrawn) {
     Frames(1);
     EXPECT_EQ(backend.lastStats().triangles, 0u);
     EXPECT_EQ(backend.lastStats().drawCalls, 0);
+}
+
+// Flames round an opaque ball: those the ball hides wholly are left out, and the frame is the
+// same pixel for pixel as with every flame drawn.
+TEST_F(EffectRendererGlTest, FlamesTheirBodyHidesAreLeftOutAndTheFrameIsTheSame) {
+    glow->color = vec4(0.0f);
+    auto* ball = world.CreateObject("Ball").AddComponent<MeshRenderer>();
+    ball->mesh = MakeSphere(1.0f, 32, 16);
+    ball->material = Material::Make(Shading::Unlit, vec4(0.2f, 0.2f, 0.8f, 1.0f));
+    auto* flames = world.CreateObject("Flames").AddComponent<ParticleSystem>();
+    flames->shapeRadius = 1.05f;
+    flames->startSpeed = 0.0f;
+    flames->startSize = 0.2f;
+    flames->startLifetime = 100.0f;
+    flames->endColor = flames->startColor;  // the same flames in both frames
+    flames->emissionRate = 0.0f;
+    flames->SetSeed(7);
+    Frames(1);
+    flames->Emit(200);
+    const auto frame = [&](float occluder) {
+        flames->occluderRadius = occluder;
+        Frames(1);
+        return std::pair(ReadBackBuffer(kWidth, kHeight), backend.lastStats().triangles);
+    };
+    const auto [all, allTriangles] = frame(0.0f);
+    const auto [culled, culledTriangles] = frame(0.9f);
+    EXPECT_EQ(all, culled);
+    // About half the shell is behind the ball; the ball's own triangles are in both counts.
+    EXPECT_LT(culledTriangles + 6 * 60, allTriangles);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sphere_occlusion.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -147,23 +148,30 @@ void EffectRenderer::AddParticles(const ParticleSystem& system, const Camera& ca
     const bool additive = IsAdditive(system.material.get());
     const vec4 tint = MaterialColor(system.material.get());
     const float shape = ShapeCode(system.shape);
+    // The body the particles surround, in world units (its smallest scale, so it hides no more).
+    const vec3 scales(glm::length(vec3(toWorld[0])), glm::length(vec3(toWorld[1])), glm::length(vec3(toWorld[2])));
+    const float occluder = camera.orthographic ? 0.0f : system.occluderRadius * std::min({scales.x, scales.y, scales.z});
+    const vec3 occluderCentre = system.transform().position();
     for (const Particle& particle : system.particles()) {
         const vec3 position = system.localSpace ? vec3(toWorld * vec4(particle.position, 1.0f)) : particle.position;
         const vec3 velocity = system.localSpace ? vec3(toWorld * vec4(particle.velocity, 0.0f)) : particle.velocity;
         const float size = system.SizeOf(particle);
         const vec4 color = system.ColorOf(particle) * tint;
         const float speed = glm::length(velocity);
-        if (system.lengthScale > 0.0f && speed > 1e-6f) {
+        const bool streak = system.lengthScale > 0.0f && speed > 1e-6f;
+        // The sprite's quad lies inside the ball of its half diagonal.
+        const vec2 half = vec2(size * 0.5f) * vec2(streak ? 1.0f + system.lengthScale * speed : 1.0f, 1.0f);
+        if (occluder > 0.0f && HiddenBehindSphere(view.position(), occluderCentre, occluder, position, glm::length(half))) continue;
+        if (streak) {
             // Streaks: long along the velocity, facing the camera across it.
             const vec3 axis = velocity / speed;
             const vec3 toCamera = camera.orthographic ? -view.forward() : view.position() - position;
             const vec3 across = glm::cross(axis, toCamera);
             if (glm::length(across) < 1e-9f) continue;
-            AddBillboard(position, vec2(size * 0.5f * (1.0f + system.lengthScale * speed), size * 0.5f), axis,
-                         glm::normalize(across), color, shape, additive);
+            AddBillboard(position, half, axis, glm::normalize(across), color, shape, additive);
             continue;
         }
-        AddBillboard(position, vec2(size * 0.5f), view.right(), view.up(), color, shape, additive);
+        AddBillboard(position, half, view.right(), view.up(), color, shape, additive);
     }
 }
 
