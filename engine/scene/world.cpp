@@ -144,7 +144,6 @@ void World::Deactivate(Component& component) {
 }
 
 void World::OnActivated(GameObject& object) {
-    ++runnersVersion_;
     object.activeInHierarchy_ = true;
     for (size_t i = 0; i < object.components_.size(); ++i) Activate(*object.components_[i]);
     for (size_t i = 0; i < object.transform_.children_.size(); ++i) {
@@ -154,7 +153,6 @@ void World::OnActivated(GameObject& object) {
 }
 
 void World::OnDeactivated(GameObject& object, std::vector<Component*>& stopped) {
-    ++runnersVersion_;
     object.activeInHierarchy_ = false;
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component& component = *object.components_[i];
@@ -279,9 +277,11 @@ void World::RunFrameHooks(Runners& runners, void (Component::*hook)(), bool Comp
     const auto runs = [lacks](const Component* c) {
         return c && !(c->*lacks) && c->started_ && c->isActiveAndEnabled();
     };
-    const auto run = [&](Component& component) {
-        RunHook(component, hook);
-        if (component.*lacks) {
+    const auto visit = [&](size_t slot) {
+        Component* component = updatables_[slot];
+        if (!runs(component)) return;
+        RunHook(*component, hook);
+        if (component->*lacks) {
             updatablesToTrim_ = true;
             ++runnersVersion_;
         }
@@ -296,11 +296,9 @@ void World::RunFrameHooks(Runners& runners, void (Component::*hook)(), bool Comp
     // Each slot is asked whether it runs when its turn comes. While no hook changes who may
     // run, the answers are those found above; after a change, the rest of the list is asked.
     for (const size_t slot : runners.slots) {
-        if (Component* component = updatables_[slot]; runs(component)) run(*component);
+        visit(slot);
         if (runners.version == runnersVersion_) continue;
-        for (size_t i = slot + 1; i < std::min(count, updatables_.size()); ++i) {
-            if (Component* component = updatables_[i]; runs(component)) run(*component);
-        }
+        for (size_t i = slot + 1; i < std::min(count, updatables_.size()); ++i) visit(i);
         return;
     }
 }
@@ -323,7 +321,6 @@ void World::DestroyComponentNow(Component& component, std::vector<Component*>& g
     Deactivate(component);
     if (component.awoken_) RunHook(component, &Component::OnDestroy);
     component.destroyed_ = true;
-    ++runnersVersion_;
     component.owner_->NoteBranchChange();
     gone.push_back(&component);
 }
@@ -368,8 +365,8 @@ void World::ProcessDestroys() {
         for (const Component* component : gone) {
             components_.Remove(component->number_);
             updatables_.Remove(component->number_);
-            ++runnersVersion_;
         }
+        ++runnersVersion_;  // the list's slots may have closed up
         indexes_.ForgetDestroyed();
         // Components destroyed on their own leave their object now.
         for (Component* component : components) {
