@@ -21,6 +21,7 @@
 #include "game/grey_out_effect.h"
 #include "game/hud_widgets.h"
 #include "services/my_audio_helper.h"
+#include "services/video_off_tip.h"
 #include "game/main_game_controller.h"
 
 namespace {
@@ -251,6 +252,7 @@ void ShopListView::ClickUpgradeItemAt(int index) {
 
 void ShopListView::ClickUnlockByAdsAt(int index) {
     engine::Log::Info(fmt::format("ClickUnlockByAdsAt: {0}", index));
+    if (!ads_->HasVideoService()) return VideoOffTip::Show(world());
     if (!ads_->IsAdsReady(2)) {
         ads_->FillRewardAd();
         return;

@@ -9,6 +9,7 @@
 #include "app/look.h"
 #include "game/hud_widgets.h"
 #include "game/popup_dialog.h"
+#include "services/video_off_tip.h"
 
 VideoButton& VideoButton::Build(engine::GameObject& root, engine::GameObject& face, engine::vec2 position,
                                 const std::string& label) {
@@ -24,7 +25,17 @@ VideoButton& VideoButton::Build(engine::GameObject& root, engine::GameObject& fa
 void VideoButton::Start() {
     ads_ = Port<RewardVideo>::InScene(world());
     if (adsBtn) BindClick(*adsBtn, this, &VideoButton::ClickAdsBtn);
+    started_ = true;
     CheckAdsEnable();
+}
+
+void VideoButton::OnEnable() {
+    if (started_) CheckAdsEnable();
+}
+
+void VideoButton::ShowReadiness(RewardVideo& ads, engine::Button& button) {
+    button.interactable = ads.IsAdsReady(2);
+    if (!ads.HasVideoService()) VideoOffTip::ExplainWhenPressed(button);
 }
 
 void VideoButton::ShowFreeText(int left) {
@@ -45,6 +56,10 @@ void VideoButton::CheckAdsEnable() {
 engine::Routine VideoButton::EnableWhenReady(Port<RewardVideo> ads, engine::Ref<engine::Button> button) {
     if (!button) co_return;
     button->interactable = false;
+    if (!ads->HasVideoService()) {
+        VideoOffTip::ExplainWhenPressed(*button);
+        co_return;
+    }
     if (!ads->IsAdsReady(2)) ads->FillRewardAd();
     while (button) {
         if (ads->IsAdsReady(2)) {

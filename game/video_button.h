@@ -45,11 +45,17 @@ public:
     void ClickAdsBtn();
 
     // Disables `button`, asks for a video and enables the button once one is ready, looking
-    // again every PollSeconds; ends with the button.
+    // again every PollSeconds; ends with the button. Without a video service at all, the
+    // disabled button says so when pressed.
     static engine::Routine EnableWhenReady(Port<RewardVideo> ads, engine::Ref<engine::Button> button);
+
+    // A disabled video-gated `button` that, without any video service, says so when pressed.
+    static void ShowReadiness(RewardVideo& ads, engine::Button& button);
 
 protected:
     void Start() override;
+    // Shown again (a screen that stepped aside for a video closed early): looks afresh.
+    void OnEnable() override;
 
 private:
     void CheckAdsEnable();
@@ -58,4 +64,5 @@ private:
     Port<RewardVideo> ads_;
     engine::RoutineHandle check_;
     bool free_ = false;
+    bool started_ = false;
 };

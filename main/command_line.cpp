@@ -95,7 +95,7 @@ const std::array kOptions{
            [](CommandLine& l, const std::string&) { return (l.demo = true, std::string()); }},
     Option{"--screenshot", "FILE", "save the last frame as PNG (window only; with --frames)",
            [](CommandLine& l, const std::string& v) { return NonEmptyPath(l.screenshot, "--screenshot", v); }},
-    Option{"--demo-videos", "[MODE]", "play rewarded videos on the desktop's demo service: on (default), late-complete, fail-load or fail-show",
+    Option{"--demo-videos", "[MODE]", "rewarded videos for this run from the desktop's stand-in service (on unless the settings switch it off): on, off, late-complete, fail-load or fail-show",
            [](CommandLine& l, const std::string& v) { return (l.demoVideos = v.empty() ? "on" : v, std::string()); }, true},
     Option{"simulate", nullptr, "play the game headless by a strategy and write a report (needs --strategy, --hours, --out)",
            [](CommandLine& l, const std::string&) { return (l.simulate = true, std::string()); }},

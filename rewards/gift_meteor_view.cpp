@@ -70,8 +70,12 @@ void GiftMeteorView::FreeGrant() {
 
 void GiftMeteorView::ClickAdsBtn() {
     BindReward(*ads_, "GiftMeteor", this, &GiftMeteorView::PayMulti, &GiftMeteorView::PayPlain);
+    // Closed early, the video pays nothing: the gift comes back so its plain amount can be taken.
+    ads_->WhenClosedEarly(WhileAlive(this, &GiftMeteorView::ComeBack));
     gameObject().SetActive(false);
 }
+
+void GiftMeteorView::ComeBack() { gameObject().SetActive(true); }
 
 void GiftMeteorView::ClickCloseBtn() {
     gameObject().SetActive(false);

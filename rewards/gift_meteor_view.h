@@ -52,6 +52,8 @@ protected:
 
 private:
     void Init();
+    // The video closed early: shown again as it was.
+    void ComeBack();
     void PayMulti() { Pay(Times(totalAmount, totalMulti)); }
     void PayPlain() { Pay(totalAmount); }
     void Pay(int n);

@@ -128,7 +128,7 @@ void WheelNormalView::OnLanded() {
     landed_ = true;
     Enable(lotteryBtn, isFreeStart);
     ShowPrizePanel();
-    Enable(getPrizeBtn, ads_->IsAdsReady(2));
+    if (getPrizeBtn) VideoButton::ShowReadiness(*ads_, *getPrizeBtn);
 }
 
 void WheelNormalView::GetPrizesBtnClick() {

@@ -20,8 +20,9 @@ public:
     virtual void LogRewardVideo(const std::string& /*videoType*/) {}
 };
 
-// The rewarded-video placement manager. Only a video watched to the end calls `sucAction`;
-// without a service no video is ready, and a show with none ready returns and calls nothing.
+// The rewarded-video placement manager. Only a video watched to the end calls `sucAction`, a
+// service's failure `failAction`, and a video closed early neither; without a service no video
+// is ready, and a show with none ready returns and calls nothing.
 class RewardVideo {
 public:
     virtual ~RewardVideo() = default;
@@ -30,6 +31,11 @@ public:
     virtual void FillRewardAd() {}
     virtual void ShowRewardVideo(const std::string& /*videoType*/, std::function<void()> /*sucAction*/,
                                  std::function<void()> /*failAction*/) {}
+    // Whether videos can come here at all: without a service a screen says so rather than wait.
+    virtual bool HasVideoService() { return false; }
+    // For the show just started: runs `onClosedEarly` when the player closes it before its end,
+    // so a screen that stepped aside for the video can come back.
+    virtual void WhenClosedEarly(std::function<void()> /*onClosedEarly*/) {}
 };
 
 // The countdown that lights up the HUD's bonus bar (seconds, negative while counting down).

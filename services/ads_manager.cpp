@@ -6,6 +6,8 @@
 #include "core/game_data_manager.h"
 #include "engine/core/log.h"
 #include "services/ad_ports.h"
+#include "services/i_video_ad_bridge.h"
+#include "services/video_off_tip.h"
 
 namespace {
 
@@ -60,15 +62,23 @@ void AdsManager::InstanceRewardAd() {
 
 void AdsManager::ShowRewardVideo(const std::string& videoType, std::function<void()> onSuccess,
                                  std::function<void()> onFail) {
+    if (!HasVideoService()) return VideoOffTip::Show(world());
     if (showing_ || !rewardAd || !rewardAd->IsAdPlayable()) return;
     StopClockAndMusic();
     sucAction = std::move(onSuccess);
     failAction = std::move(onFail);
+    closedEarly_ = nullptr;
     rewardAdSucc = false;
     closed_ = false;
     showing_ = true;
     rewardAd->PlayAdVideo();
     if (auto* log = world().FindObjectOfType<RewardVideoLog>()) log->LogRewardVideo(videoType);
+}
+
+bool AdsManager::HasVideoService() { return QUOR::IVideoAdBridge::HasService(); }
+
+void AdsManager::WhenClosedEarly(std::function<void()> onClosedEarly) {
+    if (showing_) closedEarly_ = std::move(onClosedEarly);
 }
 
 void AdsManager::OnVideoCompleted() {
@@ -95,7 +105,7 @@ engine::Routine AdsManager::AwaitLateCompletion() {
 }
 
 void AdsManager::Settle() {
-    EndShow(rewardAdSucc);
+    EndShow(rewardAdSucc ? Outcome::Watched : Outcome::ClosedEarly);
     DisposeRewardAd();
 }
 
@@ -104,19 +114,22 @@ void AdsManager::OnVideoFailed(const char* what, int code) {
     engine::Log::Info(fmt::format("{}{}", what, code));
     if (rewardAd) rewardAd->Dispose();
     rewardAd.reset();
-    if (showing_) EndShow(false);
+    if (showing_) EndShow(Outcome::Failed);
 }
 
-void AdsManager::EndShow(bool paid) {
+void AdsManager::EndShow(Outcome outcome) {
     grace_.Stop();
     showing_ = false;
     closed_ = false;
-    const auto outcome = paid ? std::move(sucAction) : std::move(failAction);
+    std::function<void()> then = outcome == Outcome::Watched  ? std::move(sucAction)
+                                 : outcome == Outcome::Failed ? std::move(failAction)
+                                                              : std::move(closedEarly_);
     sucAction = nullptr;
     failAction = nullptr;
+    closedEarly_ = nullptr;
     // Counted before the reward, which may leave the scene.
-    if (paid) GameDataManager::CountWatchedVideo(world());
-    if (outcome) outcome();
+    if (outcome == Outcome::Watched) GameDataManager::CountWatchedVideo(world());
+    if (then) then();
     RestoreClockAndMusic();
 }
 

@@ -2,7 +2,8 @@
 // The rewarded-video placement manager: every reward paid for watching a video goes through
 // it. It owns the one video handle, stops the game clock and the music while a video plays,
 // and settles each show exactly once: the success callback for a video watched to the end
-// (its completion may come just after its close), else the failure callback.
+// (its completion may come just after its close), the failure callback for a service's error,
+// and neither for a video the player closed early.
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,6 +29,8 @@ public:
     // With no video ready, or one already playing, returns at once and calls nothing.
     void ShowRewardVideo(const std::string& videoType, std::function<void()> sucAction,
                          std::function<void()> failAction) override;
+    bool HasVideoService() override;
+    void WhenClosedEarly(std::function<void()> onClosedEarly) override;
     void DisposeRewardAd();
     // The game shows no default ads: nothing is shown and neither callback runs.
     void ShowDefaultAd(std::function<void()> sucAction, std::function<void()> failAction);
@@ -40,10 +43,11 @@ private:
     void OnVideoCompleted();
     void OnVideoFailed(const char* what, int code);
     engine::Routine AwaitLateCompletion();
-    // Pays or fails the show by the completion, then loads a new video.
+    enum class Outcome { Watched, Failed, ClosedEarly };
+    // Pays the show or ends it as closed early by the completion, then loads a new video.
     void Settle();
     // Runs the one callback of the show's outcome, then gives back the clock and the music.
-    void EndShow(bool paid);
+    void EndShow(Outcome outcome);
     void StopClockAndMusic();
     void RestoreClockAndMusic();
 
@@ -52,4 +56,5 @@ private:
     bool clockStopped_ = false;
     float clockScaleBefore_ = 1.0f;
     engine::RoutineHandle grace_;
+    std::function<void()> closedEarly_;
 };

@@ -17,13 +17,22 @@ std::optional<DemoVideoMode> ParseDemoVideoMode(std::string_view word) {
 }
 
 DemoVideoMode DemoVideoSetting() {
-    const std::string word = engine::PlayerPrefs::GetString(kDemoVideosPref, "off");
+    const std::string word = engine::PlayerPrefs::GetString(kDemoVideosPref, "on");
     return ParseDemoVideoMode(word).value_or(DemoVideoMode::Off);
 }
 
 void UseDemoVideos(DemoVideoMode mode) {
-    QUOR::IVideoAdBridge::SetInstance([mode]() -> std::unique_ptr<QUOR::IVideoAdBridge> {
-        if (mode == DemoVideoMode::Off) return std::make_unique<QUOR::VideoAdBridge>();
-        return std::make_unique<QUOR::DemoVideoBridge>(mode);
-    });
+    QUOR::IVideoAdBridge::SetInstance(
+        [mode]() -> std::unique_ptr<QUOR::IVideoAdBridge> {
+            if (mode == DemoVideoMode::Off) return std::make_unique<QUOR::VideoAdBridge>();
+            return std::make_unique<QUOR::DemoVideoBridge>(mode);
+        },
+        mode != DemoVideoMode::Off);
 }
+
+void SetDemoVideosSwitch(bool on) {
+    engine::PlayerPrefs::SetString(kDemoVideosPref, on ? "on" : "off");
+    QUOR::IVideoAdBridge::SetInstance(nullptr);
+}
+
+bool DemoVideosSwitchedOn() { return QUOR::IVideoAdBridge::HasService(); }

@@ -22,10 +22,14 @@ public:
     // Lets go of the video object; no event reaches the handle after this.
     virtual void Dispose() = 0;
 
-    // The platform sets its bridge once at start (tests set theirs). Without one, the desktop
-    // plays demo videos when their setting is on, and has no videos otherwise.
-    static void SetInstance(Factory factory);
+    // The platform sets its bridge once at start (tests set theirs); `hasService` false says it
+    // is the inert bridge. Without one, the desktop plays demo videos when their setting is on
+    // (the default), and has no videos otherwise.
+    static void SetInstance(Factory factory, bool hasService = true);
     static std::unique_ptr<IVideoAdBridge> Make();
+    // Whether the bridges made now reach a video service at all, so a screen can tell "no video
+    // yet" from "no videos here".
+    static bool HasService();
 };
 
 }  // namespace QUOR

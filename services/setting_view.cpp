@@ -10,6 +10,8 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "services/ads_manager.h"
+#include "services/demo_video_mode.h"
 #include "services/galaxy_map_texts.h"
 #include "services/music_bg_manager.h"
 #include "services/my_audio_helper.h"
@@ -91,6 +93,7 @@ void SettingView::ShowOptions() {
     static constexpr int kExampleAmount = 12345;
     if (notationText) notationText->text = Constants::FormatBigMoney(kExampleAmount, 0, GameOptions::GetNumberNotation());
     Show(xMaxCloseObj, !GameOptions::IsXMaxAffordable());
+    Show(videosCloseObj, !DemoVideosSwitchedOn());
 }
 
 void SettingView::NotationBtnClick() {
@@ -100,6 +103,13 @@ void SettingView::NotationBtnClick() {
 
 void SettingView::XMaxBtnClick() {
     GameOptions::SetXMaxAffordable(!GameOptions::IsXMaxAffordable());
+    ShowOptions();
+}
+
+void SettingView::VideosBtnClick() {
+    SetDemoVideosSwitch(!DemoVideosSwitchedOn());
+    // The next video comes from the service the switch now names, not the one loaded before.
+    if (auto* ads = world().FindObjectOfType<AdsManager>(); ads && !ads->isShowing()) ads->DisposeRewardAd();
     ShowOptions();
 }
 

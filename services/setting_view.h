@@ -36,6 +36,8 @@ public:
     engine::Ref<engine::Text> notationText;
     // The "off" cover of the switch that lets xMax buy as many grades as the balance pays for.
     engine::Ref<engine::GameObject> xMaxCloseObj;
+    // The desktop's stand-in for the phone's reward videos, on by default.
+    engine::Ref<engine::GameObject> videosCloseObj;
 
     void OnEnter(BaseContext& context) override;
 
@@ -44,6 +46,7 @@ public:
     void ShockBtnClick();
     void NotationBtnClick();
     void XMaxBtnClick();
+    void VideosBtnClick();
     void OpenLanguageBtnClick();
     void CloseLanguageBtnClick();
     void CloseSettingView();

@@ -24,7 +24,7 @@ constexpr vec2 kRowSize{760.0f, 140.0f};
 constexpr vec2 kSwitchSize{220.0f, 96.0f};
 constexpr vec2 kLanguageButtonSize{380.0f, 150.0f};
 constexpr float kFirstRow = 370.0f;
-constexpr float kRowGap = 170.0f;
+constexpr float kRowGap = 150.0f;
 // Labels and switches keep this far from the ends of their row (anchors are also pivots).
 constexpr float kInset = 40.0f;
 const vec4 kOn = Look::Positive();
@@ -121,6 +121,8 @@ void BuildMainPanel(SettingView& view, GameObject& root) {
                                   &SettingView::NotationBtnClick);
     view.xMaxCloseObj = &SwitchRow(view, panel, "XMaxBtn", "Setting_XMaxAffordable", kFirstRow - 4.0f * kRowGap,
                                    &SettingView::XMaxBtnClick);
+    view.videosCloseObj = &SwitchRow(view, panel, "VideosBtn", "Setting_Videos", kFirstRow - 5.0f * kRowGap,
+                                     &SettingView::VideosBtnClick);
     CloseButton(view, panel, &SettingView::CloseSettingView);
 }
 

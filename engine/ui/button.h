@@ -1,7 +1,8 @@
 #pragma once
 // A pressable control. A press that starts and ends over the button clicks it; while held it
 // shows its pressed look (scaled to 0.95 and darker). A non-interactable button is drawn at
-// 40 % alpha and ignores touches.
+// 40 % alpha and ignores touches, but for `onRefused`: a press that starts and ends over it
+// runs that instead, so a screen can say why the control cannot be used now.
 #include <functional>
 #include <vector>
 
@@ -14,6 +15,7 @@ public:
     bool interactable = true;
     // Called in the order they were added.
     std::vector<std::function<void()>> onClick;
+    std::function<void()> onRefused;
 
     void AddListener(std::function<void()> listener) { onClick.push_back(std::move(listener)); }
     void RemoveAllListeners() { onClick.clear(); }

@@ -124,6 +124,12 @@ Button* UiEvents::ButtonOf(const Graphic* hit) {
     return button;
 }
 
+Button* UiEvents::RefusingButtonOf(const Graphic* hit) {
+    Button* button = hit ? hit->gameObject().GetComponentInParent<Button>() : nullptr;
+    if (!button || button->interactable || !button->onRefused || !button->isActiveAndEnabled()) return nullptr;
+    return button;
+}
+
 bool UiEvents::IsPointerOverUI(int fingerId) const {
     const auto& touches = world_.input().touches();
     const auto touch = std::find_if(touches.begin(), touches.end(), [fingerId](const Touch& t) { return t.fingerId == fingerId; });
@@ -159,6 +165,7 @@ void UiEvents::Begin(const Touch& touch) {
     Button* button = ButtonOf(hit);
     press.button = button;
     if (button) button->SetPressed(true);
+    if (!button) press.refused = RefusingButtonOf(hit);
     pressed_[touch.fingerId] = press;
     // A pressed button shrinks, which may change what lies under the finger; else this is the
     // frame's answer for the finger.
@@ -187,6 +194,12 @@ void UiEvents::End(const Touch& touch, Press& press) {
     if (press.dragging && press.dragTarget) {
         if (touch.phase == TouchPhase::Ended) Move(touch, press);
         AsDragHandler(press.dragTarget.get())->OnEndDrag(touch.position);
+    }
+    if (Ref<Button> refused = press.refused; refused && touch.phase == TouchPhase::Ended && !press.dragging &&
+                                             RefusingButtonOf(HitTest(touch.position)) == refused.get()) {
+        const auto sayWhy = refused->onRefused;  // it may clear itself
+        sayWhy();
+        return;
     }
     Ref<Button> button = press.button;
     if (!button) return;

@@ -46,6 +46,7 @@ public:
 private:
     struct Press {
         Ref<Button> button;
+        Ref<Button> refused;  // a non-interactable button that says why when pressed
         Ref<Component> dragTarget;  // the drag handler under the touch's start, if any
         vec2 start{0.0f};
         bool dragging = false;
@@ -53,6 +54,8 @@ private:
     Button* ButtonAt(vec2 screenPoint) const;
     // The enabled, interactable button on the hit graphic's object or above it.
     static Button* ButtonOf(const Graphic* hit);
+    // The enabled but non-interactable button there that answers a press with `onRefused`.
+    static Button* RefusingButtonOf(const Graphic* hit);
     void Begin(const Touch& touch);
     void Move(const Touch& touch, Press& press);
     void End(const Touch& touch, Press& press);

@@ -32,6 +32,7 @@ public:
     std::vector<std::string> shown;
 
     bool IsAdsReady(int type) override { return type == 2 && ready; }
+    bool HasVideoService() override { return true; }
     void FillRewardAd() override { ++fills; }
     void ShowRewardVideo(const std::string& videoType, std::function<void()> sucAction,
                          std::function<void()> failAction) override {

@@ -84,6 +84,7 @@ protected:
             ++paid;
             scaleWhenPaid = world.clock().timeScale();
         }, [this] { ++failed; });
+        ads->WhenClosedEarly([this] { ++closedEarly; });
     }
 
     FakeService service;
@@ -92,6 +93,7 @@ protected:
     AdsManager* ads = nullptr;
     int paid = 0;
     int failed = 0;
+    int closedEarly = 0;
     float scaleWhenPaid = -1.0f;
 };
 
@@ -141,18 +143,22 @@ struct ShowCase {
     std::vector<QUOR::VideoAdEventArgs> events;
     int paid;
     int failed;
+    int closedEarly;
     float scaleWhenPaid = -1.0f;  // a completion before the close pays with the clock still stopped
 };
 
 class ShowOutcomeTest : public AdsManagerTest, public ::testing::WithParamInterface<ShowCase> {};
 
-TEST_P(ShowOutcomeTest, EachShowEndsInExactlyOneCallbackAndGivesTheClockBack) {
+// A watched video pays, a service's failure fails, and a video closed early calls neither of the
+// two: only the screen's own "closed early" step runs.
+TEST_P(ShowOutcomeTest, EachShowEndsInExactlyOneOutcomeAndGivesTheClockBack) {
     Ready();
     Show();
     Report(GetParam().events);
     Seconds(AdsManager::CompletionGraceSeconds + 0.1);
     EXPECT_EQ(paid, GetParam().paid);
     EXPECT_EQ(failed, GetParam().failed);
+    EXPECT_EQ(closedEarly, GetParam().closedEarly);
     EXPECT_EQ(scaleWhenPaid, GetParam().scaleWhenPaid);
     EXPECT_EQ(world.clock().timeScale(), 1.0f);
     EXPECT_EQ(music->log, (std::vector<std::string>{"pause", "resume"}));
@@ -162,16 +168,17 @@ TEST_P(ShowOutcomeTest, EachShowEndsInExactlyOneCallbackAndGivesTheClockBack) {
     Seconds(AdsManager::CompletionGraceSeconds + 0.1);
     EXPECT_EQ(paid, GetParam().paid);
     EXPECT_EQ(failed, GetParam().failed);
+    EXPECT_EQ(closedEarly, GetParam().closedEarly);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, ShowOutcomeTest,
     ::testing::Values(
-        ShowCase{"CompletedThenClosed", {{Kind::Start}, {Kind::Completed}, {Kind::End, 0, true}, {Kind::Close}}, 1, 0, 0.0f},
-        ShowCase{"ClosedThenCompleted", {{Kind::Start}, {Kind::Close}, {Kind::Completed}, {Kind::End, 0, true}}, 1, 0, 1.0f},
-        ShowCase{"ClosedEarly", {{Kind::Start}, {Kind::End}, {Kind::Close}}, 0, 1},
-        ShowCase{"PlayingFailed", {{Kind::Start}, {Kind::Error, 4}}, 0, 1},
-        ShowCase{"ShowFailed", {{Kind::ShowFail, 5}}, 0, 1}),
+        ShowCase{"CompletedThenClosed", {{Kind::Start}, {Kind::Completed}, {Kind::End, 0, true}, {Kind::Close}}, 1, 0, 0, 0.0f},
+        ShowCase{"ClosedThenCompleted", {{Kind::Start}, {Kind::Close}, {Kind::Completed}, {Kind::End, 0, true}}, 1, 0, 0, 1.0f},
+        ShowCase{"ClosedEarly", {{Kind::Start}, {Kind::End}, {Kind::Close}}, 0, 0, 1},
+        ShowCase{"PlayingFailed", {{Kind::Start}, {Kind::Error, 4}}, 0, 1, 0},
+        ShowCase{"ShowFailed", {{Kind::ShowFail, 5}}, 0, 1, 0}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(AdsManagerTest, ACompletionLaterThanTheGraceNoLongerPays) {
@@ -179,11 +186,11 @@ TEST_F(AdsManagerTest, ACompletionLaterThanTheGraceNoLongerPays) {
     Show();
     Report({{Kind::Start}, {Kind::Close}});
     EXPECT_EQ(world.clock().timeScale(), 1.0f) << "the game runs again at the close";
-    EXPECT_EQ(failed, 0) << "the outcome waits for a late completion";
+    EXPECT_EQ(closedEarly, 0) << "the outcome waits for a late completion";
     Seconds(AdsManager::CompletionGraceSeconds + 0.1);
-    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(closedEarly, 1);
     Report({{Kind::Completed}});
-    EXPECT_EQ(paid, 0);
+    EXPECT_EQ(paid + failed, 0);
 }
 
 TEST_F(AdsManagerTest, AReadinessCheckWhileAVideoPlaysKeepsItsReward) {

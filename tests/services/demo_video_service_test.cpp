@@ -25,6 +25,7 @@ protected:
     }
     void Show() {
         ads->ShowRewardVideo("Shop", [this] { ++paid; }, [this] { ++failed; });
+        ads->WhenClosedEarly([this] { ++closedEarly; });
     }
     engine::GameObject* Overlay() const { return world.Find("DemoVideoOverlay"); }
     std::string Countdown() const {
@@ -32,11 +33,12 @@ protected:
         return text ? text->GetComponent<engine::Text>()->text : "<none>";
     }
     void Close() { world.Find("DemoVideoOverlay/CloseBtn")->GetComponent<engine::Button>()->Click(); }
-    bool Settled() const { return paid + failed > 0; }
+    bool Settled() const { return paid + failed + closedEarly > 0; }
 
     AdsManager* ads = nullptr;
     int paid = 0;
     int failed = 0;
+    int closedEarly = 0;
 };
 
 }  // namespace
@@ -50,18 +52,35 @@ TEST(DemoVideoMode, WordsOfTheSettingAndTheCommandLine) {
     EXPECT_EQ(ParseDemoVideoMode("loud"), std::nullopt);
 }
 
-TEST_F(DemoVideoTest, OffByDefaultSoNoVideoIsEverReady) {
+TEST_F(DemoVideoTest, OnByDefaultUntilTheSwitchTurnsItOff) {
     ads = world.CreateObject("AdsManager").AddComponent<AdsManager>();
     ads->FillRewardAd();
+    EXPECT_TRUE(ads->HasVideoService());
+    EXPECT_TRUE(ads->IsAdsReady(2));
+
+    SetDemoVideosSwitch(false);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(kDemoVideosPref), "off");
+    ads->DisposeRewardAd();
     Frames(10);
+    EXPECT_FALSE(ads->HasVideoService());
     EXPECT_FALSE(ads->IsAdsReady(2));
+    // A show without any service says so instead of doing nothing.
+    Show();
+    EXPECT_EQ(Overlay(), nullptr);
+    EXPECT_NE(world.Find("VideoOffTip/Bg/TipText"), nullptr);
+    EXPECT_EQ(paid + failed + closedEarly, 0);
 }
 
-TEST_F(DemoVideoTest, TheSettingTurnsItOn) {
-    engine::PlayerPrefs::SetString(kDemoVideosPref, "on");
-    ads = world.CreateObject("AdsManager").AddComponent<AdsManager>();
-    ads->FillRewardAd();
+// `--demo-videos MODE` holds for the run until the player turns the switch, which then decides.
+TEST_F(DemoVideoTest, TheSwitchOverridesTheRunsChoice) {
+    Start(DemoVideoMode::Off);
+    EXPECT_FALSE(ads->HasVideoService());
+    EXPECT_FALSE(DemoVideosSwitchedOn());
+    SetDemoVideosSwitch(true);
+    ads->DisposeRewardAd();
     EXPECT_TRUE(ads->IsAdsReady(2));
+    engine::PlayerPrefs::SetString(kDemoVideosPref, "loud");
+    EXPECT_FALSE(DemoVideosSwitchedOn()) << "an unknown word is off";
 }
 
 TEST_F(DemoVideoTest, AVideoWatchedToTheEndPaysOnceWhenClosed) {
@@ -94,12 +113,13 @@ struct DemoCase {
     double watchSeconds;  // before closing; below 5 closes early
     int paid;
     int failed;
+    int closedEarly;
     bool overlay;
 };
 
 class DemoOutcomeTest : public DemoVideoTest, public ::testing::WithParamInterface<DemoCase> {};
 
-TEST_P(DemoOutcomeTest, PaysOnlyAWatchedVideoAndAlwaysSettlesOnce) {
+TEST_P(DemoOutcomeTest, PaysOnlyAWatchedVideoAndAlwaysEndsInOneOutcome) {
     const DemoCase& c = GetParam();
     Start(c.mode);
     Show();
@@ -112,18 +132,19 @@ TEST_P(DemoOutcomeTest, PaysOnlyAWatchedVideoAndAlwaysSettlesOnce) {
     Seconds(AdsManager::CompletionGraceSeconds + 0.5);
     EXPECT_EQ(paid, c.paid);
     EXPECT_EQ(failed, c.failed);
+    EXPECT_EQ(closedEarly, c.closedEarly);
     EXPECT_EQ(world.clock().timeScale(), 1.0f);
     EXPECT_EQ(Overlay(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, DemoOutcomeTest,
-    ::testing::Values(DemoCase{"Watched", DemoVideoMode::On, 5.5, 1, 0, true},
-                      DemoCase{"ClosedEarly", DemoVideoMode::On, 2.0, 0, 1, true},
-                      DemoCase{"WatchedCompletionAfterClose", DemoVideoMode::LateComplete, 5.5, 1, 0, true},
-                      DemoCase{"ClosedEarlyCompletionAfterClose", DemoVideoMode::LateComplete, 1.0, 0, 1, true},
-                      DemoCase{"FailsToLoad", DemoVideoMode::FailLoad, 0.0, 0, 1, false},
-                      DemoCase{"FailsToShow", DemoVideoMode::FailShow, 0.0, 0, 1, false}),
+    ::testing::Values(DemoCase{"Watched", DemoVideoMode::On, 5.5, 1, 0, 0, true},
+                      DemoCase{"ClosedEarly", DemoVideoMode::On, 2.0, 0, 0, 1, true},
+                      DemoCase{"WatchedCompletionAfterClose", DemoVideoMode::LateComplete, 5.5, 1, 0, 0, true},
+                      DemoCase{"ClosedEarlyCompletionAfterClose", DemoVideoMode::LateComplete, 1.0, 0, 0, 1, true},
+                      DemoCase{"FailsToLoad", DemoVideoMode::FailLoad, 0.0, 0, 1, 0, false},
+                      DemoCase{"FailsToShow", DemoVideoMode::FailShow, 0.0, 0, 1, 0, false}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // The service's own thread reports, in the SDK's order for each mode.

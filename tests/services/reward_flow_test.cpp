@@ -1,6 +1,7 @@
 // The HUD's level-up reward through the real manager and the demo video service, in the
-// running game scene: a watched video pays the video's reward, anything else the failure
-// action's smaller one, each exactly once; without a service nothing happens.
+// running game scene: a watched video pays the video's reward, a failed one the failure
+// action's smaller one, each exactly once; one closed early, or no service, pays nothing and
+// leaves the level where it was, so the level-up is still there to be taken.
 #include <gtest/gtest.h>
 
 #include "scenes/game_registry.h"
@@ -66,9 +67,9 @@ TEST_P(LevelUpRewardTest, TheLevelUpRewardIsPaidOnceByHowTheVideoEnded) {
 INSTANTIATE_TEST_SUITE_P(Endings, LevelUpRewardTest,
                          ::testing::Values(RewardCase{"Watched", DemoVideoMode::On, 5.5, 90000},
                                            RewardCase{"WatchedLateCompletion", DemoVideoMode::LateComplete, 5.5, 90000},
-                                           RewardCase{"ClosedEarly", DemoVideoMode::On, 2.0, 18000},
+                                           RewardCase{"ClosedEarly", DemoVideoMode::On, 2.0, 0, 1},
                                            RewardCase{"FailedToLoad", DemoVideoMode::FailLoad, 0.0, 18000},
                                            RewardCase{"FailedToShow", DemoVideoMode::FailShow, 0.0, 18000},
-                                           // No service: no video is ready, so the tap does nothing.
+                                           // No service: no video is ready; the tap only says so.
                                            RewardCase{"NoVideoService", DemoVideoMode::Off, 0.0, 0, 1}),
                          [](const auto& param) { return std::string(param.param.name); });

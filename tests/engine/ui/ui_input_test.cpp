@@ -173,6 +173,29 @@ TEST_F(UiInputTest, NoClickWhenReleasedOffTheButtonOrWhenDisabledOrCovered) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(UiInputTest, ADisabledButtonThatSaysWhyAnswersATapButNeverClicks) {
+    int clicks = 0, refusals = 0;
+    Button& button = MakeButton("Play", {540, 300}, {400, 160}, clicks);
+    button.onRefused = [&refusals] { ++refusals; };
+    Tap({540, 300});
+    EXPECT_EQ(refusals, 0) << "an interactable button clicks";
+    EXPECT_EQ(clicks, 1);
+
+    button.interactable = false;
+    Tap({540, 300});
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(button.transform().localScale().x, 1.0f) << "no pressed look";
+    world.input().PressTouch(0, Screen({540, 300}));
+    Frame();
+    world.input().ReleaseTouch(0, Screen({540, 800}));
+    Frame();
+    EXPECT_EQ(refusals, 1) << "released off the button";
+    button.gameObject().SetActive(false);
+    Tap({540, 300});
+    EXPECT_EQ(refusals, 1) << "a hidden button says nothing";
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(UiInputTest, ButtonLooksDarkerWhilePressedAndFadedWhileDisabled) {
     int clicks = 0;
     Button& button = MakeButton("Play", {540, 300}, {400, 160}, clicks);
