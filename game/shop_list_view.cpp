@@ -253,10 +253,9 @@ void ShopListView::ClickUpgradeItemAt(int index) {
 void ShopListView::ClickUnlockByAdsAt(int index) {
     engine::Log::Info(fmt::format("ClickUnlockByAdsAt: {0}", index));
     if (!ads_->HasVideoService()) return VideoOffTip::Show(world());
-    if (!ads_->IsAdsReady(2)) {
-        ads_->FillRewardAd();
-        return;
-    }
+    // A service with a video at hand plays it on this very press.
+    if (!ads_->IsAdsReady(2)) ads_->FillRewardAd();
+    if (!ads_->IsAdsReady(2)) return;
     engine::Ref<ShopListView> self(this);
     ads_->ShowRewardVideo("UnlockPlanet", [self] {
         if (self) self->UnlockAdsSucc();
