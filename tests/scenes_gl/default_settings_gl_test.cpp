@@ -83,3 +83,23 @@ TEST_F(DefaultSettingsGlTest, WithVideosSwitchedOffTheUnlockSaysSoOverTheGame) {
     EXPECT_GT(TextPixels(TextAt("VideoOffTip/Bg/TipText")), 200);
     Save("videos_off_tip.png");
 }
+
+// The switch of the stand-in videos sits in the settings with the others, on and clear of the
+// close button; turning it off is stored.
+TEST_F(DefaultSettingsGlTest, TheSettingsHoldTheVideoSwitchOnByDefault) {
+    Boot(1, "MyGalaxy");
+    world.clock().SetTimeScale(1.0f);
+    Press("Canvas/GalaxyView/SystemBox/SettingBtn");
+    Frames(30);
+    const std::string panel = "Canvas/SettingView/SettingPanel";
+    EXPECT_FALSE(world.FindIncludingInactive(panel + "/VideosBtn/Switch/CloseMark")->activeSelf());
+    EXPECT_GT(TextPixels(TextAt(panel + "/VideosBtn/NameText")), 50);
+    const auto rectOf = [this](const std::string& path) {
+        return world.Find(path)->GetComponent<engine::RectTransform>()->ScreenRect();
+    };
+    EXPECT_LT(rectOf(panel + "/CloseBtn").max.y, rectOf(panel + "/VideosBtn").min.y);
+    Save("settings.png");
+    Press(panel + "/VideosBtn");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("PREF_DEMO_VIDEOS"), "off");
+    EXPECT_TRUE(world.Find(panel + "/VideosBtn/Switch/CloseMark")->activeSelf());
+}
