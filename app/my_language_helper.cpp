@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "app/plural_rules.h"
 #include "core/system_language.h"
 #include "engine/core/log.h"
 #include "engine/json/json_document.h"
@@ -59,18 +60,38 @@ std::optional<std::string> Resolve(std::string_view name) {
     return std::nullopt;
 }
 
-}  // namespace
+// A term's text of one form: the text itself for a term with one text, else the form's own,
+// else the language's most general form (Russian "many", elsewhere "other").
+std::optional<std::string> FormText(const engine::JsonNode& entry, std::string_view language, PluralForm form) {
+    using Kind = engine::JsonNode::Kind;
+    if (entry.kind() == Kind::String) return entry.stringValue();
+    if (entry.kind() != Kind::Object) return std::nullopt;
+    for (const PluralForm name : {form, PluralRules::FormsOf(language).back(), PluralForm::Other}) {
+        const auto text = entry.Find(PluralRules::NameOf(name));
+        if (text && text->kind() == Kind::String) return text->stringValue();
+    }
+    return std::nullopt;
+}
 
-std::string MyLanguageHelper::GetI2Text(std::string_view key) {
-    const std::string language = CurrentLanguage();
+std::string TextOfForm(std::string_view key, PluralForm form) {
+    const std::string language = MyLanguageHelper::CurrentLanguage();
     if (const engine::JsonDocument* table = Language(language)) {
-        const auto text = table->root().Find(key);
-        if (text && text->kind() == engine::JsonNode::Kind::String) return text->stringValue();
+        if (const auto entry = table->root().Find(key)) {
+            if (auto text = FormText(*entry, language, form)) return *std::move(text);
+        }
     }
     if (TheTable().reported.emplace(language, std::string(key)).second) {
         Log::Warning("MyLanguageHelper: no text for the term " + std::string(key) + " in " + language);
     }
     return std::string(key);
+}
+
+}  // namespace
+
+std::string MyLanguageHelper::GetI2Text(std::string_view key) { return TextOfForm(key, PluralForm::Other); }
+
+std::string MyLanguageHelper::GetI2Text(std::string_view key, long long count) {
+    return TextOfForm(key, PluralRules::FormOf(CurrentLanguage(), count));
 }
 
 std::string MyLanguageHelper::CurrentLanguage() {

@@ -18,8 +18,12 @@ public:
     static constexpr std::string_view TableFolder = "Localization";
 
     // The text of a term in the current language; a missing term reads as the term itself
-    // (and is logged once).
+    // (and is logged once). A term with a count keeps its forms in an object by form name
+    // ({"one": ..., "other": ...}); without a count it reads as its most general form.
     static std::string GetI2Text(std::string_view key);
+    // The form of a term that `count` takes in the current language (PluralRules); a missing
+    // form reads as the language's most general one, and a term with one text serves every count.
+    static std::string GetI2Text(std::string_view key, long long count);
 
     // The language the lookups use: the one last made current while the table has it, else English.
     static std::string CurrentLanguage();

@@ -5,3 +5,6 @@
 #include <string_view>
 
 std::string FormatTerm(std::string_view term, std::string_view value);
+// A text about a number of things: the form the count takes in the current language ("1 more
+// planet", "2 more planets"), with the count in its "{0}".
+std::string FormatCount(std::string_view term, long long count);

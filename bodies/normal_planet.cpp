@@ -221,6 +221,8 @@ void NormalPlanet::AddPieces(int num, bool alreadyAdd) {
         FinishLevel(gameObject().name(), planetIndex);
         return;
     }
-    AddPieces(grade - sum, true);
+    // The layer is reported before the rest of the purchase builds on: a purchase that fills
+    // more layers reports each in turn, none read from a stage the rest has moved on.
     DoneLayer(stage, maxStage, true);
+    AddPieces(grade - sum, true);
 }

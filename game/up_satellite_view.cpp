@@ -108,7 +108,7 @@ void UpSatelliteView::ScrollChange(GameObject& cell, int number) {
 bool UpSatelliteView::BuySatellite(int position) {
     const SatelliteData::BuyResult result = SatelliteData::Buy(galaxyIndex, sateDatas, position, world().resources());
     if (result == SatelliteData::BuyResult::NotEnoughDiamonds && messageText) {
-        messageText->text = FormatTerm("Satellite_NoDiamonds", std::to_string(SatelliteData::Price));
+        messageText->text = FormatCount("Satellite_NoDiamonds", SatelliteData::Price);
         messageText->gameObject().SetActive(true);
     }
     if (result != SatelliteData::BuyResult::Bought) return false;

@@ -49,7 +49,7 @@ void NextGalaxyItem::RefreshView(int unlockNum, int /*galaxyIndex*/) {
         return;
     }
     if (unlockNum > 0) {
-        if (unlockText) unlockText->text = FormatTerm("NextGalaxy_PlanetsLeft", std::to_string(unlockNum));
+        if (unlockText) unlockText->text = FormatCount("NextGalaxy_PlanetsLeft", unlockNum);
         return;
     }
     if (!nextBtn || nextBtn->gameObject().activeSelf()) return;

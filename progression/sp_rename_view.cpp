@@ -60,7 +60,7 @@ GameObject& SPRenameView::Build(engine::World& world) {
     view->nameText = &HudWidgets::Label(field, "NameText", "", Look::TextLarge, Look::White(), {0.5f, 0.5f},
                                         {0.0f, 0.0f}, {720.0f, 110.0f}, engine::TextAnchor::MiddleCenter, true);
     PopupDialog::BodyText(*frame.face, "HintText",
-                          FormatTerm("Planet_NameHint", std::to_string(SPDataMananger::NameLimit)), -270.0f);
+                          FormatCount("Planet_NameHint", SPDataMananger::NameLimit), -270.0f);
     view->messageText = &PopupDialog::BodyText(*frame.face, "MessageText", "", -360.0f);
     view->messageText->color = Look::Negative();
     engine::Button& ok = PopupDialog::ActionButton(*frame.face, "OkBtn", {0.0f, 60.0f}, "", true);

@@ -35,6 +35,14 @@ void SetAsideUnreadable(std::string_view key, const std::string& text, const std
                            backupKey));
 }
 
+// The target of a level is the definitions' (the first level's, else the one after each claim),
+// so changed definitions cannot leave a saved record waiting for points its body no longer gives.
+void FollowDefinedTarget(AchData& record, const AchData& definition) {
+    if (record.isMaxLevel) return;
+    record.targetNumber = record.level <= definition.level ? definition.targetNumber : definition.levelAddTarget;
+    record.isGet = record.ReachedTarget();
+}
+
 }  // namespace
 
 AchievementData& AchievementData::GetInstance() {
@@ -92,6 +100,7 @@ void AchievementData::MergeData(int id, AchDictionary saved) {
         record->levelAddTarget = definition.levelAddTarget;
         record->rewardType = definition.rewardType;
         record->rewardNumber = definition.rewardNumber;
+        FollowDefinedTarget(*record, definition);
     }
     allAchDic.RemoveIf([this](const AchDictionary::Entry& entry) { return !fileAchDic.Contains(entry.first); });
     SaveAchData(id);

@@ -52,7 +52,7 @@ void AutoTapView::RefresAutoTimeBarView(bool isInit) {
 
 void AutoTapView::RefreshAutoTime(bool isInit) {
     autoTime = Buffs::GetAutoTime();
-    SetText(tipText, FormatTerm("Tip_4", std::to_string(autoTime)));
+    SetText(tipText, FormatCount("Tip_4", autoTime));
     RefresAutoTimeBarView(isInit);
     SetText(upMonetyText, std::to_string(upMoneyCount));
     if (upBtn) upBtn->interactable = autoTime < MAX_AUTO_TIME && Constants::CheckDiamondEnough(upMoneyCount);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/term_format.h"
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
 #include "tests/app/app_fixture.h"
@@ -74,6 +75,23 @@ TEST_F(MyLanguageHelperTest, TheSettingsIndexNamesTenLanguages) {
     EXPECT_EQ(MyLanguageHelper::LanguageName(2), "Chinese(Simplified)");
     env.SetLocale("en_GB.UTF-8");
     EXPECT_EQ(MyLanguageHelper::LanguageName(2), "Chinese(Traditional)");
+}
+
+// A text with a count takes the form of its count in the table's language; a form the table
+// lacks reads as "other", and a plain text serves every count.
+TEST_F(MyLanguageHelperTest, ACountPicksItsFormAndIsWrittenIn) {
+    table.Write("English", R"({"Left":{"one":"{0} planet left","other":"{0} planets left"},"Plain":"{0} x"})");
+    table.Write("French", R"({"Left":{"one":"{0} planète","other":"{0} planètes"}})");
+    table.Write("Arabic", R"({"Left":{"two":"كوكبان","other":"{0} كوكب"}})");
+    EXPECT_EQ(FormatCount("Left", 1), "1 planet left");
+    EXPECT_EQ(FormatCount("Left", 0), "0 planets left");
+    EXPECT_EQ(MyLanguageHelper::GetI2Text("Left"), "{0} planets left");
+    EXPECT_EQ(FormatCount("Plain", 3), "3 x");
+    MyLanguageHelper::SetLanguage("French");
+    EXPECT_EQ(FormatCount("Left", 0), "0 planète");
+    MyLanguageHelper::SetLanguage("Arabic");
+    EXPECT_EQ(FormatCount("Left", 2), "كوكبان");
+    EXPECT_EQ(FormatCount("Left", 5), "5 كوكب");
 }
 
 // The table that ships with the game.

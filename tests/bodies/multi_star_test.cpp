@@ -22,6 +22,8 @@ public:
     std::vector<std::string> lines;
     void StartDoneLayer(int layerNum, bool) override { lines.push_back("layer " + std::to_string(layerNum)); }
     void StartFinishView(int planetIndex) override { lines.push_back("finish " + std::to_string(planetIndex)); }
+    void AddAchievementProgress(const std::string&, int progress) override { points += progress; }
+    int points = 0;
 };
 
 // The star of galaxy 2 or 3 in its system object, shown as the scene assembly shows it.
@@ -103,6 +105,15 @@ TEST_F(MultiStarTest, DoubleStarOvershootingALayerSwapsBothStarsAndCarriesTheRes
     EXPECT_TRUE(star.planetWholes[0] && star.planetWholes[1]);
     for (const auto& glow : star.glowParticles) EXPECT_FALSE(glow);  // gone from stage 2 on
     EXPECT_EQ(log->lines, std::vector<std::string>{"layer 2"});
+}
+
+TEST_F(MultiStarTest, APurchaseThatFinishesTheStarReportsEveryLayerLeftAndTheFinish) {
+    MultiStarScript& star = Show(2, 20 + 1400);
+    star.AddPieces(5349 - 1420, false);
+    Settle();
+    EXPECT_EQ(star.stage, 5);
+    EXPECT_EQ(log->lines, (std::vector<std::string>{"layer 2", "layer 3", "layer 4", "finish 0"}));
+    EXPECT_EQ(log->points, 4);
 }
 
 TEST_F(MultiStarTest, TripleStarDealsPiecesToABAndCInTurn) {

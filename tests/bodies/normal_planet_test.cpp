@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ public:
     std::vector<std::string> lines;
     void StartDoneLayer(int layerNum, bool) override { lines.push_back("layer " + std::to_string(layerNum)); }
     void StartFinishView(int planetIndex) override { lines.push_back("finish " + std::to_string(planetIndex)); }
+    void AddAchievementProgress(const std::string& key, int progress) override { points[key] += progress; }
+    std::map<std::string, int> points;
 };
 
 class NormalPlanetTest : public ::testing::Test {
@@ -101,6 +104,17 @@ TEST_F(NormalPlanetTest, MercuryReportsItsMiddleLayersAndFinishesAtItsMaximum) {
     Settle();
     EXPECT_EQ(mercury.stage, 4);
     EXPECT_EQ(reports->lines, (std::vector<std::string>{"layer 2", "layer 3", "finish 1"}));
+}
+
+// One purchase from the glow to the maximum: every layer is reported in turn, each with its
+// achievement point, and the finish with its own, as when they are bought one by one.
+TEST_F(NormalPlanetTest, APurchaseThatFillsEveryLayerReportsEachOfThemAndTheFinish) {
+    NormalPlanet& mercury = Show(1);
+    mercury.AddPieces(2172 - 1, false);
+    Settle();
+    EXPECT_EQ(mercury.stage, 4);
+    EXPECT_EQ(reports->lines, (std::vector<std::string>{"layer 2", "layer 3", "finish 1"}));
+    EXPECT_EQ(reports->points, (std::map<std::string, int>{{"Mercury", 3}}));
 }
 
 TEST_F(NormalPlanetTest, LoadedAtAFullLayerShowsItWholeAndCompletesOnTheNextPurchase) {

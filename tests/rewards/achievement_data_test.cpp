@@ -53,18 +53,25 @@ protected:
     AchievementData& data = AchievementData::GetInstance();
 };
 
+// The points a finished body has earned: one for each completed layer but the last, and one
+// for finishing. Galaxy 6's bodies have no layers (it never opens) and earn none.
+int PointsOfFinishedBody(int galaxy, int index) {
+    return static_cast<int>(GameData::PiecesOf(galaxy, index).size()) - 1;
+}
+
+std::string BodyKey(int galaxy, int index) {
+    return galaxy == 1 ? std::string(GameData::PLANETS_NAME[static_cast<size_t>(index)])
+                       : fmt::format("{}_Planet{}", galaxy, index + 1);
+}
+
 TEST_F(AchievementDataTest, EveryGalaxyDefinesOneAchievementPerBodyKeyedByItsObjectName) {
     for (int g = 1; g <= GameData::GalaxyCount; ++g) {
         data.InitData(g - 1, resources);
         ASSERT_EQ(static_cast<int>(data.allAchDic.size()), GameData::BodyCountOf(g)) << g;
         for (int i = 0; i < GameData::BodyCountOf(g); ++i) {
-            const std::string key =
-                g == 1 ? std::string(GameData::PLANETS_NAME[static_cast<size_t>(i)]) : fmt::format("{}_Planet{}", g, i + 1);
+            const std::string key = BodyKey(g, i);
             const AchData& record = Only(key);
             EXPECT_EQ(record.level, 1) << key;
-            EXPECT_GT(record.maxLevel, 1) << key;
-            EXPECT_GT(record.targetNumber, 0) << key;
-            EXPECT_GT(record.levelAddTarget, 0) << key;
             EXPECT_GT(record.rewardNumber, 0) << key;
             EXPECT_FALSE(record.isGet || record.isMaxLevel) << key;
         }
@@ -73,7 +80,54 @@ TEST_F(AchievementDataTest, EveryGalaxyDefinesOneAchievementPerBodyKeyedByItsObj
     }
 }
 
-TEST_F(AchievementDataTest, SavedProgressKeepsItsFieldsWhileTheDefinitionsFieldsAreTakenAndStaleKeysDropped) {
+// What became of one body's achievement, played from its definition.
+struct Played {
+    int claims = 0;
+    bool finished = false;
+};
+
+class AchievementCompletionTest : public AchievementDataTest {
+protected:
+    // `points` earned one by one, claimed as soon as each allows (eager) or all at the end.
+    Played Play(int galaxy, const std::string& key, int points, bool eager) {
+        PlayerPrefs::SetString(AchievementData::AllAchDatas[static_cast<size_t>(galaxy - 1)], "");
+        data.InitData(galaxy - 1, resources);
+        Played played;
+        const auto claimAll = [&] {
+            while (data.ReceiveReward(key)) ++played.claims;
+        };
+        for (int point = 0; point < points; ++point) {
+            data.SetProgress(key, 1);
+            if (eager) claimAll();
+        }
+        claimAll();
+        played.finished = Only(key).isMaxLevel;
+        return played;
+    }
+};
+
+// The completability table: over every body of the six galaxies, the points of the finished
+// body are exactly those its achievement's last level needs, however the player claims.
+TEST_F(AchievementCompletionTest, AFinishedBodyHasEarnedExactlyItsAchievementsLastLevel) {
+    for (int g = 1; g <= GameData::GalaxyCount; ++g) {
+        for (int i = 0; i < GameData::BodyCountOf(g); ++i) {
+            const std::string key = BodyKey(g, i);
+            const int points = PointsOfFinishedBody(g, i);
+            const std::string where = fmt::format("galaxy {} {} ({} points)", g, key, points);
+            // Nothing is paid before the body earns its first point.
+            EXPECT_EQ(Play(g, key, 0, true).claims, 0) << where;
+            if (points == 0) continue;
+            for (const bool eager : {true, false}) {
+                const Played finished = Play(g, key, points, eager);
+                EXPECT_TRUE(finished.finished) << where << (eager ? " claimed at once" : " claimed at the end");
+                EXPECT_EQ(finished.claims, Only(key).maxLevel) << where;
+                EXPECT_FALSE(Play(g, key, points - 1, eager).finished) << where << ": done before the body";
+            }
+        }
+    }
+}
+
+TEST_F(AchievementDataTest, SavedProgressKeepsItsLevelAndPointsWhileTheDefinitionsFieldsAreTakenAndStaleKeysDropped) {
     AchDictionary saved;
     AchData sun = Record(3, 5, 2, 1, 1);
     sun.id = 77;
@@ -92,7 +146,10 @@ TEST_F(AchievementDataTest, SavedProgressKeepsItsFieldsWhileTheDefinitionsFields
     EXPECT_EQ(merged.id, 77);
     EXPECT_EQ(merged.level, 3);
     EXPECT_EQ(merged.progressNumber, 1);
-    EXPECT_EQ(merged.targetNumber, 2);
+    // The level's target is the definitions' own: the Sun finished under older definitions,
+    // stuck at level 3 with a point short of their target of 2, can be claimed again.
+    EXPECT_EQ(merged.targetNumber, definition.levelAddTarget);
+    EXPECT_TRUE(merged.isGet);
     EXPECT_EQ(merged.name, definition.name);
     EXPECT_EQ(merged.rewardNumber, definition.rewardNumber);
     EXPECT_EQ(merged.levelAddTarget, definition.levelAddTarget);

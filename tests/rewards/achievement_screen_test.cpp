@@ -59,7 +59,7 @@ protected:
 TEST_F(AchievementScreenTest, ClaimableRecordsComeFirstAndTheRedDotFollowsTheRecords) {
     SaveRecords([](AchDictionary& dic) {
         Set(dic, "Venus", 1, 1, 1);
-        Set(dic, "Mars", 2, 2, 2);
+        Set(dic, "Mars", 2, 1, 1);
     });
     Boot();
     EXPECT_TRUE(Shown(kRedPoint));
@@ -89,7 +89,7 @@ TEST_F(AchievementScreenTest, ClaimableRecordsComeFirstAndTheRedDotFollowsTheRec
 }
 
 TEST_F(AchievementScreenTest, TheLastLevelIsClaimedByVideoForThreeTimesTheReward) {
-    SaveRecords([](AchDictionary& dic) { Set(dic, "Sun", 5, 2, 2); });
+    SaveRecords([](AchDictionary& dic) { Set(dic, "Sun", 3, 1, 1); });  // the Sun's last level
     FakeAds& ads = AddAds();
     ads.watched = false;
     Boot();
@@ -110,7 +110,7 @@ TEST_F(AchievementScreenTest, TheLastLevelIsClaimedByVideoForThreeTimesTheReward
 }
 
 TEST_F(AchievementScreenTest, ALastLevelNotYetReachedWaitsForAVideoAndThenPaysNothing) {
-    SaveRecords([](AchDictionary& dic) { Set(dic, "Sun", 5, 2, 1); });
+    SaveRecords([](AchDictionary& dic) { Set(dic, "Sun", 3, 1, 0); });
     FakeAds& ads = AddAds();
     ads.ready = false;
     Boot();
@@ -122,7 +122,7 @@ TEST_F(AchievementScreenTest, ALastLevelNotYetReachedWaitsForAVideoAndThenPaysNo
     EXPECT_TRUE(Interactable(Cell("Sun", "ClaimBtn")));
     Click(Cell("Sun", "ClaimBtn"));
     EXPECT_EQ(Constants::GetDiamondCount(), 0);
-    EXPECT_EQ(TextAt(Cell("Sun", "LvText")), "LV5");
+    EXPECT_EQ(TextAt(Cell("Sun", "LvText")), "LV3");
 }
 
 TEST_F(AchievementScreenTest, AClaimIsOnDiskTheMomentItIsPaid) {

@@ -64,12 +64,13 @@ TEST_P(HudTextGlTest, TheSettingsScreenShowsItsTextsAndEveryLanguageByItsOwnName
 }
 
 TEST_P(HudTextGlTest, TheAchievementScreenShowsEachCellsPictureTextsAndClaim) {
-    // One claimable, one at its last level (claimed by video) and one finished.
+    // One claimable, one at its last level (claimed by video) and one finished; level 0 stands
+    // for the record's last.
     AchDictionary& records = AchievementData::GetInstance().allAchDic;
-    for (auto [key, level, progress, finished] : {std::tuple{"Sun", 1, 1, false}, std::tuple{"Mercury", 5, 0, false},
-                                                  std::tuple{"Venus", 5, 2, true}}) {
+    for (auto [key, level, progress, finished] : {std::tuple{"Sun", 1, 1, false}, std::tuple{"Mercury", 0, 0, false},
+                                                  std::tuple{"Venus", 0, 2, true}}) {
         AchData& record = *records.Find(key);
-        record.level = level;
+        record.level = level > 0 ? level : record.maxLevel;
         record.progressNumber = progress;
         record.isGet = progress >= record.targetNumber && !finished;
         record.isMaxLevel = finished;
