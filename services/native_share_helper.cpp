@@ -20,7 +20,7 @@ namespace {
 std::filesystem::path KeepInPictures(const std::filesystem::path& saved) {
     const std::filesystem::path folder = engine::ScreenshotFolder(saved.parent_path());
     std::error_code error;
-    if (std::filesystem::equivalent(folder, saved.parent_path(), error)) return saved;
+    if (folder == saved.parent_path() || std::filesystem::equivalent(folder, saved.parent_path(), error)) return saved;
     const std::filesystem::path kept = engine::NewScreenshotFile(folder);
     if (std::filesystem::copy_file(saved, kept, error)) return kept;
     engine::Log::Warning("share: could not copy the picture to " + kept.string() + " (" + error.message() + ")");
