@@ -51,7 +51,7 @@ std::optional<std::string> TelescopeScript::FactSheet(std::string_view objectNam
 }
 
 void TelescopeScript::Start() {
-    if (simpleText) simpleTextLabel = simpleText->GetComponent<engine::Text>();
+    if (simpleText) simpleTextLabel = simpleText->GetComponentInChildren<engine::Text>(true);
 }
 
 void TelescopeScript::Update() {
@@ -60,8 +60,9 @@ void TelescopeScript::Update() {
     const auto hit = engine::Physics::Raycast(world(), engine::Ray(eye.position(), eye.forward()), kReach);
     if (!hit) {
         simpleTextLabel->text.clear();
-        return;
-    }
-    // Anything else in the way leaves the last sheet up.
-    if (auto sheet = FactSheet(hit->gameObject->name())) simpleTextLabel->text = std::move(*sheet);
+    } else if (auto sheet = FactSheet(hit->gameObject->name())) {
+        simpleTextLabel->text = std::move(*sheet);
+    }  // anything else in the way leaves the last sheet up
+    // The sheet's plate shows only while it has something to say.
+    if (simpleText && simpleText.get() != &gameObject()) simpleText->SetActive(!simpleTextLabel->text.empty());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Shows a short fact sheet about the body at the centre of the telescope camera: the one its
-// forward ray hits. The sheets are fixed texts, not localised.
+// forward ray hits. The sheets are fixed texts, not localised; `simpleText` (the text, or a plate
+// holding it) is shown only while there is a sheet.
 #include <optional>
 #include <string>
 #include <string_view>

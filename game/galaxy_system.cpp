@@ -24,6 +24,7 @@
 #include "engine/scene/world.h"
 #include "orbits/celestial_orbit.h"
 #include "orbits/celestial_orbit_path.h"
+#include "orbits/celestial_rotation.h"
 
 using engine::GameObject;
 using engine::World;
@@ -46,6 +47,10 @@ const engine::vec4 kOrbitLineColor{0.55f, 0.68f, 1.0f, 0.35f};
 constexpr int kBeltAsteroids = 3000;
 constexpr float kMultiStarTurn = 4.0f;  // degrees a second
 const std::array<float, 6> kUpgradeFxRadius{1.0f, 1.15f, 1.3f, 1.45f, 1.6f, 1.75f};
+// How the Milky Way's bodies lean (degrees; Venus and Uranus beyond 90 turn the other way) and
+// how long one turn takes in game seconds: slow enough to build on, quick enough to be seen.
+constexpr std::array<float, 9> kSolarTilt{7.25f, 0.03f, 177.4f, 23.4f, 25.2f, 3.1f, 26.7f, 97.8f, 28.3f};
+constexpr std::array<double, 9> kSolarTurnSeconds{120.0, 90.0, 150.0, 40.0, 42.0, 24.0, 26.0, 34.0, 32.0};
 // A satellite circles this far out from its planet's surface, clear of the planet as it grows.
 constexpr float kSatelliteOrbitScale = 1.3f;
 constexpr float kSatelliteOrbitMargin = 2.5f;
@@ -130,6 +135,16 @@ void AddMultiStar(World& world, GameObject& body, int galaxy) {
     body.AddComponent<Rotate>()->speed = kMultiStarTurn;
 }
 
+// Each single body turns about its own tilted axis; the multiple stars circle their centre instead.
+void AddSpin(GameObject& body, int galaxy, int index) {
+    auto* spin = body.AddComponent<CelestialMechanics::CelestialRotation>();
+    const auto solar = static_cast<size_t>(index);
+    const bool milkyWay = galaxy == 1 && solar < kSolarTilt.size();
+    spin->SetDeclination(milkyWay ? kSolarTilt[solar] : static_cast<float>((index * 11 + galaxy * 7) % 30));
+    spin->SetRightAscension(static_cast<float>(index * 40));
+    spin->SetPeriod(milkyWay ? kSolarTurnSeconds[solar] : 30.0 + 6.0 * index);
+}
+
 void AddBody(World& world, GameObject& orbitObject, int galaxy, int index) {
     GameObject& body = world.CreateObject(BodyName(galaxy, index), &orbitObject.transform());
     const bool star = index == 0;
@@ -148,6 +163,7 @@ void AddBody(World& world, GameObject& orbitObject, int galaxy, int index) {
     if (auto* sun = dynamic_cast<SunScript*>(planet)) {
         sun->outFireEffect = &AddEffect(world, FirePath(galaxy), body.transform(), 1.0f, false).transform();
     }
+    AddSpin(body, galaxy, index);
     // The telescope view circles a tapped body.
     body.SetTag("Planet");
     body.AddComponent<engine::SphereCollider>()->radius = assets::BodyRadius(assets::BodyPart{galaxy, index});

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/ref.h"
+#include "engine/scene/destroy_when_disabled.h"
 #include "engine/scene/world.h"
 #include "orbits/celestial_orbit.h"
 
@@ -32,10 +33,11 @@ engine::GameObject* CelestialCometGenerator::Launch() {
     orbit->SetArgument(static_cast<float>(engine::Random::Range(-180, 180)));
     orbit->ResetSimulation();
     comet->SetActive(true);
-    // The comet goes once it reaches the end of its limits.
+    // The comet goes once it reaches the end of its limits: put away, it destroys itself.
+    if (!comet->GetComponent<engine::DestroyWhenDisabled>()) comet->AddComponent<engine::DestroyWhenDisabled>();
     engine::Ref<engine::GameObject> self(comet);
     orbit->OnOrbitEnd.AddListener([self] {
-        if (self) self->world().Destroy(self.get());
+        if (self) self->SetActive(false);
     });
     return comet;
 }

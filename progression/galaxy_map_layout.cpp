@@ -11,11 +11,16 @@
 #include "core/game_data.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
+#include "bodies/underline.h"
 #include "engine/ui/animator.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/video/video_player.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/hud_widgets.h"
+#include "game/popup_dialog.h"
 #include "progression/galaxy_completion.h"
 #include "progression/galaxy_system_control.h"
 #include "progression/galaxy_view.h"
@@ -23,6 +28,7 @@
 #include "progression/sp_rename_view.h"
 #include "progression/next_galaxy.h"
 #include "progression/system_btn_item.h"
+#include "services/my_cross_share.h"
 
 using engine::GameObject;
 using engine::vec2;
@@ -104,7 +110,33 @@ engine::Text& BalancePill(GameObject& top, std::string name, std::string_view ic
                     engine::TextAnchor::MiddleLeft, true);
 }
 
-void BuildTopBar(GameObject& view, GalaxyView& galaxy, engine::Resources& resources) {
+// The maker's other apps, one in turn each time it opens: the app's name (a link, underlined) and
+// its preview over the dimmed map, the store button under them. The player runs on an object of
+// its own, since it prepares the clip while the panel is still hidden.
+MyCrossShare& BuildCrossShare(GameObject& view) {
+    GameObject& holder = UiFactory::CreateStretched(view, "CrossShare");
+    auto* share = holder.AddComponent<MyCrossShare>();
+    GameObject& root = UiFactory::CreateStretched(holder, "CrossSharePanel");
+    const PopupDialog::Parts parts = PopupDialog::Frame(root, "", {860.0f, 720.0f});
+    share->crossShareGo = &root;
+    share->shareNameText = parts.title;
+    parts.title->gameObject().AddComponent<Underline>();
+    BindClick(*parts.closeBtn, share, &MyCrossShare::HideAll);
+    GameObject& picture = W::Child(*parts.face, "VideoRawImage", {0.5f, 1.0f}, {0.0f, -128.0f}, {768.0f, 432.0f});
+    share->videoRawImage = &UiFactory::AddImage(picture, Look::White());
+    share->videoRawImage->raycastTarget = false;
+    engine::Button& store = PopupDialog::ActionButton(*parts.face, "ShareBtn", {0.0f, 32.0f}, "", true);
+    W::Picture(W::Child(store.gameObject(), "Play", {0.5f, 0.5f}, {0.0f, 0.0f}, vec2(56.0f)), "UI/Icons/Play", Look::White())
+        .raycastTarget = false;
+    share->shareBtn = &store;
+    share->videoPlayer = UiFactory::CreateStretched(holder, "VideoPlayer").AddComponent<engine::VideoPlayer>();
+    share->videoPlayer->gameObject().SetActive(false);
+    root.SetActive(false);
+    return *share;
+}
+
+// Returns the button that opens the cross-promotion, which is made last, over everything.
+engine::Button& BuildTopBar(GameObject& view, GalaxyView& galaxy, engine::Resources& resources) {
     GameObject& top = W::Child(view, "TopView", {0.5f, 1.0f}, {0.0f, -kMargin}, {1080.0f - 2.0f * kMargin, kTopRow});
     galaxy.topViewGo = &top;
     engine::Button& back = W::PillButton(top, "BackBtn", {0.0f, 0.5f}, {0.0f, 0.0f}, {200.0f, kTopRow}, kButtonTop,
@@ -118,7 +150,7 @@ void BuildTopBar(GameObject& view, GalaxyView& galaxy, engine::Resources& resour
     galaxy.energyImage = icon;
 
     // The settings and the black hole open views of their own; their buttons show once those exist.
-    GameObject& box = W::Child(view, "SystemBox", {1.0f, 1.0f}, {-kMargin, -kMargin - kTopRow - 24.0f}, {120.0f, 280.0f});
+    GameObject& box = W::Child(view, "SystemBox", {1.0f, 1.0f}, {-kMargin, -kMargin - kTopRow - 24.0f}, {120.0f, 430.0f});
     galaxy.systemBoxObj = &box;
     engine::Button& settings = W::RoundButton(box, "SettingBtn", {0.5f, 1.0f}, {0.0f, 0.0f}, 110.0f, "");
     W::Picture(W::Child(settings.gameObject(), "Gear", {0.5f, 0.5f}, {0.0f, 0.0f}, vec2(60.0f)), "UI/Ring", Look::White())
@@ -137,6 +169,10 @@ void BuildTopBar(GameObject& view, GalaxyView& galaxy, engine::Resources& resour
     holeHand.SetActive(false);
     // The hint points at the black hole only where there is one to open.
     if (holeOpens) galaxy.tutorHandHole = &holeHandImage;
+    engine::Button& more = W::RoundButton(box, "CrossShareBtn", {0.5f, 1.0f}, {0.0f, -300.0f}, 110.0f, "");
+    W::Picture(W::Child(more.gameObject(), "Play", {0.5f, 0.5f}, {6.0f, 0.0f}, vec2(48.0f)), "UI/Icons/Play", Look::Positive())
+        .raycastTarget = false;
+    return more;
 }
 
 void BuildList(GameObject& panel, GalaxyView& galaxy) {
@@ -197,7 +233,7 @@ GameObject& BuildGalaxyView(engine::World& world) {
     for (int g = 1; g <= GalaxyCompletion::GalaxyCount; ++g) {
         galaxy->systemSprites[static_cast<size_t>(g - 1)] = world.resources().Load<engine::Sprite>(assets::GalaxyPicturePath(g));
     }
-    BuildTopBar(view, *galaxy, world.resources());
+    engine::Button& crossShareBtn = BuildTopBar(view, *galaxy, world.resources());
     GameObject& title = W::Child(view, "TitleText", {0.5f, 1.0f}, {0.0f, -kMargin - 40.0f}, {1000.0f, 140.0f});
     UiFactory::AddText(title, "", Look::TextHuge, Look::White()).bold = true;
     title.SetActive(false);
@@ -208,6 +244,7 @@ GameObject& BuildGalaxyView(engine::World& world) {
     galaxy->lockTipText->gameObject().SetActive(false);
     BuildBottomPanel(view, *galaxy);
     BuildLoading(view, *galaxy);
+    BindClick(crossShareBtn, &BuildCrossShare(view), &MyCrossShare::InitShareItems);
     return view;
 }
 

@@ -6,15 +6,20 @@
 #include "camera/main_camera_rig.h"
 #include "camera/my_control_script.h"
 #include "camera/tap_hint_fader.h"
+#include "camera/telescope_script.h"
 #include "core/game_data_manager.h"
 #include "app/ui_factory.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/scene/world.h"
+#include "app/look.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/desktop_keys.h"
 #include "game/galaxy_system.h"
+#include "game/hud_widgets.h"
 #include "game/main_game_controller.h"
 #include "game/main_canvas_controller.h"
 #include "game/main_hud.h"
@@ -30,14 +35,59 @@
 
 namespace {
 
-// The telescope's camera, its labels drawn under the telescope view's buttons, and the
-// pointers to what flies off the screen.
-void BuildTelescope(engine::World& world, MainCanvasController& hud) {
+// The fact sheet of the body in the middle of the telescope, on a plate at the top left.
+engine::GameObject& BuildFactSheet(engine::GameObject& view) {
+    engine::GameObject& plate = HudWidgets::Child(view, "FactSheet", {0.0f, 1.0f}, {Look::SafeMargin, -216.0f}, {720.0f, 300.0f});
+    HudWidgets::Panel(plate, Look::PanelCornerRadius);
+    plate.GetComponent<engine::Image>()->raycastTarget = false;  // taps go on to the bodies behind
+    engine::Text& text = HudWidgets::Label(plate, "Text", "", Look::TextSmall, Look::White(), {0.5f, 0.5f}, {0.0f, 0.0f},
+                                           {672.0f, 268.0f}, engine::TextAnchor::MiddleLeft);
+    text.wrap = true;
+    plate.SetActive(false);
+    return plate;
+}
+
+// The share glyph: three dots, the first joined to the other two.
+void ShareGlyph(engine::GameObject& button) {
+    constexpr engine::vec2 kDots[3]{{-18.0f, 0.0f}, {18.0f, 20.0f}, {18.0f, -20.0f}};
+    for (int end = 1; end <= 2; ++end) {
+        const engine::vec2 from = kDots[0], to = kDots[end];
+        const engine::vec2 middle = (from + to) * 0.5f;
+        engine::GameObject& bar = HudWidgets::Child(button, "Bar", {0.5f, 0.5f}, middle, {glm::length(to - from), 6.0f});
+        bar.transform().SetLocalRotation(engine::Euler(0.0f, 0.0f, glm::degrees(std::atan2(to.y - from.y, to.x - from.x))));
+        HudWidgets::Picture(bar, "UI/Square", Look::White()).raycastTarget = false;
+    }
+    for (const engine::vec2& dot : kDots) {
+        HudWidgets::Picture(HudWidgets::Child(button, "Dot", {0.5f, 0.5f}, dot, engine::vec2(22.0f)), "UI/Circle", Look::White())
+            .raycastTarget = false;
+    }
+}
+
+// Shares what the telescope shows, with the game's line.
+void BuildShareButton(engine::GameObject& view, NativeShareHelper& share) {
+    engine::Button& button =
+        HudWidgets::RoundButton(view, "ShareBtn", {0.5f, 0.0f}, {0.0f, Look::SafeMargin + 24.0f}, Look::PrimaryButtonHeight, "");
+    ShareGlyph(button.gameObject());
+    const engine::Ref<NativeShareHelper> helper(&share);
+    button.AddListener([helper] {
+        if (helper) helper->ShareScreenshotWithText(helper->share_body);
+    });
+}
+
+// The telescope's camera, its labels drawn under the telescope view's buttons, the fact sheet
+// and the share button, and the pointers to what flies off the screen.
+void BuildTelescope(engine::World& world, MainCanvasController& hud, NativeShareHelper& share) {
     UiFactory::CreateStretched(hud.gameObject(), "IndicatorView").transform().SetAsFirstSibling();
     engine::GameObject* view = hud.telescope.telescopeView.get();
     engine::GameObject* labels = view ? &UiFactory::CreateStretched(*view, "Indicators") : nullptr;
     if (labels) labels->transform().SetAsFirstSibling();
-    hud.telescope.overlookCam = BuildTelescopeCamera(world, labels).GetComponent<engine::Camera>();
+    engine::GameObject& telescope = BuildTelescopeCamera(world, labels);
+    hud.telescope.overlookCam = telescope.GetComponent<engine::Camera>();
+    if (!view) return;
+    auto* facts = telescope.AddComponent<TelescopeScript>();
+    facts->telescopeCamera = hud.telescope.overlookCam;
+    facts->simpleText = &BuildFactSheet(*view);
+    BuildShareButton(*view, share);
 }
 
 void BuildFillLight(engine::World& world) {
@@ -62,7 +112,7 @@ void BuildGameScene(engine::World& world) {
     world.CreateObject("AnalyticsReports").AddComponent<AnalyticsReports>();
     // The analytics session, when the game starts here rather than at the logo.
     world.CreateObject("DataLogScript").AddComponent<DataLogScript>();
-    world.CreateObject("NativeShareHelper").AddComponent<NativeShareHelper>();
+    auto* share = world.CreateObject("NativeShareHelper").AddComponent<NativeShareHelper>();
     engine::GameObject& container = world.CreateObject("MainContainer");
     BuildGalaxySystem(world, 1).transform().SetParent(&container.transform(), false);
     BuildGalaxyBackground(world, 1).transform().SetParent(&container.transform(), false);
@@ -82,7 +132,7 @@ void BuildGameScene(engine::World& world) {
     if (engine::GameObject* slot = world.FindIncludingInactive("Canvas/BottomContainer/Face/ShopList/Content/NextGalaxyView")) {
         BuildNextGalaxyEntry(*slot);
     }
-    BuildTelescope(world, *hud);
+    BuildTelescope(world, *hud, *share);
     hud->gameObject().AddComponent<DesktopKeys>();
     hud->gameObject().AddComponent<ShowMeteorTimeScript>();
     // In a landscape window the HUD keeps its portrait column and the 3D view fills the rest.

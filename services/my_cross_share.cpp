@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/platform/desktop_shell.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
@@ -114,4 +115,7 @@ void MyCrossShare::ClickShare() {
     const std::string page = StorePage(currentShareItem.appID);
     if (page.empty()) return engine::Log::Warning("cross-promotion: the app has no store id");
     engine::Log::Info("cross-promotion: store page " + page);
+    // No browser here: the address is shown and put on the clipboard to open by hand.
+    engine::DesktopShell::Get().SetClipboardText(page);
+    engine::DesktopShell::Get().ShowNotice(page);
 }

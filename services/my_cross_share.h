@@ -3,7 +3,7 @@
 // apps (the list file "CrossShare/apps"), wrapping round, with its preview clip playing on the
 // panel's image, and its button opens that app's store page. A clip that does not load or
 // cannot be played within a few seconds leaves the panel showing the name alone. The desktop
-// has no browser, so the page's address is said instead.
+// has no browser, so the page's address is said instead (and put on the clipboard).
 #include <string>
 #include <vector>
 

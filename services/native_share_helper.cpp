@@ -8,15 +8,38 @@
 #include "engine/app/application.h"
 #include "engine/app/backend.h"
 #include "engine/core/log.h"
+#include "engine/platform/desktop_shell.h"
+#include "engine/platform/screenshot_folder.h"
 #include "engine/prefs/default_prefs_path.h"
 #include "services/platform_bridge.h"
+
+namespace {
+
+// The user's pictures folder gets a copy under a name of its own; without one the picture stays
+// where it was saved.
+std::filesystem::path KeepInPictures(const std::filesystem::path& saved) {
+    const std::filesystem::path folder = engine::ScreenshotFolder(saved.parent_path());
+    std::error_code error;
+    if (folder == saved.parent_path() || std::filesystem::equivalent(folder, saved.parent_path(), error)) return saved;
+    const std::filesystem::path kept = engine::NewScreenshotFile(folder);
+    if (std::filesystem::copy_file(saved, kept, error)) return kept;
+    engine::Log::Warning("share: could not copy the picture to " + kept.string() + " (" + error.message() + ")");
+    return saved;
+}
+
+}  // namespace
 
 void ShareSheet::Share(const ShareRequest& request) {
     if (request.path.empty()) {
         engine::Log::Info("share: " + request.body);
-    } else {
-        engine::Log::Info("share: screenshot saved to " + request.path);
+        return;
     }
+    // The desktop has no share sheet: the player is told where the picture is, and its path is on
+    // the clipboard, ready to paste wherever it is to go.
+    const std::string kept = KeepInPictures(request.path).string();
+    const bool copied = engine::DesktopShell::Get().SetClipboardText(kept);
+    engine::Log::Info("share: picture saved to " + kept + (copied ? " (its path is on the clipboard)" : ""));
+    engine::DesktopShell::Get().ShowNotice(kept);
 }
 
 void NativeShareHelper::Awake() {

@@ -12,7 +12,8 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 
-// What the share sheet is given. The desktop has none: it says where the file was saved.
+// What the share sheet is given. The desktop has none: a picture goes into the user's pictures
+// folder, the player is told where, and its path is put on the clipboard.
 struct ShareRequest {
     std::string body;
     std::string path;  // empty: no file

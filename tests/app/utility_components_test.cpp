@@ -1,4 +1,4 @@
-#include "app/destroy_when_disabled.h"
+#include "engine/scene/destroy_when_disabled.h"
 #include "app/dont_destroy.h"
 #include "app/no_network_view.h"
 #include "tests/app/app_fixture.h"
@@ -29,7 +29,7 @@ TEST_F(UtilityComponentsTest, DontDestroyKeepsItsObjectAcrossSceneLoads) {
 TEST_F(UtilityComponentsTest, DestroyWhenDisabledGoesWithItsObjectOnceDisabled) {
     engine::GameObject& parent = world.CreateObject("Comets");
     engine::Ref<engine::GameObject> comet = &world.CreateObject("Comet", &parent.transform());
-    comet->AddComponent<DestroyWhenDisabled>();
+    comet->AddComponent<engine::DestroyWhenDisabled>();
     Frames(1);
     ASSERT_TRUE(comet);
     parent.SetActive(false);  // disabled through its parent counts too

@@ -33,7 +33,8 @@ protected:
         engine::GameObject& eye = world.CreateObject("Telescope Camera");
         auto* camera = eye.AddComponent<engine::Camera>();
         engine::GameObject& label = world.CreateObject("SimpleText");
-        text = label.AddComponent<engine::Text>();
+        plate = &label;
+        text = world.CreateObject("Text", &label.transform()).AddComponent<engine::Text>();
         BuildComponent<TelescopeScript>("Telescope", [&](TelescopeScript& t) {
             t.telescopeCamera = camera;
             t.simpleText = &label;
@@ -46,6 +47,7 @@ protected:
         body.AddComponent<engine::SphereCollider>()->radius = 5.0f;
         return body;
     }
+    engine::GameObject* plate = nullptr;
     engine::Text* text = nullptr;
 };
 
@@ -53,6 +55,7 @@ TEST_F(TelescopeScriptTest, TheSheetFollowsTheBodyInTheMiddleOfTheView) {
     engine::GameObject& mars = Ahead("Mars", 100.0f);
     Frames(1);
     EXPECT_EQ(text->text, TelescopeScript::FactSheet("Mars").value());
+    EXPECT_TRUE(plate->activeSelf());
 
     // Something else in the way leaves the sheet up; nothing at all clears it.
     engine::GameObject& rock = Ahead("Rock", 50.0f);
@@ -62,6 +65,7 @@ TEST_F(TelescopeScriptTest, TheSheetFollowsTheBodyInTheMiddleOfTheView) {
     mars.transform().SetPosition({0.0f, 0.0f, 1010.0f});  // beyond the telescope's reach
     Frames(1);
     EXPECT_EQ(text->text, "");
+    EXPECT_FALSE(plate->activeSelf()) << "an empty sheet's plate is put away";
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/platform/sdl/screenshot_folder.h"
+#include "engine/platform/screenshot_folder.h"
 #include "tests/engine/prefs/temp_dir.h"
 
 namespace engine {

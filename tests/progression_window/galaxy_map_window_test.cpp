@@ -140,3 +140,29 @@ TEST_F(GalaxyMapWindowTest, TheFlightShowsTheLoadingAndLandsInTheGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The maker's other apps over the dimmed map: the app's name underlined like a link, its preview
+// playing on the panel's picture, the store button under it.
+TEST_F(GalaxyMapWindowTest, TheCrossPromotionPlaysTheAppsPreviewUnderItsUnderlinedName) {
+    Seconds(2.0);
+    Tap("Canvas/GalaxyView/SystemBox/CrossShareBtn");
+    Seconds(1.5);
+    const std::string panel = "Canvas/GalaxyView/CrossShare/CrossSharePanel";
+    ASSERT_TRUE(world.Find(panel)) << "the panel is shown";
+    const std::vector<std::uint8_t> first = engine::ReadBackBuffer(kWidth, kHeight);
+    backend.CaptureScreenshot(std::string(ORRERY_WINDOW_SHOT_DIR) + "/cross_promotion.png");
+    Seconds(0.5);
+    const std::vector<std::uint8_t> later = engine::ReadBackBuffer(kWidth, kHeight);
+    const engine::UiRect picture = RectOf(panel + "/Panel/Face/VideoRawImage");
+    const Average now = AverageOver(picture, first);
+    EXPECT_GT(now.highlights, 0.3f) << "the preview is drawn";
+    EXPECT_NE(now.colour, AverageOver(picture, later).colour) << "and it plays";
+    const Average line = AverageOver(RectOf(panel + "/Panel/Face/Title/Underline"), first);
+    EXPECT_GT(line.brightness, 0.5f) << "the name is underlined";
+    // The map's own list is dimmed under the panel.
+    EXPECT_LT(AverageOver("Canvas/GalaxyView/BottomPanel/Face/YourGalaxyText", first).highlights, 0.6f);
+}
+
+}  // namespace

@@ -10,6 +10,9 @@ orrery=$1
 shift
 store=$(mktemp -d)
 trap 'rm -rf "$store"' EXIT
+# Pictures the game saves for the player go into a pictures folder of the run's own.
+export XDG_PICTURES_DIR="$store/Pictures"
+mkdir -p "$XDG_PICTURES_DIR"
 args=()
 options="${1%.scn}.args"
 [ -f "$options" ] && read -r -a args < "$options"

@@ -9,7 +9,7 @@
 
 #include "core/game_data.h"
 #include "engine/platform/sdl/frame_capture.h"
-#include "engine/platform/sdl/png_writer.h"
+#include "engine/platform/png_writer.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/scenes_gl/scene_gl_fixture.h"
 #include "tests/support/galaxy_one_complete.h"

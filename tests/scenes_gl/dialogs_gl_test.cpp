@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/platform/sdl/png_writer.h"
+#include "engine/platform/png_writer.h"
 #include "engine/scene/world.h"
 #include "game/main_canvas_controller.h"
 #include "tests/scenes_gl/scene_gl_fixture.h"

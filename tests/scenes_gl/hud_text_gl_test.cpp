@@ -8,7 +8,7 @@
 
 #include "app/base_context.h"
 #include "app/my_language_helper.h"
-#include "engine/platform/sdl/png_writer.h"
+#include "engine/platform/png_writer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "game/main_canvas_controller.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bodies/satellite_data.h"
-#include "engine/platform/sdl/png_writer.h"
+#include "engine/platform/png_writer.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"

@@ -14,7 +14,7 @@
 
 #include "app/my_language_helper.h"
 #include "engine/platform/sdl/frame_capture.h"
-#include "engine/platform/sdl/png_writer.h"
+#include "engine/platform/png_writer.h"
 #include "engine/prefs/memory_prefs.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/game_object.h"

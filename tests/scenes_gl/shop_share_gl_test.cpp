@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/platform/sdl/frame_capture.h"
-#include "engine/platform/sdl/png_writer.h"
+#include "engine/platform/png_writer.h"
 #include "engine/prefs/memory_prefs.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/world.h"

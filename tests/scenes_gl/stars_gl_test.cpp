@@ -16,7 +16,7 @@
 #include "engine/app/application.h"
 #include "engine/json/json_record.h"
 #include "engine/platform/sdl/frame_capture.h"
-#include "engine/platform/sdl/png_writer.h"
+#include "engine/platform/png_writer.h"
 #include "engine/platform/sdl/sdl_backend.h"
 #include "engine/prefs/memory_prefs.h"
 #include "engine/prefs/player_prefs.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/game_data_manager.h"
-#include "engine/platform/sdl/png_writer.h"
+#include "engine/platform/png_writer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "tests/scenes_gl/scene_gl_fixture.h"

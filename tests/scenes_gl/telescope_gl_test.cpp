@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,7 +15,7 @@
 #include "camera/overlook_cam_script.h"
 #include "engine/app/application.h"
 #include "engine/platform/sdl/frame_capture.h"
-#include "engine/platform/sdl/png_writer.h"
+#include "engine/platform/png_writer.h"
 #include "engine/platform/sdl/sdl_backend.h"
 #include "engine/prefs/memory_prefs.h"
 #include "engine/prefs/player_prefs.h"
@@ -22,12 +23,15 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/main_canvas_controller.h"
 #include "orbits/celestial_orbit.h"
 #include "scenes/game_registry.h"
 #include "scenes/generated_system.h"
+
+#include <SDL.h>
 
 namespace {
 
@@ -125,6 +129,41 @@ TEST_F(TelescopeGlTest, TheTelescopeShowsTheBodiesNamesAndTheirOrbitLines) {
         EXPECT_GT(FeaturePixels([&](bool on) { line->SetEnabled(on); }), 300) << "orbit line " << index;
     }
     Save("telescope_view");
+}
+
+TEST_F(TelescopeGlTest, TheStarsFactSheetShowsAndSharingSavesThePictureAndSaysWhere) {
+    OpenTelescope();
+    engine::GameObject* sheet = world.Find("Canvas/TelescopeView/FactSheet");
+    ASSERT_NE(sheet, nullptr) << "the sheet of the star the telescope circles first";
+    engine::Text& text = *sheet->GetComponentInChildren<engine::Text>();
+    EXPECT_NE(text.text.find("太阳"), std::string::npos);
+    const auto box = Around(sheet->GetComponent<engine::RectTransform>()->ScreenRect());
+    const engine::vec4 color = text.color;
+    EXPECT_GT(FeaturePixels([&](bool on) { text.color.a = on ? color.a : 0.0f; }, box), 400) << "the sheet's lines are drawn";
+    engine::GameObject& share = *world.Find("Canvas/TelescopeView/ShareBtn");
+    EXPECT_GT(FeaturePixels([&](bool on) { share.SetActive(on); },
+                            Around(share.GetComponent<engine::RectTransform>()->ScreenRect())), 200);
+    Save("telescope_fact_sheet");
+
+    const auto pictures = std::filesystem::temp_directory_path() / "orrery-telescope-share";
+    std::filesystem::remove_all(pictures);
+    std::filesystem::create_directories(pictures);
+    setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+    share.GetComponent<engine::Button>()->Click();
+    Frames(3);
+    unsetenv("XDG_PICTURES_DIR");
+    std::vector<std::filesystem::path> saved;
+    for (const auto& entry : std::filesystem::directory_iterator(pictures)) saved.push_back(entry.path());
+    ASSERT_EQ(saved.size(), 1u) << "one picture in the pictures folder";
+    EXPECT_GT(std::filesystem::file_size(saved[0]), 10000u) << "a drawn frame, not an empty file";
+    char* clipboard = SDL_GetClipboardText();
+    EXPECT_EQ(std::string(clipboard ? clipboard : ""), saved[0].string()) << "its path is on the clipboard";
+    SDL_free(clipboard);
+    engine::GameObject* notice = world.Find("BackendOverlay/Notice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->GetComponentInChildren<engine::Text>()->text, saved[0].string()) << "the player is told where";
+    Save("telescope_share_notice");
+    std::filesystem::remove_all(pictures);
 }
 
 TEST_F(TelescopeGlTest, ACometBehindTheTelescopeHasAPointerAtTheEdgeOnItsSide) {

@@ -5,10 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <memory>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/platform/desktop_shell.h"
 #include "services/native_share_helper.h"
 #include "services/platform_bridge.h"
 #include "services_fixture.h"
@@ -123,4 +126,68 @@ TEST_F(ShareTest, PlainSharingAndScreenshotsTakenElsewhereGoToTheSheet) {
     EXPECT_EQ(shared[0].mimeType, "text/html");
     EXPECT_TRUE(shared[0].path.empty());
     EXPECT_EQ(shared[1].path, "/pictures/shot.png");
+}
+
+namespace {
+
+// The desktop's clipboard and notice, as the window would take them.
+class RecordingShell : public engine::DesktopShell {
+public:
+    bool SetClipboardText(const std::string& text) override {
+        clipboard = text;
+        return true;
+    }
+    void ShowNotice(const std::string& text) override { notice = text; }
+    std::string clipboard;
+    std::string notice;
+};
+
+class DesktopSheetTest : public ::testing::Test {
+protected:
+    DesktopSheetTest() {
+        root = std::filesystem::temp_directory_path() /
+               ("orrery-sheet-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "data");
+        picture = root / "data" / "screenshot.png";
+        std::ofstream(picture) << "png";
+        engine::DesktopShell::Install(&shell);
+    }
+    ~DesktopSheetTest() override {
+        engine::DesktopShell::Remove(&shell);
+        unsetenv("XDG_PICTURES_DIR");
+        std::filesystem::remove_all(root);
+    }
+    std::filesystem::path root;
+    std::filesystem::path picture;
+    RecordingShell shell;
+};
+
+}  // namespace
+
+TEST_F(DesktopSheetTest, APictureIsCopiedIntoThePicturesFolderWhichTheClipboardAndTheNoticeName) {
+    std::filesystem::create_directories(root / "Pictures");
+    setenv("XDG_PICTURES_DIR", (root / "Pictures").c_str(), 1);
+    engine::LogCapture log;
+    ShareSheet().Share({"text", picture.string(), {}, {}, "image/png", true, {}});
+    ASSERT_EQ(std::filesystem::path(shell.clipboard).parent_path(), root / "Pictures");
+    EXPECT_TRUE(std::filesystem::exists(shell.clipboard));
+    EXPECT_TRUE(std::filesystem::exists(picture)) << "the saved frame stays where it was saved";
+    EXPECT_EQ(shell.notice, shell.clipboard);
+    EXPECT_TRUE(log.Contains("share: picture saved to " + shell.clipboard + " (its path is on the clipboard)"));
+    // A second share keeps the first picture.
+    ShareSheet().Share({"text", picture.string(), {}, {}, "image/png", true, {}});
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root / "Pictures"), std::filesystem::directory_iterator()), 2);
+}
+
+TEST_F(DesktopSheetTest, WithoutAPicturesFolderThePictureStaysWhereItWasSavedAndTextIsOnlyLogged) {
+    setenv("XDG_PICTURES_DIR", (root / "missing").c_str(), 1);
+    ShareSheet().Share({{}, picture.string(), {}, {}, "image/png", true, {}});
+    EXPECT_EQ(shell.clipboard, picture.string());
+    EXPECT_EQ(shell.notice, picture.string());
+    shell.notice.clear();
+    engine::LogCapture log;
+    ShareSheet().Share({"Have fun", {}, {}, {}, "text/html", false, {}});
+    EXPECT_TRUE(log.Contains("share: Have fun"));
+    EXPECT_TRUE(shell.notice.empty());
 }

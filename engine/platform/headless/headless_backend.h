@@ -15,6 +15,9 @@ public:
     void PollEvents(World&) override {}
     void Render(World&) override {}
     double NextFrameSeconds() override { return step_; }
+    // Nothing is drawn here, so the capture is the empty frame of the screen's size: saving and
+    // sharing a picture run as they do in the window.
+    bool CaptureScreenshot(const std::filesystem::path& file) override;
     const char* name() const override { return "headless"; }
     double step() const { return step_; }
 

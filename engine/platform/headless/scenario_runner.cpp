@@ -92,6 +92,8 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::Verbs() {
         {"load-scene", 1, "load-scene NAME", Phase::AfterBoot, &R::LoadScene},
         {"instantiate", 1, "instantiate TEMPLATE [PARENT]", Phase::AfterBoot, &R::Instantiate},
         {"expect-sound", 2, "expect-sound CLIP playing|silent", Phase::AfterBoot, &R::ExpectSound},
+        {"expect-log", 1, "expect-log TEXT", Phase::AfterBoot, &R::ExpectLog},
+        {"expect-turning", 2, "expect-turning PATH SECONDS", Phase::AfterBoot, &R::ExpectTurning},
     };
     return verbs;
 }
@@ -105,6 +107,22 @@ ScenarioResult ScenarioRunner::RunFile(const std::filesystem::path& file) {
 }
 
 ScenarioResult ScenarioRunner::Run(std::istream& script, const std::string& name) {
+    // Lines go where they went before, and are kept for expect-log while the script runs.
+    struct Tee {
+        explicit Tee(std::shared_ptr<Logged> logged) {
+            auto previous = std::make_shared<Log::Sink>();
+            *previous = Log::SetSink([logged = std::move(logged), previous](LogLevel level, std::string_view text) {
+                {
+                    const std::lock_guard lock(logged->mutex);
+                    logged->lines.emplace_back(text);
+                }
+                if (*previous) (*previous)(level, text);
+            });
+            previous_ = std::move(previous);
+        }
+        ~Tee() { Log::SetSink(*previous_); }
+        std::shared_ptr<Log::Sink> previous_;
+    } tee(logged_);
     std::string line;
     int number = 0;
     while (!quit_ && !app_.world().quitRequested() && std::getline(script, line)) {
@@ -301,7 +319,10 @@ std::string ScenarioRunner::LoadScene(const Command& command) {
 
 std::string ScenarioRunner::ExpectText(const Command& command) {
     const std::string path = Path(command.word(1));
-    const std::string expected = Unquote(command.rest(2));
+    std::string expected = Unquote(command.rest(2));
+    for (size_t at = expected.find("\\n"); at != std::string::npos; at = expected.find("\\n", at + 1)) {
+        expected.replace(at, 2, "\n");
+    }
     GameObject* object = app_.world().FindIncludingInactive(path);
     if (!object) return "no object at " + path;
     const auto* text = object->GetComponent<Text>();
@@ -358,6 +379,33 @@ std::string ScenarioRunner::ExpectScale(const Command& command) {
     const float scale = object->transform().localScale().x;
     if (std::abs(scale - wanted) <= 1e-3) return {};
     return "expected local scale " + expected + " at " + path + ", found " + std::to_string(scale);
+}
+
+std::string ScenarioRunner::ExpectLog(const Command& command) {
+    const std::string wanted = Unquote(command.rest(1));
+    const std::lock_guard lock(logged_->mutex);
+    for (const std::string& line : logged_->lines) {
+        if (line.find(wanted) != std::string::npos) return {};
+    }
+    return "no line logged holds \"" + wanted + "\"";
+}
+
+std::string ScenarioRunner::ExpectTurning(const Command& command) {
+    const std::string path = Path(command.word(1));
+    double seconds = 0;
+    if (!ParseDouble(command.word(2), seconds) || !(seconds > 0) || seconds > kMaxWaitSeconds) {
+        return "expect-turning needs a number of seconds above 0";
+    }
+    GameObject* object = app_.world().FindIncludingInactive(path);
+    if (!object) return "no object at " + path;
+    const Ref<GameObject> watched(object);
+    const quat before = object->transform().localRotation();
+    Frames(std::max(1, static_cast<int>(std::lround(seconds / frameSeconds_))));
+    if (!watched) return path + " went while it was watched";
+    // 1 - |dot| is 0 for the same turn, whatever the quaternion's sign.
+    const float change = 1.0f - std::abs(glm::dot(before, watched->transform().localRotation()));
+    if (change > 1e-6f) return {};
+    return path + " did not turn in " + command.word(2) + " s";
 }
 
 std::string ScenarioRunner::ExpectPref(const Command& command) {

@@ -13,7 +13,8 @@
 //   type TEXT                             (the rest of the line typed on the keyboard)
 //   expect-scene NAME
 //   expect-text PATH TEXT                 (the rest of the line, or "quoted" to keep blanks;
-//                                          matches the text with or without its colour tags)
+//                                          matches the text with or without its colour tags;
+//                                          \n stands for a line break)
 //   expect-active PATH true|false
 //   expect-pref KEY VALUE
 //   expect-active-children PATH N         (how many children of PATH are active)
@@ -22,6 +23,8 @@
 //   load-scene NAME                       (replaces the scene, as the game's own transitions do)
 //   instantiate TEMPLATE [PARENT]          (a template by resource path, under PARENT or at the root)
 //   expect-sound CLIP playing|silent      (whether the last frame's mix had the clip audible)
+//   expect-log TEXT                       (some line logged since the script began holds TEXT)
+//   expect-turning PATH SECONDS           (plays SECONDS; the object's local rotation changed)
 //   repeat N COMMAND...                   (the command N times, 1 to 10000, stopping at its first failure)
 //   print TEXT                            (the rest of the line on stdout, at once: a mark for
 //                                          tools watching the run)
@@ -31,6 +34,8 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -100,6 +105,8 @@ private:
     std::string LoadScene(const Command& command);
     std::string Instantiate(const Command& command);
     std::string ExpectSound(const Command& command);
+    std::string ExpectLog(const Command& command);
+    std::string ExpectTurning(const Command& command);
     std::string Repeat(const Command& command);
     std::string Print(const Command& command);
     std::string Quit(const Command& command);
@@ -117,6 +124,12 @@ private:
     static constexpr int kMixRate = 44100;
     AudioMixer mixer_{kMixRate};
     std::vector<float> mixed_;
+    // Every line logged while a script runs (loader threads log too), for expect-log.
+    struct Logged {
+        std::mutex mutex;
+        std::vector<std::string> lines;
+    };
+    std::shared_ptr<Logged> logged_ = std::make_shared<Logged>();
 };
 
 }  // namespace engine

@@ -12,12 +12,12 @@
 #include "engine/platform/sdl/audio_output.h"
 #include "engine/platform/sdl/font_lookup.h"
 #include "engine/platform/sdl/frame_capture.h"
-#include "engine/platform/sdl/png_writer.h"
+#include "engine/platform/png_writer.h"
 #include "engine/platform/sdl/quiet_stderr.h"
 #include "engine/platform/sdl/painted_video_playback.h"
 #include "engine/platform/sdl/scene_renderer.h"
 #include "engine/platform/sdl/shaped_text_geometry.h"
-#include "engine/platform/sdl/screenshot_folder.h"
+#include "engine/platform/screenshot_folder.h"
 #include "engine/platform/sdl/sdl_input.h"
 #include "engine/platform/sdl/ui_renderer.h"
 #include "engine/prefs/default_prefs_path.h"
@@ -52,6 +52,7 @@ SdlBackend::SdlBackend(int width, int height)
       screenshotFallback_(DefaultPrefsPath().parent_path()) {}
 
 SdlBackend::~SdlBackend() {
+    DesktopShell::Remove(this);
     // GL objects go while their context is still current.
     scene_.reset();
     ui_.reset();
@@ -129,8 +130,13 @@ bool SdlBackend::Open(World& world) {
     // The first frame gets the cores to itself; what the scene asks to load starts after it.
     world.resources().HoldBackgroundLoads(true);
     lastFrame_ = Now();
+    DesktopShell::Install(this);
     return true;
 }
+
+bool SdlBackend::SetClipboardText(const std::string& text) { return window_ && SDL_SetClipboardText(text.c_str()) == 0; }
+
+void SdlBackend::ShowNotice(const std::string& text) { overlay_.ShowNotice(text, Now()); }
 
 void SdlBackend::UpdateGeometry(World& world) {
     int windowWidth = 0;

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "engine/app/backend.h"
+#include "engine/platform/desktop_shell.h"
 #include "engine/platform/sdl/backend_overlay.h"
 #include "engine/platform/sdl/frame_stats.h"
 #include "engine/platform/sdl/render_stats.h"
@@ -30,7 +31,7 @@ class SceneRenderer;
 class SdlInput;
 class UiRenderer;
 
-class SdlBackend : public Backend {
+class SdlBackend : public Backend, public DesktopShell {
 public:
     SdlBackend(int width = 540, int height = 960);
     ~SdlBackend() override;
@@ -57,6 +58,9 @@ public:
     // Saves the last drawn frame (it waits in the back buffer until the next one is drawn).
     bool CaptureScreenshot(const std::filesystem::path& file) override;
     const char* name() const override { return "sdl"; }
+    // The desktop's clipboard (SDL's) and the overlay's notice, installed while the window is open.
+    bool SetClipboardText(const std::string& text) override;
+    void ShowNotice(const std::string& text) override;
 
     // Why Open failed, in one line.
     const std::string& error() const { return error_; }

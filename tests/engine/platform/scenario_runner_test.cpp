@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/app/application.h"
+#include "engine/core/log.h"
 #include "engine/platform/headless/headless_backend.h"
 #include "engine/platform/headless/scenario_runner.h"
 #include "engine/prefs/memory_prefs.h"
@@ -214,6 +216,64 @@ TEST_F(ScenarioRunnerTest, AQuitRequestEndsTheScriptAsAQuit) {
     EXPECT_TRUE(result.passed) << result.message;
     EXPECT_EQ(result.line, 2);
     EXPECT_LT(world.clock().frameCount(), 10u);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Turns its object a little every frame.
+class Turning : public Component {
+protected:
+    void Update() override { transform().SetLocalRotation(transform().localRotation() * Euler(0.0f, 1.0f, 0.0f)); }
+};
+
+class LogAndTurnTest : public ScenarioRunnerTest {
+protected:
+    LogAndTurnTest() {
+        world.scenes().Register("Spinning", [](World& w) {
+            BuildCounterScene(w);
+            w.CreateObject("Spinner").AddComponent<Turning>();
+            w.CreateObject("Still");
+            w.Find("Canvas/Add")->GetComponent<Button>()->AddListener([] { Log::Info("added one"); });
+        });
+    }
+};
+
+TEST_F(LogAndTurnTest, ALoggedLineAndATurningObjectPass) {
+    const auto result = Run("boot Spinning\nclick Canvas/Add\nexpect-log added one\nexpect-turning Spinner 0.5\n");
+    EXPECT_TRUE(result.passed) << result.message;
+}
+
+TEST_F(LogAndTurnTest, ALineNeverLoggedFails) {
+    const auto result = Run("boot Spinning\nexpect-log never said\n");
+    EXPECT_FALSE(result.passed);
+    EXPECT_NE(result.message.find("no line logged holds \"never said\""), std::string::npos) << result.message;
+}
+
+TEST_F(LogAndTurnTest, AnObjectStandingStillFails) {
+    const auto result = Run("boot Spinning\nexpect-turning Still 1\n");
+    EXPECT_FALSE(result.passed);
+    EXPECT_NE(result.message.find("Still did not turn in 1 s"), std::string::npos) << result.message;
+}
+
+TEST(HeadlessCaptureTest, TheCaptureIsAnEmptyPngOfTheScreensSize) {
+    World world;
+    HeadlessBackend backend(40, 30);
+    backend.Open(world);
+    const auto file = std::filesystem::temp_directory_path() / "orrery-headless-capture.png";
+    std::filesystem::remove(file);
+    ASSERT_TRUE(backend.CaptureScreenshot(file));
+    std::ifstream png(file, std::ios::binary);
+    char header[24] = {};
+    png.read(header, sizeof header);
+    EXPECT_EQ(std::string(header + 1, 3), "PNG");
+    // The IHDR chunk holds the width and height, big-endian.
+    EXPECT_EQ(static_cast<unsigned char>(header[19]), 40);
+    EXPECT_EQ(static_cast<unsigned char>(header[23]), 30);
+    std::filesystem::remove(file);
 }
 
 }  // namespace

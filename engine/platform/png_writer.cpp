@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/png_writer.h"
+#include "engine/platform/png_writer.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC

@@ -1,5 +1,5 @@
 #pragma once
-// Where F12 puts its screenshots: the user's pictures folder (XDG_PICTURES_DIR, as set in the
+// Where F12 and sharing put their pictures: the user's pictures folder (XDG_PICTURES_DIR, as set in the
 // environment or in $XDG_CONFIG_HOME/user-dirs.dirs), or `fallback` when there is none.
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/screenshot_folder.h"
+#include "engine/platform/screenshot_folder.h"
 
 #include <cstdlib>
 #include <ctime>

@@ -2,7 +2,11 @@
 // Destroys its object as soon as the object is disabled (one-shot objects such as comets).
 #include "engine/scene/component.h"
 
-class DestroyWhenDisabled : public engine::Component {
+namespace engine {
+
+class DestroyWhenDisabled : public Component {
 protected:
     void OnDisable() override;
 };
+
+}  // namespace engine
