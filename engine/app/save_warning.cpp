@@ -13,7 +13,7 @@ SaveWarning& SaveWarning::Create(World& world) {
     root.AddComponent<Canvas>()->sortingOrder = 1000;
     root.AddComponent<RectTransform>();
     GameObject& label = world.CreateObject("Label", &root.transform());
-    label.AddComponent<RectTransform>()->SetAnchored({0.5f, 1.0f}, {0.0f, -40.0f}, {1000.0f, 60.0f});
+    label.AddComponent<RectTransform>()->SetAnchored({0.5f, 1.0f}, {0.0f, -(kTopGap + kHeight / 2.0f)}, {1000.0f, kHeight});
     Text* text = label.AddComponent<Text>();
     text->text = kMessage;
     text->fontSize = 30;

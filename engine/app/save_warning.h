@@ -1,5 +1,5 @@
 #pragma once
-// A small line at the top of the screen while the store cannot be saved (a full disk): the
+// A small line near the top of the screen while the store cannot be saved (a full disk): the
 // game plays on from memory and tells the player so until a save succeeds. It lives across
 // scene loads on a canvas of its own, above the game's.
 #include "engine/scene/component.h"
@@ -12,6 +12,9 @@ class SaveWarning : public Component {
 public:
     static constexpr const char* kObjectName = "SaveWarning";
     static constexpr const char* kMessage = "Progress cannot be saved (is the disk full?). Trying again...";
+    // Below the screens' top bars (a safe margin of 48 and rows of 120 at most), never over them.
+    static constexpr float kTopGap = 184.0f;
+    static constexpr float kHeight = 60.0f;
 
     static SaveWarning& Create(World& world);
 

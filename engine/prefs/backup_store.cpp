@@ -5,6 +5,9 @@
 namespace engine {
 namespace {
 
+// A snapshot is taken in one statement; a tool reading beside the game waits that long at most.
+constexpr int kBusyMilliseconds = 5000;
+
 constexpr const char* kSchema =
     "PRAGMA journal_mode=WAL;"
     "PRAGMA synchronous=NORMAL;"
@@ -40,10 +43,12 @@ private:
 
 }  // namespace
 
-std::unique_ptr<BackupStore> BackupStore::Open(const std::filesystem::path& file, std::string& error) {
+std::unique_ptr<BackupStore> BackupStore::Open(const std::filesystem::path& file, std::string& error, Mode mode) {
     sqlite3* db = nullptr;
-    const bool opened = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
-                        sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK;
+    const int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const bool opened = sqlite3_open_v2(file.c_str(), &db, flags, nullptr) == SQLITE_OK &&
+                        sqlite3_busy_timeout(db, kBusyMilliseconds) == SQLITE_OK &&
+                        (mode == Mode::ReadOnly || sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK);
     if (!opened) {
         error = "cannot open the backups " + file.string() + ": " + (db != nullptr ? sqlite3_errmsg(db) : "no memory");
         sqlite3_close_v2(db);

@@ -21,8 +21,10 @@ class BackupStore {
 public:
     static constexpr const char* kFileName = "backups.sqlite3";
 
-    // Creates the file when missing; null and `error` when it cannot be opened.
-    static std::unique_ptr<BackupStore> Open(const std::filesystem::path& file, std::string& error);
+    enum class Mode { ReadWrite, ReadOnly };
+    // Creates the file when missing (ReadWrite); null and `error` when it cannot be opened.
+    static std::unique_ptr<BackupStore> Open(const std::filesystem::path& file, std::string& error,
+                                             Mode mode = Mode::ReadWrite);
     ~BackupStore();
     BackupStore(const BackupStore&) = delete;
     BackupStore& operator=(const BackupStore&) = delete;

@@ -1,6 +1,11 @@
 // The player's progress against what happens to real processes: kill -9 at any moment,
 // quit signals, a second game on the same folder, stores that cannot be used, a full disk.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <fstream>
 
@@ -151,29 +156,91 @@ TEST_F(SaveSafetyTest, AStoreThatCannotBeUsedStopsTheGameAndStaysAsItWas) {
     EXPECT_EQ(errors, "orrery: cannot open the store " + store_.string() + ": it is a folder\n");
 }
 
-TEST_F(SaveSafetyTest, ADiskThatFillsWhilePlayingIsShownAndReportedAtQuit) {
-    std::ofstream(script_) << R"(set-pref PREF_IS_FIRST_PLAY int 1
+// A filesystem of a few megabytes of its own (tmpfs, in a mount namespace of this test's
+// process and its children), filled and freed at will. Mounting needs root.
+class SmallDisk {
+public:
+    explicit SmallDisk(const std::filesystem::path& at) : at_(at) {
+        std::filesystem::create_directories(at);
+        if (geteuid() != 0) {
+            why_ = "mounting a small filesystem needs root";
+        } else if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                   mount("tmpfs", at.c_str(), "tmpfs", 0, "size=4m") != 0) {
+            why_ = std::string("cannot mount a tmpfs: ") + std::strerror(errno);
+        }
+    }
+    ~SmallDisk() {
+        if (why_.empty()) umount2(at_.c_str(), MNT_DETACH);
+    }
+    // Empty when the disk is there, else why not.
+    const std::string& why() const { return why_; }
+    void Fill() const {
+        std::ofstream filler(at_ / "filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+        }
+    }
+    void Free() const { std::filesystem::remove(at_ / "filler"); }
+
+private:
+    std::filesystem::path at_;
+    std::string why_;
+};
+
+// Buys once the disk is full, says so once the warning shows, and again once it is gone.
+constexpr const char* kBuyOnAFullDisk = R"(set-pref PREF_IS_FIRST_PLAY int 1
 set-pref PREF_LAST_LOGIN_DATE string 2999-12-31
 boot
 wait 1.5
-expect-active SaveWarning/Label false
+print ready
+wait 300
 click Canvas/BottomContainer/Face/ShopList/Content/Item_0
 wait 30
 expect-active SaveWarning/Label true
 expect-text Canvas/BottomContainer/Face/ShopList/Content/Item_0/ProgressBg/GradeText 2
 print warned
+wait 600
+expect-active SaveWarning/Label false
+print recovered
 wait 3600
 )";
-    // Files may grow to 40 KB: room for the store and its shared index, soon too little for
-    // the log of the commits.
-    OrreryProcess game({"--headless", "--data-dir", data_.string(), "--script", script_.string()}, 40 * 1024);
-    ASSERT_TRUE(game.WaitForLine("warned")) << game.Errors();
-    game.Signal(SIGTERM);
-    EXPECT_EQ(game.Wait(), 1);
-    const std::string errors = game.Errors();
-    EXPECT_NE(errors.find("cannot save " + store_.string()), std::string::npos) << errors;
-    EXPECT_NE(errors.find("the last progress is lost"), std::string::npos) << errors;
-    EXPECT_EQ(orrery_test::IntegrityCheck(store_), "ok");
+
+TEST_F(SaveSafetyTest, AFullDiskIsShownSavedOnceThereIsRoomAndReportedHonestlyAtQuit) {
+    const SmallDisk disk(data_);
+    if (!disk.why().empty()) GTEST_SKIP() << disk.why();
+    std::ofstream(script_) << kBuyOnAFullDisk;
+    {
+        // Room comes back while it plays: the purchase reaches the disk and the warning goes.
+        OrreryProcess game(Play());
+        ASSERT_TRUE(game.WaitForLine("ready")) << game.Errors();
+        disk.Fill();
+        ASSERT_TRUE(game.WaitForLine("warned")) << game.Errors();
+        disk.Free();
+        ASSERT_TRUE(game.WaitForLine("recovered")) << game.Errors();
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.Wait(), 0) << game.Errors();
+        EXPECT_NE(game.Errors().find("prefs: saved again"), std::string::npos);
+        EXPECT_EQ(SunGrade(), 2);
+    }
+    std::filesystem::remove_all(data_ / "prefs.sqlite3");
+    std::filesystem::remove_all(data_ / "backups.sqlite3");
+    {
+        // Still full at quit: the message says what is not on disk, and what is.
+        OrreryProcess game(Play());
+        ASSERT_TRUE(game.WaitForLine("ready")) << game.Errors();
+        disk.Fill();
+        ASSERT_TRUE(game.WaitForLine("warned")) << game.Errors();
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.Wait(), 1);
+        const std::string errors = game.Errors();
+        EXPECT_NE(errors.find("cannot save " + store_.string()), std::string::npos) << errors;
+        EXPECT_NE(errors.find("are not saved (ALL_GAME_DATA"), std::string::npos) << errors;
+        EXPECT_NE(errors.find("everything before them is"), std::string::npos) << errors;
+        EXPECT_EQ(errors.find("lost"), std::string::npos) << errors;
+        disk.Free();
+        EXPECT_EQ(orrery_test::IntegrityCheck(store_), "ok");
+        EXPECT_EQ(SunGrade(), 1);  // as last committed, before the disk filled
+    }
 }
 
 TEST_F(SaveSafetyTest, PlayTakesBackupsAndTheToolsExportImportAndRestore) {
