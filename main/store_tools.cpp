@@ -54,7 +54,7 @@ std::optional<engine::BackupInfo> NewestGameBackup(const std::filesystem::path& 
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return std::nullopt;
     std::string error;
-    const auto backups = engine::BackupStore::Open(file, error, engine::BackupStore::Mode::ReadOnly);
+    const auto backups = engine::BackupStore::Open(file, error, engine::BackupStore::Mode::Peek);
     if (!backups) return std::nullopt;
     for (auto& info : backups->List()) {
         if (info.keys > 0) return std::move(info);  // newest first
@@ -70,7 +70,7 @@ std::string WhatTheStoreLacks(const std::filesystem::path& dataDir) {
         return "the store " + path.string() + " is empty (0 bytes)";
     }
     std::string error;
-    const auto prefs = engine::SqlitePrefs::Open(path, &error, engine::SqlitePrefs::Mode::ReadOnly);
+    const auto prefs = engine::SqlitePrefs::Open(path, &error, engine::SqlitePrefs::Mode::Peek);
     if (prefs && prefs->All().empty()) return "the store " + path.string() + " holds no keys";
     return {};  // a game, or a file the store's own checks refuse
 }

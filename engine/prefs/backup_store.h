@@ -21,7 +21,8 @@ class BackupStore {
 public:
     static constexpr const char* kFileName = "backups.sqlite3";
 
-    enum class Mode { ReadWrite, ReadOnly };
+    // Peek: read-only under the folder's lock, leaving no file beside it (see sqlite_file.h).
+    enum class Mode { ReadWrite, ReadOnly, Peek };
     // Creates the file when missing (ReadWrite); null and `error` when it cannot be opened.
     static std::unique_ptr<BackupStore> Open(const std::filesystem::path& file, std::string& error,
                                              Mode mode = Mode::ReadWrite);

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/prefs/sqlite_file.h"
 
 namespace engine {
 namespace {
@@ -141,19 +142,19 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::filesystem::path& path
     const auto status = std::filesystem::status(path, ec);
     const bool exists = std::filesystem::exists(status);
     if (std::filesystem::is_directory(status)) return fail("it is a folder");
-    if (!exists && mode == Mode::ReadOnly) return fail("there is no such file");
+    if (!exists && mode != Mode::ReadWrite) return fail("there is no such file");
     if (!exists && path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     if (ec) return fail(ec.message());
 
-    const int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY
-                                             : SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE);
+    const int flags = mode == Mode::ReadWrite ? SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE)
+                                              : SQLITE_OPEN_READONLY;
     sqlite3* raw = nullptr;
-    const int opened = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    const int opened = OpenSqliteFile(path, flags, mode == Mode::Peek, &raw);
     Database db(raw);
     if (opened != SQLITE_OK) return fail(raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(opened));
     if (mode == Mode::ReadWrite && sqlite3_db_readonly(db.get(), "main") == 1) return fail("the file is read-only");
     // A reader beside a running game waits out its commit instead of failing.
-    if (mode == Mode::ReadOnly) sqlite3_busy_timeout(db.get(), kReaderBusyMilliseconds);
+    if (mode != Mode::ReadWrite) sqlite3_busy_timeout(db.get(), kReaderBusyMilliseconds);
     if (const std::string problem = ProblemWithStore(db.get()); !problem.empty()) return fail(problem);
     if (mode == Mode::ReadWrite) {
         std::string journal;

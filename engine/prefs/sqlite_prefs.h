@@ -22,7 +22,8 @@ namespace engine {
 
 class SqlitePrefs : public PrefsBackend {
 public:
-    enum class Mode { ReadWrite, ReadOnly };
+    // Peek: read-only under the folder's lock, leaving no file beside it (see sqlite_file.h).
+    enum class Mode { ReadWrite, ReadOnly, Peek };
     // How long a write may wait for its commit.
     static constexpr double kCommitDelay = 0.5;
     // Play time between checkpoints of the log.

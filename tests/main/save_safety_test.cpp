@@ -4,6 +4,8 @@
 #include <sched.h>
 #include <sys/mount.h>
 
+#include <sqlite3.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -154,6 +156,73 @@ TEST_F(SaveSafetyTest, AStoreThatCannotBeUsedStopsTheGameAndStaysAsItWas) {
     std::filesystem::create_directory(store_);
     EXPECT_EQ(orrery_test::RunOrrery({"--headless", "--data-dir", data_.string(), "--seconds", "1"}, &errors), 1);
     EXPECT_EQ(errors, "orrery: cannot open the store " + store_.string() + ": it is a folder\n");
+}
+
+// Databases with a prefs the game cannot use: refused before anything is written to them, so
+// not a byte moves (not even the journal mode in the header) and no log appears beside them.
+TEST_F(SaveSafetyTest, AStoreOfAnotherShapeIsRefusedBeforeAnythingIsWritten) {
+    const std::vector<std::pair<const char*, const char*>> shapes{
+        {"a prefs table without a key", "CREATE TABLE prefs (key TEXT, type INTEGER, value);"
+                                        "INSERT INTO prefs VALUES ('DIAMOND_COUNT', 0, 5);"},
+        {"a view named prefs", "CREATE TABLE other (a); CREATE VIEW prefs AS SELECT 'k' AS key, 0 AS type, 1 AS value;"},
+    };
+    for (const auto& [name, sql] : shapes) {
+        std::filesystem::remove_all(data_);
+        std::filesystem::create_directories(data_);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(store_.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << name;
+        sqlite3_close(db);
+        const auto bytes = [this] {
+            std::ifstream in(store_, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        };
+        const std::string before = bytes();
+        std::string errors;
+        EXPECT_EQ(orrery_test::RunOrrery({"--headless", "--data-dir", data_.string(), "--seconds", "1"}, &errors), 1);
+        EXPECT_NE(errors.find("cannot open the store " + store_.string()), std::string::npos) << name << ": " << errors;
+        EXPECT_TRUE(bytes() == before) << name;
+        EXPECT_FALSE(std::filesystem::exists(store_.string() + "-wal")) << name;
+    }
+}
+
+// Deleting the lock file beside a running game: the folder's own lock still keeps a second out.
+TEST_F(SaveSafetyTest, DeletingTheLockFileLetsNoSecondGameIn) {
+    OrreryProcess first(Play());
+    ASSERT_TRUE(first.WaitForLine("bought 3")) << first.Errors();
+    ASSERT_TRUE(std::filesystem::remove(data_ / "orrery.lock"));
+    std::string errors;
+    EXPECT_EQ(orrery_test::RunOrrery({"--headless", "--data-dir", data_.string(), "--seconds", "1"}, &errors), 1);
+    EXPECT_EQ(errors, "orrery: the data directory " + data_.string() + " is in use by another orrery\n");
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.Wait(), 0);
+    EXPECT_EQ(SunGrade(), 3);
+}
+
+// `orrery ... 2>&1 | head -1`: once the reader is gone, writes fail and the game plays on to
+// its normal end.
+TEST_F(SaveSafetyTest, AClosedPipeOnItsOutputNeverEndsTheGame) {
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        dup2(pipeEnds[1], STDERR_FILENO);
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        const std::string dir = data_.string();
+        execl(ORRERY_BINARY, ORRERY_BINARY, "--headless", "--data-dir", dir.c_str(), "--seconds", "3", nullptr);
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    char first = 0;
+    ASSERT_EQ(read(pipeEnds[0], &first, 1), 1);  // it has begun writing; now nobody reads
+    close(pipeEnds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(SunGrade(), 1);  // played and saved
 }
 
 // A filesystem of a few megabytes of its own (tmpfs, in a mount namespace of this test's
