@@ -2,7 +2,7 @@
 // Preferences in one SQLite database file (WAL mode). Writes land in memory first and are
 // committed as one small transaction: by Advance once the oldest of them is half a second
 // old, or at once by Save. A timed commit survives the process being killed; Save also
-// syncs the log, so it survives a power cut. Every few seconds of play the log is
+// syncs the log, so it survives a power cut. Every half minute of play the log is
 // checkpointed into the file and truncated, so it stays a few hundred kilobytes at most. A
 // commit that fails (disk full) leaves the writes pending, checkpoints to give back the log's
 // space and is tried again half a second later; reads always see the latest writes. Closing
@@ -27,7 +27,7 @@ public:
     // How long a write may wait for its commit.
     static constexpr double kCommitDelay = 0.5;
     // Play time between checkpoints of the log.
-    static constexpr double kCheckpointEvery = 10.0;
+    static constexpr double kCheckpointEvery = 30.0;
 
     // Creates a missing file and its folders (ReadWrite only). A file that exists must be a
     // sound store: anything else (no database, damaged, another schema, read-only, a folder)
