@@ -21,11 +21,13 @@ namespace {
 // for it and takes it down when asked to quit (SIGTERM, SIGINT), as a running game would end.
 void ShowBoxUntilClosedOrQuit(const std::string& message) {
     const pid_t box = fork();
+    if (box > 0) setpgid(box, box);  // also here, so the group exists before any kill
     if (box < 0) {
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Orrery", message.c_str(), nullptr);
         return;
     }
     if (box == 0) {
+        setpgid(0, 0);  // a group of its own, so that a helper the box runs (zenity) goes with it
         for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) ::signal(signal, SIG_DFL);
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Orrery", message.c_str(), nullptr);
         _exit(0);
@@ -33,7 +35,7 @@ void ShowBoxUntilClosedOrQuit(const std::string& message) {
     constexpr auto kPoll = std::chrono::milliseconds(20);
     while (waitpid(box, nullptr, WNOHANG) == 0) {
         if (engine::QuitSignals::Received() != 0) {
-            kill(box, SIGTERM);
+            kill(-box, SIGTERM);
             waitpid(box, nullptr, 0);
             return;
         }

@@ -9,9 +9,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "core/play_stats.h"
+#include "engine/prefs/store_lock.h"
 #include "tests/engine/prefs/temp_dir.h"
 #include "tests/main/orrery_process.h"
 #include "tests/main/store_on_disk.h"
@@ -198,6 +202,35 @@ TEST_F(SaveSafetyTest, DeletingTheLockFileLetsNoSecondGameIn) {
     EXPECT_EQ(first.Wait(), 0);
     EXPECT_EQ(SunGrade(), 3);
 }
+
+#ifdef ORRERY_HAS_SDL
+// The window's error box (here a second game on a folder in use) ends on SIGTERM and SIGINT as
+// the game does. The box is shown through a stand-in for the desktop's dialog tool that waits
+// until it is killed, as a box waits for its OK.
+TEST_F(SaveSafetyTest, TheWindowsErrorBoxClosesOnAQuitSignal) {
+    const auto tools = folder_.path() / "bin";
+    std::filesystem::create_directories(tools);
+    std::ofstream(tools / "zenity") << "#!/bin/sh\nexec sleep 60\n";
+    std::filesystem::permissions(tools / "zenity", std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "/usr/bin:/bin";
+    setenv("PATH", (tools.string() + ":" + path).c_str(), 1);
+    std::string error;
+    const auto lock = engine::StoreLock::Acquire(data_, error);
+    ASSERT_TRUE(lock) << error;
+    for (const int signal : {SIGTERM, SIGINT}) {
+        OrreryProcess game({"--data-dir", data_.string()});
+        for (int tries = 0; tries < 100 && game.Errors().find("in use") == std::string::npos; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the box is up
+        const auto signalled = std::chrono::steady_clock::now();
+        game.Signal(signal);
+        EXPECT_EQ(game.Wait(), 1) << sigabbrev_np(signal);
+        EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(5)) << sigabbrev_np(signal);
+    }
+    setenv("PATH", path.c_str(), 1);
+}
+#endif
 
 // `orrery ... 2>&1 | head -1`: once the reader is gone, writes fail and the game plays on to
 // its normal end.
