@@ -12,9 +12,11 @@ class SaveWarning : public Component {
 public:
     static constexpr const char* kObjectName = "SaveWarning";
     static constexpr const char* kMessage = "Progress cannot be saved (is the disk full?). Trying again...";
-    // Below the screens' top bars (a safe margin of 48 and rows of 120 at most), never over them.
+    // Below the screens' top bars (a safe margin of 48 and rows of 120 at most), never over
+    // them, and narrow enough to leave the buttons at the sides of the map clear.
     static constexpr float kTopGap = 184.0f;
-    static constexpr float kHeight = 60.0f;
+    static constexpr float kHeight = 56.0f;
+    static constexpr float kWidth = 740.0f;
 
     static SaveWarning& Create(World& world);
 

@@ -281,7 +281,7 @@ bool SqlitePrefs::Checkpoint() {
 std::string SqlitePrefs::UnsavedChanges() const {
     if (!HasPendingWrites()) return {};
     const auto seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - lastCommit_).count();
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - lastCommit_).count() + 1;
     std::string keys;
     size_t named = 0;
     for (const auto& entry : pending_) {
