@@ -190,6 +190,30 @@ TEST_F(SaveSafetyTest, AStoreOfAnotherShapeIsRefusedBeforeAnythingIsWritten) {
     }
 }
 
+// A reader beside a game waits out a commit that holds the store (here one kept for a second)
+// instead of failing with "database is locked".
+TEST_F(SaveSafetyTest, TheStoreToolsBesideAGameWaitForItsCommit) {
+    ASSERT_EQ(orrery_test::RunOrrery({"--headless", "--data-dir", data_.string(), "--seconds", "1"}), 0);
+    std::string error;
+    const auto gameLock = engine::StoreLock::Acquire(data_, error);  // as a running game holds it
+    ASSERT_TRUE(gameLock) << error;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(store_.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
+                               "INSERT OR REPLACE INTO prefs VALUES ('DIAMOND_COUNT', 0, 42); COMMIT;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    std::thread release([db] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        sqlite3_close(db);
+    });
+    std::string dump;
+    std::string errors;
+    EXPECT_EQ(orrery_test::RunOrrery({"--data-dir", data_.string(), "--dump-prefs"}, &errors, &dump), 0) << errors;
+    EXPECT_NE(dump.find("\"DIAMOND_COUNT\":42"), std::string::npos) << dump;
+    release.join();
+}
+
 // Deleting the lock file beside a running game: the folder's own lock still keeps a second out.
 TEST_F(SaveSafetyTest, DeletingTheLockFileLetsNoSecondGameIn) {
     OrreryProcess first(Play());
