@@ -33,6 +33,8 @@ struct AllSateData {
     // The list of galaxy 1 to 6, or nothing for any other index.
     std::vector<SateData>* ListOf(int galaxyIndex);
 
+    bool operator==(const AllSateData&) const = default;
+
     ENGINE_RECORD(AllSateData, sateDataList1, sateDataList2, sateDataList3, sateDataList4, sateDataList5,
                   sateDataList6)
 };

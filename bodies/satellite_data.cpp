@@ -1,11 +1,13 @@
 #include "bodies/satellite_data.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
 #include "core/constants.h"
 #include "core/record_repair.h"
+#include "core/stored_record.h"
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/resources/resources.h"
@@ -15,8 +17,14 @@ using engine::PlayerPrefs;
 
 namespace {
 
+constexpr int kGalaxies = 6;
+// A satellite's slot and planet count bodies of one system; its gain is a percentage shown.
+constexpr int kIndexMax = 63;
+constexpr int kGainMax = 1000;
+
 // The stored copy; an unreadable one is kept as a backup and the shipped copy takes its place,
-// so a damaged store costs the satellites, never the game.
+// so a damaged store costs the satellites, never the game. One with values out of range is
+// repaired and stored again, its text kept first.
 AllSateData ReadStored(engine::Resources& resources) {
     const std::string shipped = SatelliteData::ReadFile(resources);
     std::string text = PlayerPrefs::GetString(SatelliteData::PREF_SATELLITE_DATA, "");
@@ -27,15 +35,14 @@ AllSateData ReadStored(engine::Resources& resources) {
     Log::Info("SateStr: " + text);
     AllSateData all;
     if (auto result = engine::FromJson(text, all); !result) {
-        record_repair::KeepBackup(SatelliteData::PREF_SATELLITE_DATA, text);
+        stored_record::SetAsideUnreadable(SatelliteData::PREF_SATELLITE_DATA, text, result.error());
         PlayerPrefs::SetString(SatelliteData::PREF_SATELLITE_DATA, shipped);
         PlayerPrefs::Save();
-        Log::Error(fmt::format("{}: the stored satellites cannot be read ({}); the text is kept under {}",
-                               SatelliteData::PREF_SATELLITE_DATA, result.error(),
-                               record_repair::BackupKey(SatelliteData::PREF_SATELLITE_DATA, 1)));
         all = AllSateData();
         (void)engine::FromJson(shipped, all);
+        return all;
     }
+    stored_record::StoreRepaired(SatelliteData::PREF_SATELLITE_DATA, text, engine::ToJson(all), SatelliteData::Repair(all));
     return all;
 }
 
@@ -103,6 +110,30 @@ int SatelliteData::ObtainedCount(int galaxyIndex) {
     const std::vector<SateData>* list = all.ListOf(galaxyIndex);
     if (!list) return 0;
     return static_cast<int>(std::count_if(list->begin(), list->end(), [](const SateData& s) { return s.isGet; }));
+}
+
+std::vector<std::string> SatelliteData::Repair(AllSateData& all) {
+    std::vector<std::string> repaired;
+    for (int galaxy = 1; galaxy <= kGalaxies; ++galaxy) {
+        std::vector<SateData>& list = *all.ListOf(galaxy);
+        for (size_t i = 0; i < list.size(); ++i) {
+            SateData& sate = list[i];
+            const auto field = [&](const char* name) { return fmt::format("sateDataList{}[{}].{}", galaxy, i, name); };
+            record_repair::Clamp(sate.maxLevel, 1, 1, field("maxLevel"), repaired);
+            record_repair::Clamp(sate.level, 0, sate.maxLevel, field("level"), repaired);
+            record_repair::Clamp(sate.id, 0, kIndexMax, field("id"), repaired);
+            record_repair::Clamp(sate.planetIndex, 0, kIndexMax, field("planetIndex"), repaired);
+            record_repair::Clamp(sate.gain, 0, kGainMax, field("gain"), repaired);
+            record_repair::Clamp(sate.upgradeMoney, 0, std::numeric_limits<int>::max(), field("upgradeMoney"), repaired);
+        }
+    }
+    return repaired;
+}
+
+std::string SatelliteData::ProblemWith(std::string_view text) {
+    AllSateData all;
+    const auto result = engine::FromJson(text, all);
+    return result ? "" : result.error();
 }
 
 bool SatelliteData::ApplyUnlockRule(std::vector<SateData>& sateDatas, int lastUnlockedIndex, int bodyCount) {

@@ -31,6 +31,12 @@ public:
     // The galaxy's list as shipped, with no player's changes: where the scene puts the slots.
     static std::vector<SateData> GetShippedSateData(int galaxyIndex, engine::Resources& resources);
 
+    // Brings every field into range (a satellite is bought once: level 0 or 1); returns the
+    // names of the fields it changed.
+    static std::vector<std::string> Repair(AllSateData& all);
+    // Why a stored text cannot be read as the satellites; empty when it can.
+    static std::string ProblemWith(std::string_view text);
+
     // Bought satellites of the galaxy, read from the store alone (nothing stored: none bought).
     static int ObtainedCount(int galaxyIndex);
 

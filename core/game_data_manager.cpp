@@ -64,7 +64,7 @@ engine::Routine GameDataManager::AddAtomRoutine() {
         if (times > 4) {
             const int credit = CreditPerSecond();
             AddAtom(credit);
-            stats.secondsPlayed += 1;
+            stats.secondsPlayed = SaturatingAdd(stats.secondsPlayed, std::int64_t{1});
             stats.NoteProduction(PlayStats::SingleAtoms(credit, moneyNumLevel));
             mainGameController->RefreshListData();
             // So that a crash loses at most this beat's production; the statistics ride along.
@@ -224,18 +224,19 @@ int GameDataManager::TapAmount() {
 
 int GameDataManager::PayTap(bool byPlayer) {
     const int amount = TapAmount();
-    (byPlayer ? stats.taps : stats.autoTaps) += 1;
+    std::int64_t& count = byPlayer ? stats.taps : stats.autoTaps;
+    count = SaturatingAdd(count, std::int64_t{1});
     AddAtom(amount);
     return amount;
 }
 
 void GameDataManager::CountWatchedVideo(engine::World& world) {
     if (auto* manager = world.FindObjectOfType<GameDataManager>()) {
-        manager->stats.videosWatched += 1;
+        manager->stats.videosWatched = SaturatingAdd(manager->stats.videosWatched, std::int64_t{1});
         return;
     }
     PlayStats stored = PlayStats::Load();
-    stored.videosWatched += 1;
+    stored.videosWatched = SaturatingAdd(stored.videosWatched, std::int64_t{1});
     stored.Store();
     engine::PlayerPrefs::Save();
 }
@@ -295,9 +296,10 @@ bool GameDataManager::UpdatePlanetGradeAt(int index) { return AddGradesAt(index,
 
 bool GameDataManager::RaiseBoughtGrades(int index, const PurchaseQuote& quote) {
     // Counted before the grades are saved, so the save holds it.
-    stats.purchases += 1;
+    const std::int64_t before = stats.purchases;
+    stats.purchases = SaturatingAdd(before, std::int64_t{1});
     if (AddGradesAt(index, quote.grades)) return true;
-    stats.purchases -= 1;
+    stats.purchases = before;
     return false;
 }
 

@@ -10,6 +10,8 @@
 #include <limits>
 #include <numeric>
 
+#include "core/buffs.h"
+#include "core/date_tools.h"
 #include "core/game_data.h"
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
@@ -21,14 +23,14 @@ namespace {
 
 constexpr int kGalaxyCount = 6;
 constexpr int kMoneyLevelMax = 5;
-
-// Clamps one field, naming it in `repaired` when it moved.
-void Clamp(int& value, int low, int high, std::string name, std::vector<std::string>& repaired) {
-    const int clamped = std::clamp(value, low, high);
-    if (clamped == value) return;
-    value = clamped;
-    repaired.push_back(std::move(name));
-}
+// Keys other parts of the game own and read, checked here with the rest on load.
+constexpr std::string_view kKeepLoginDays = "PREF_KEEP_LOGIN_DAYS";
+constexpr int kCycleDays = 7;
+constexpr std::string_view kLastLoginDate = "PREF_LAST_LOGIN_DATE";
+constexpr std::string_view kFreeSpinTime = "GIFT_NEXT_FREE_TIME";
+constexpr std::string_view kDeviceId = "PREF_ANALYTICS_DEVICE_ID";
+// Thirty days: far beyond any buff bought, and two of them still add up within an int.
+constexpr int kBuffSecondsMax = 30 * 24 * 3600;
 
 int GradeMax(int galaxy, size_t position) {
     const auto pieces = GameData::PiecesOf(galaxy, static_cast<int>(position));
@@ -44,16 +46,36 @@ void ClampKey(std::string_view key, int low, int high, std::vector<std::string>&
     repaired.emplace_back(key);
 }
 
+// A text key the game parses: one it cannot read is kept and emptied, which the reader takes
+// as never set.
+void ClearUnreadableText(std::string_view key, bool (*readable)(std::string_view),
+                         std::vector<std::string>& repaired) {
+    const auto stored = PlayerPrefs::Backend()->Get(key);
+    if (!stored) return;
+    const auto* text = std::get_if<std::string>(&*stored);
+    if (text != nullptr && (text->empty() || readable(*text))) return;
+    KeepBackup(key, PlayerPrefs::GetText(key).value_or(""));
+    PlayerPrefs::SetString(key, "");
+    repaired.emplace_back(key);
+}
+
+bool ReadableDateTime(std::string_view text) { return DateTools::ParseLocalDateTime(text).has_value(); }
+bool ReadableDay(std::string_view text) { return DateTools::ParseLocalDay(text).has_value(); }
+
+// The analytics device id, as the game makes it: a few letters and digits.
+bool ReadableDeviceId(std::string_view text) {
+    return text.size() <= 64 && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' || c == '_';
+           });
+}
+
 template <typename Record>
 std::string ProblemWith(const engine::PrefEntries& entries, std::string_view key) {
-    const auto found = std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == key; });
-    if (found == entries.end()) return {};
-    const auto* text = std::get_if<std::string>(&found->second);
-    if (text == nullptr) return fmt::format("{} is not stored as text", key);
-    if (text->empty()) return {};
-    Record record;
-    const auto result = engine::FromJson(*text, record);
-    return result ? "" : fmt::format("{} cannot be read: {}", key, result.error());
+    return ProblemWithText(entries, key, [](std::string_view text) {
+        Record record;
+        const auto result = engine::FromJson(text, record);
+        return result ? std::string() : result.error();
+    });
 }
 
 std::vector<std::string> BackupKeysOf(const std::vector<std::string>& keys) {
@@ -63,6 +85,13 @@ std::vector<std::string> BackupKeysOf(const std::vector<std::string>& keys) {
 }
 
 }  // namespace
+
+void Clamp(int& value, int low, int high, std::string name, std::vector<std::string>& repaired) {
+    const int clamped = std::clamp(value, low, high);
+    if (clamped == value) return;
+    value = clamped;
+    repaired.push_back(std::move(name));
+}
 
 std::string BackupKey(std::string_view key, int age) {
     const std::string newest = std::string(key) + std::string(GameData::CORRUPT_BACKUP_SUFFIX);
@@ -146,11 +175,29 @@ std::vector<std::string> RepairRecordKeys() {
     std::vector<std::string> repaired;
     ClampKey(GameData::MONEY_NUM_LEVEL, 0, kMoneyLevelMax, repaired);
     ClampKey(GameData::CURRENT_GALAXY_INDEX, 1, kGalaxyCount, repaired);
+    ClampKey(kKeepLoginDays, 0, kCycleDays, repaired);
+    for (std::string_view buff : {Buffs::BUFF_BOOST_LEFT_TIME, Buffs::BUFF_AUTO_LEFT_TIME, Buffs::PREFS_AUTO_TIME}) {
+        ClampKey(buff, 0, kBuffSecondsMax, repaired);
+    }
+    ClearUnreadableText(kLastLoginDate, ReadableDay, repaired);
+    ClearUnreadableText(kFreeSpinTime, ReadableDateTime, repaired);
+    ClearUnreadableText(kDeviceId, ReadableDeviceId, repaired);
     if (!repaired.empty()) {
-        engine::Log::Warning(fmt::format("repaired {} (out of range); the original values are kept under {}",
+        engine::Log::Warning(fmt::format("repaired {} (out of range or unreadable); the original values are kept under {}",
                                          fmt::join(repaired, ", "), fmt::join(BackupKeysOf(repaired), ", ")));
     }
     return repaired;
+}
+
+std::string ProblemWithText(const engine::PrefEntries& entries, std::string_view key,
+                            const std::function<std::string(std::string_view)>& problemWith) {
+    const auto found = std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == key; });
+    if (found == entries.end()) return {};
+    const auto* text = std::get_if<std::string>(&found->second);
+    if (text == nullptr) return fmt::format("{} is not stored as text", key);
+    if (text->empty()) return {};
+    const std::string problem = problemWith(*text);
+    return problem.empty() ? "" : fmt::format("{} cannot be read: {}", key, problem);
 }
 
 std::string ProblemWithRecords(const engine::PrefEntries& entries) {

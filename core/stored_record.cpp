@@ -12,4 +12,13 @@ void SetAsideUnreadable(std::string_view key, const std::string& text, const std
                     key, error, record_repair::BackupKey(key, 1), text));
 }
 
+void StoreRepaired(std::string_view key, const std::string& original, const std::string& repairedText,
+                   const std::vector<std::string>& repaired) {
+    if (repaired.empty()) return;
+    record_repair::KeepBackup(key, original);
+    engine::PlayerPrefs::SetString(key, repairedText);
+    engine::Log::Warning(fmt::format("{}: repaired {} (out of range); the original text is kept under {}", key,
+                                     fmt::join(repaired, ", "), record_repair::BackupKey(key, 1)));
+}
+
 }  // namespace stored_record

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/record_repair.h"
 #include "engine/core/log.h"
@@ -19,15 +20,15 @@ namespace stored_record {
 
 // Keeps the unreadable text under its backup key, empties the key and says so in the log.
 void SetAsideUnreadable(std::string_view key, const std::string& text, const std::string& error);
+// Keeps the original text under its backup key, stores the repaired one and logs the fields
+// repaired in one line; nothing when no field was.
+void StoreRepaired(std::string_view key, const std::string& original, const std::string& repairedText,
+                   const std::vector<std::string>& repaired);
 
 template <typename Record>
 void RepairStored(std::string_view key, const std::string& text, Record& record) {
     const auto repaired = record_repair::Repair(record);
-    if (repaired.empty()) return;
-    record_repair::KeepBackup(key, text);
-    engine::PlayerPrefs::SetString(key, engine::ToJson(record));
-    engine::Log::Warning(fmt::format("{}: repaired {} (out of range); the original text is kept under {}", key,
-                                     fmt::join(repaired, ", "), record_repair::BackupKey(key, 1)));
+    if (!repaired.empty()) StoreRepaired(key, text, engine::ToJson(record), repaired);
 }
 
 // The stored record, or nothing when there is none (or it could not be read and was set aside).

@@ -80,6 +80,8 @@ const std::array kOptions{
                if (v.empty()) return std::string("--restore-backup needs a backup name (see --list-backups)");
                return (l.restoreBackup = v, std::string());
            }},
+    Option{"--new-game", nullptr, "start a new game on purpose; the one before is kept as backup before-new-game",
+           [](CommandLine& l, const std::string&) { return (l.newGame = true, std::string()); }},
     Option{"--export", "FILE", "write every game key to FILE as one JSON object and exit",
            [](CommandLine& l, const std::string& v) { return NonEmptyPath(l.exportFile, "--export", v); }},
     Option{"--import", "FILE", "replace the store by an exported FILE, checked first, and exit",
@@ -163,6 +165,7 @@ std::string CheckCombination(const CommandLine& line) {
     const int tools = line.dumpPrefs + line.listBackups + line.restoreBackup.has_value() + line.exportFile.has_value() +
                       line.importFile.has_value();
     if (tools > 1) return "--dump-prefs, --list-backups, --restore-backup, --export and --import go one at a time";
+    if (tools > 0 && line.newGame) return "--new-game starts a game; it cannot go with a store tool";
     return CheckSimulation(line, tools);
 }
 

@@ -23,6 +23,7 @@ struct CommandLine {
     // --demo-videos [MODE]: the desktop's demo video service for this run ("on" without a mode).
     std::optional<std::string> demoVideos;
     std::optional<std::string> restoreBackup;
+    bool newGame = false;
     std::optional<std::filesystem::path> exportFile;
     std::optional<std::filesystem::path> importFile;
     // `simulate`: the economy simulator instead of a game (sim/), with its own options.

@@ -1,10 +1,14 @@
 // The `orrery` program: picks a backend, takes the data folder's lock, opens the player's store
 // and its backups, registers the game and runs it. The store tools run instead of a game.
+#include <charconv>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
+
+#include <fmt/format.h>
 
 #include "engine/app/application.h"
 #include "engine/app/quit_signals.h"
@@ -55,26 +59,40 @@ struct OpenStore {
 };
 
 // A store that cannot be opened stops the game: starting afresh would hide the player's
-// progress behind a new game. The backups are a help, not a need: without them it plays on.
-std::optional<OpenStore> Open(const std::filesystem::path& dataDir, std::string& error) {
+// progress behind a new game. So does a store with no game beside backups of one (a deleted or
+// emptied file, not a first run), unless the command line replaces it on purpose; either is
+// left as it was. The backups are a help, not a need: without them it plays on.
+std::optional<OpenStore> Open(const CommandLine& line, const std::filesystem::path& dataDir, std::string& error) {
     OpenStore store;
     store.lock = engine::StoreLock::Acquire(dataDir, error);
     if (!store.lock) return std::nullopt;
+    const bool replacesStore = line.newGame || line.restoreBackup || line.importFile;
+    if (const std::string lacks = replacesStore ? "" : WhatTheStoreLacks(dataDir); !lacks.empty()) {
+        if (const auto newest = NewestGameBackup(dataDir)) {
+            error = lacks + ", but the backups hold a game; nothing was changed. " + RestoreHint(*newest);
+            return std::nullopt;
+        }
+    }
     store.prefs = engine::SqlitePrefs::Open(StorePathIn(dataDir), &error);
-    if (!store.prefs) return std::nullopt;
+    if (!store.prefs) {
+        if (const auto newest = NewestGameBackup(dataDir)) error += ". Move it aside; " + RestoreHint(*newest);
+        return std::nullopt;
+    }
     std::string why;
     store.backups = engine::BackupStore::Open(dataDir / engine::BackupStore::kFileName, why);
     if (!store.backups) engine::Log::Warning(why + "; the game runs without automatic backups");
     return store;
 }
 
-// Quits the application; a store that still cannot be saved makes the exit a failure.
+// Quits the application; a store that still cannot be saved makes the exit a failure, and the
+// player is told what is on disk and what is not.
 int Finish(engine::Application& app, int status) {
-    if (!app.Quit() && !engine::PlayerPrefs::CommitError().empty()) {
-        std::fprintf(stderr, "orrery: %s; the last progress is lost\n", engine::PlayerPrefs::CommitError().c_str());
-        return 1;
-    }
-    return status;
+    // A full disk may take the commit a moment later: a failed one gives its space back.
+    if (app.Quit() || engine::PlayerPrefs::Save()) return status;
+    const std::string unsaved = engine::PlayerPrefs::Backend()->UnsavedChanges();
+    if (unsaved.empty()) return status;  // every change is committed; only the last sync failed
+    std::fprintf(stderr, "orrery: %s; %s\n", engine::PlayerPrefs::CommitError().c_str(), unsaved.c_str());
+    return 1;
 }
 
 void KeepBackups(engine::Application& app, OpenStore& store, std::unique_ptr<engine::AutoBackups>& autoBackups) {
@@ -83,29 +101,31 @@ void KeepBackups(engine::Application& app, OpenStore& store, std::unique_ptr<eng
     app.SetFrameTask([&autoBackups](double seconds) { autoBackups->Advance(seconds); });
 }
 
-// A scenario command of one whole number.
-engine::ScenarioRunner::ExtraCommand NumberCommand(std::string usage, std::function<void(long long)> run) {
+// A scenario command of one whole number; `run` returns why it refused the number, or nothing.
+engine::ScenarioRunner::ExtraCommand NumberCommand(std::string usage, std::function<std::string(long long)> run) {
     return [usage = std::move(usage), run = std::move(run)](const std::vector<std::string>& words) -> std::string {
-        try {
-            if (words.size() == 2) {
-                run(std::stoll(words[1]));
-                return {};
-            }
-        } catch (const std::exception&) {
-        }
-        return usage;
+        long long number = 0;
+        if (words.size() != 2) return usage;
+        const std::string& text = words[1];
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (error != std::errc() || end != text.data() + text.size()) return usage;
+        return run(number);
     };
 }
 
 int RunScript(engine::Application& app, double frameSeconds, const std::filesystem::path& script) {
     engine::ScenarioRunner runner(app, frameSeconds);
     // `set-clock SECONDS`: the device's clock stands at that Unix time, for absences played out.
-    runner.AddCommand("set-clock", NumberCommand("set-clock needs a number of seconds",
-                                                 [](long long seconds) { DateTools::SetFixedClock(seconds); }));
+    runner.AddCommand("set-clock", NumberCommand("set-clock needs a number of seconds", [](long long seconds) {
+                          if (DateTools::SetFixedClock(seconds)) return std::string();
+                          return fmt::format("set-clock {} is outside the clock's range ({} to {})", seconds,
+                                             DateTools::kEarliestClock, DateTools::kLatestClock);
+                      }));
     // `seed-random N`: the game's random numbers start again from that seed, so a scenario can
     // tell which prize a wheel picks.
     runner.AddCommand("seed-random", NumberCommand("seed-random needs a number", [](long long seed) {
                           engine::Random::Seed(static_cast<std::uint32_t>(seed));
+                          return std::string();
                       }));
     const auto result = runner.RunFile(script);
     if (!result.passed) {
@@ -233,6 +253,8 @@ int RunStoreTool(const CommandLine& line, OpenStore& store) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A closed pipe on stdout or stderr (orrery | head) makes a write fail, never ends the game.
+    std::signal(SIGPIPE, SIG_IGN);
     std::string error;
     const auto line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!line) {
@@ -258,10 +280,13 @@ int main(int argc, char** argv) {
     if (line->dumpPrefs) return DumpStore(dataDir);
     if (line->exportFile) return ExportStore(dataDir, *line->exportFile);
 
-    auto store = Open(dataDir, error);
+    auto store = Open(*line, dataDir, error);
     if (!store) {
         ShowFatalMessage(error, WantsWindow(*line));
         return 1;
+    }
+    if (line->newGame) {
+        if (const int status = StartNewGame(*store->prefs, store->backups.get(), dataDir); status != 0) return status;
     }
     if (!line->noAnalytics) UseAnalyticsFile(dataDir);
     NativeShareHelper::DataFolder = dataDir;

@@ -1,11 +1,13 @@
 #include "main/store_tools.h"
 
 #include <cstdio>
+#include <optional>
 #include <fstream>
 #include <sstream>
 
 #include <fmt/format.h>
 
+#include "bodies/satellite_data.h"
 #include "core/record_repair.h"
 #include "engine/prefs/auto_backups.h"
 #include "engine/prefs/backup_store.h"
@@ -13,6 +15,7 @@
 #include "engine/prefs/prefs_json.h"
 #include "engine/prefs/sqlite_prefs.h"
 #include "engine/prefs/store_lock.h"
+#include "rewards/achievement_data.h"
 
 namespace {
 
@@ -24,7 +27,12 @@ int Refuse(const std::string& why) {
 // Checks the export text as the game will read it; empty when it may replace the store.
 std::string ProblemWithExport(const std::string& text, engine::PrefEntries& entries) {
     if (const auto read = engine::PrefsFromExport(text, entries); !read) return read.error();
-    return record_repair::ProblemWithRecords(entries);
+    std::string problem = record_repair::ProblemWithRecords(entries);
+    if (problem.empty()) problem = record_repair::ProblemWithText(entries, SatelliteData::PREF_SATELLITE_DATA, SatelliteData::ProblemWith);
+    for (const std::string_view slot : AchievementData::AllAchDatas) {
+        if (problem.empty()) problem = record_repair::ProblemWithText(entries, slot, AchDictionary::ProblemWith);
+    }
+    return problem;
 }
 
 int Replace(engine::PrefsBackend& prefs, engine::BackupStore& backups, const engine::PrefEntries& entries,
@@ -40,6 +48,57 @@ int Replace(engine::PrefsBackend& prefs, engine::BackupStore& backups, const eng
 }  // namespace
 
 std::filesystem::path StorePathIn(const std::filesystem::path& dataDir) { return dataDir / "prefs.sqlite3"; }
+
+std::optional<engine::BackupInfo> NewestGameBackup(const std::filesystem::path& dataDir) {
+    const auto file = dataDir / engine::BackupStore::kFileName;
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return std::nullopt;
+    std::string error;
+    const auto backups = engine::BackupStore::Open(file, error, engine::BackupStore::Mode::Peek);
+    if (!backups) return std::nullopt;
+    for (auto& info : backups->List()) {
+        if (info.keys > 0) return std::move(info);  // newest first
+    }
+    return std::nullopt;
+}
+
+std::string WhatTheStoreLacks(const std::filesystem::path& dataDir) {
+    const auto path = StorePathIn(dataDir);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return "there is no store " + path.string();
+    if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0) {
+        return "the store " + path.string() + " is empty (0 bytes)";
+    }
+    std::string error;
+    const auto prefs = engine::SqlitePrefs::Open(path, &error, engine::SqlitePrefs::Mode::Peek);
+    if (prefs && prefs->All().empty()) return "the store " + path.string() + " holds no keys";
+    return {};  // a game, or a file the store's own checks refuse
+}
+
+std::string RestoreHint(const engine::BackupInfo& newest) {
+    return fmt::format("the newest backup of the game is {} ({} UTC, {} keys): run orrery --restore-backup {} to play on"
+                       " from it (with the same --data-dir), or orrery --new-game to start again",
+                       newest.name, newest.takenAt, newest.keys, newest.name);
+}
+
+int StartNewGame(engine::PrefsBackend& prefs, engine::BackupStore* backups, const std::filesystem::path& dataDir) {
+    std::string error;
+    if (!prefs.All().empty()) {
+        if (!backups) return Refuse("no new game without the backups to keep the old one in; nothing changed");
+        if (!engine::AutoBackups::Take(*backups, prefs, kBeforeNewGame, error)) return Refuse(error + "; nothing changed");
+    } else if (const auto newest = NewestGameBackup(dataDir); newest && backups && newest->name != kBeforeNewGame) {
+        // The store had nothing; the game lives on in its newest backup, kept apart from the
+        // slots the new game's play will fill.
+        const auto text = backups->Get(newest->name);
+        if (!text || !backups->Put(kBeforeNewGame, *text, newest->keys, error)) {
+            return Refuse((error.empty() ? "cannot read the backup " + newest->name : error) + "; nothing changed");
+        }
+    }
+    prefs.DeleteAll();
+    if (!prefs.Save()) return Refuse(prefs.CommitError());
+    std::printf("a new game starts; the one before it is kept as backup %s\n", kBeforeNewGame);
+    return 0;
+}
 
 int ListBackups(const std::filesystem::path& dataDir) {
     const auto file = dataDir / engine::BackupStore::kFileName;

@@ -42,3 +42,9 @@ engine::JsonResult AchDictionary::FromText(std::string_view text, AchDictionary&
     for (size_t i = 0; i < count; ++i) out.Append(std::move(stored.keys[i]), std::move(stored.values[i]));
     return engine::JsonResult::Ok();
 }
+
+std::string AchDictionary::ProblemWith(std::string_view text) {
+    AchDictionary dictionary;
+    const auto result = FromText(text, dictionary);
+    return result ? "" : result.error();
+}

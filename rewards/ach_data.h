@@ -49,6 +49,8 @@ public:
     std::string ToText() const;
     // Fails, leaving `out` empty, for text that is not the stored form.
     static engine::JsonResult FromText(std::string_view text, AchDictionary& out);
+    // Why a text is not the stored form; empty when it is.
+    static std::string ProblemWith(std::string_view text);
 
 private:
     std::vector<Entry> entries_;

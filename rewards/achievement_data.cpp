@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "core/game_data.h"
+#include "core/record_repair.h"
+#include "core/stored_record.h"
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/resources/resources.h"
@@ -16,6 +18,9 @@ namespace {
 
 bool ValidSlot(int id) { return id >= 0 && id < static_cast<int>(AchievementData::AllAchDatas.size()); }
 
+// Far above any galaxy's achievement levels, so that only a hand-edited value is ever cut.
+constexpr int kLevelMax = 1000;
+
 std::string_view SlotKey(int id) { return AchievementData::AllAchDatas[static_cast<size_t>(id)]; }
 
 int SaturatingAdd(int a, int b) {
@@ -23,16 +28,6 @@ int SaturatingAdd(int a, int b) {
     if (sum > INT_MAX) return INT_MAX;
     if (sum < INT_MIN) return INT_MIN;
     return static_cast<int>(sum);
-}
-
-// Unreadable progress is kept under a backup key for recovery by hand and the slot starts
-// again from the definitions, instead of failing every load.
-void SetAsideUnreadable(std::string_view key, const std::string& text, const std::string& error) {
-    const std::string backupKey = std::string(key) + std::string(GameData::CORRUPT_BACKUP_SUFFIX);
-    PlayerPrefs::SetString(backupKey, text);
-    PlayerPrefs::SetString(key, "");
-    Log::Error(fmt::format("{}: the saved achievements cannot be read ({}); the text is kept under {}", key, error,
-                           backupKey));
 }
 
 // The target of a level is the definitions' (the first level's, else the one after each claim),
@@ -54,7 +49,11 @@ AchDictionary AchievementData::ReadSaved(int id) const {
     const std::string text = PlayerPrefs::GetString(SlotKey(id), "");
     AchDictionary saved;
     if (text.empty()) return saved;
-    if (auto result = AchDictionary::FromText(text, saved); !result) SetAsideUnreadable(SlotKey(id), text, result.error());
+    // Unreadable progress is kept under the slot's rotating backup and the slot starts again from
+    // the definitions, instead of failing every load.
+    if (auto result = AchDictionary::FromText(text, saved); !result) {
+        stored_record::SetAsideUnreadable(SlotKey(id), text, result.error());
+    }
     return saved;
 }
 
@@ -76,6 +75,8 @@ void AchievementData::InitData(int id, engine::Resources& resources) {
     if (fileAchDic.empty()) {
         // Without definitions a merge would drop every saved record; play on with what is saved.
         allAchDic = std::move(saved);
+        const std::string stored = PlayerPrefs::GetString(SlotKey(id), "");
+        stored_record::StoreRepaired(SlotKey(id), stored, allAchDic.ToText(), Repair(allAchDic));
         return;
     }
     if (PlayerPrefs::GetString(SlotKey(id), "").empty()) {
@@ -103,7 +104,23 @@ void AchievementData::MergeData(int id, AchDictionary saved) {
         FollowDefinedTarget(*record, definition);
     }
     allAchDic.RemoveIf([this](const AchDictionary::Entry& entry) { return !fileAchDic.Contains(entry.first); });
+    const std::string stored = PlayerPrefs::GetString(SlotKey(id), "");
+    stored_record::StoreRepaired(SlotKey(id), stored, allAchDic.ToText(), Repair(allAchDic));
     SaveAchData(id);
+}
+
+std::vector<std::string> AchievementData::Repair(AchDictionary& dictionary) {
+    std::vector<std::string> repaired;
+    for (auto& [key, record] : dictionary.entries()) {
+        const auto field = [&, &key = key](const char* name) { return fmt::format("{}.{}", key, name); };
+        record_repair::Clamp(record.maxLevel, 0, kLevelMax, field("maxLevel"), repaired);
+        record_repair::Clamp(record.level, 0, record.maxLevel, field("level"), repaired);
+        record_repair::Clamp(record.targetNumber, 0, INT_MAX, field("targetNumber"), repaired);
+        record_repair::Clamp(record.levelAddTarget, 0, INT_MAX, field("levelAddTarget"), repaired);
+        record_repair::Clamp(record.progressNumber, 0, INT_MAX, field("progressNumber"), repaired);
+        record_repair::Clamp(record.rewardNumber, 0, INT_MAX, field("rewardNumber"), repaired);
+    }
+    return repaired;
 }
 
 void AchievementData::SaveAchData(int id) {

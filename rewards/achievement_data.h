@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "rewards/ach_data.h"
 
@@ -36,6 +37,9 @@ public:
     bool SetProgress(const std::string& key, int progress);
     // Advances a claimable record; false (and nothing changes) for one that is not.
     bool ReceiveReward(const std::string& key);
+    // Brings the player's fields of every record into range (level 0 to maxLevel, counts not
+    // negative); returns the names of the fields it changed.
+    static std::vector<std::string> Repair(AchDictionary& dictionary);
     // Whether any record can be claimed now.
     bool AchIsReceive();
     // Claimable records first, each group in its order.

@@ -1,7 +1,5 @@
 #include "rewards/my_achievement_helper.h"
 
-#include <cstdio>
-
 #include "core/date_tools.h"
 #include "engine/prefs/player_prefs.h"
 
@@ -11,18 +9,20 @@ constexpr const char* kLastLoginDate = "PREF_LAST_LOGIN_DATE";
 constexpr const char* kKeepLoginDays = "PREF_KEEP_LOGIN_DAYS";
 constexpr int kCycleDays = 7;
 
-// yyyymmdd of a local date, so that dates compare as whole calendar days.
-long DayKey(int year, int month, int day) { return (static_cast<long>(year) * 100 + month) * 100 + day; }
+std::string Now() { return DateTools::LocalDateTime(DateTools::GetTimeStamp(1)); }
 
 }  // namespace
 
 bool MyAchievementHelper::IsKeepLoginDay() {
-    const std::string last = engine::PlayerPrefs::GetString(kLastLoginDate);
-    if (!last.empty()) {
-        int year = 0, month = 0, day = 0;
-        // An unreadable date counts as no claim rather than locking the calendar away.
-        if (std::sscanf(last.c_str(), "%d-%d-%d", &year, &month, &day) == 3) {
-            if (DateTools::LocalDay(DateTools::GetTimeStamp(1)) <= DayKey(year, month, day)) return false;
+    // An unreadable date was set aside when the store was loaded and counts as no claim.
+    if (const auto lastDay = DateTools::ParseLocalDay(engine::PlayerPrefs::GetString(kLastLoginDate))) {
+        const long today = DateTools::LocalDay(DateTools::GetTimeStamp(1));
+        if (today == *lastDay) return false;
+        if (today < *lastDay) {
+            // A claim stamped ahead of the clock: today pays nothing, and from tomorrow on the
+            // calendar opens again instead of waiting for the clock to catch up.
+            engine::PlayerPrefs::SetString(kLastLoginDate, Now());
+            return false;
         }
     }
     if (engine::PlayerPrefs::GetInt(kKeepLoginDays, 1) >= kCycleDays) {
@@ -38,7 +38,7 @@ void MyAchievementHelper::SaveKeepLoginDay() {
     // run on the map) claims day 1 as one day, not two.
     const int next = KeepLoginDays() + 1;
     engine::PlayerPrefs::SetInt(kKeepLoginDays, next <= kCycleDays ? next : 0);
-    engine::PlayerPrefs::SetString(kLastLoginDate, DateTools::LocalDateTime(DateTools::GetTimeStamp(1)));
+    engine::PlayerPrefs::SetString(kLastLoginDate, Now());
 }
 
 void MyAchievementHelper::ClearLoginDay() {

@@ -8,8 +8,9 @@ public:
     MyAchievementHelper() = delete;
 
     // True when nothing was claimed yet or the last claim lies on an earlier local date.
-    // A clock set back before the last claim's date shows nothing, so moving the clock back
-    // and forward never gives a second claim on one day. Resets a finished cycle to 0.
+    // A claim dated after today shows nothing today and is moved to now, so one clock set
+    // ahead never locks the calendar away and moving the clock either way never gives a
+    // second claim on one day. Resets a finished cycle to 0.
     static bool IsKeepLoginDay();
     // Days claimed in the current cycle, 0 to 7.
     static int KeepLoginDays();

@@ -2,7 +2,10 @@
 
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/world.h"
+#include "engine/resources/resources.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -13,10 +16,17 @@ SaveWarning& SaveWarning::Create(World& world) {
     root.AddComponent<Canvas>()->sortingOrder = 1000;
     root.AddComponent<RectTransform>();
     GameObject& label = world.CreateObject("Label", &root.transform());
-    label.AddComponent<RectTransform>()->SetAnchored({0.5f, 1.0f}, {0.0f, -40.0f}, {1000.0f, 60.0f});
-    Text* text = label.AddComponent<Text>();
+    label.AddComponent<RectTransform>()->SetAnchored({0.5f, 1.0f}, {0.0f, -(kTopGap + kHeight / 2.0f)}, {kWidth, kHeight});
+    // A dark pill of its own, so the line reads over whatever the screen shows there.
+    Image* backdrop = label.AddComponent<Image>();
+    backdrop->sprite = world.resources().Load<Sprite>("UI/Pill");
+    backdrop->color = vec4(0.04f, 0.05f, 0.12f, 0.9f);
+    backdrop->raycastTarget = false;  // taps reach what lies under it
+    GameObject& line = world.CreateObject("Text", &label.transform());
+    line.AddComponent<RectTransform>()->Stretch();
+    Text* text = line.AddComponent<Text>();
     text->text = kMessage;
-    text->fontSize = 30;
+    text->fontSize = 24;
     text->color = vec4(1.0f, 0.78f, 0.3f, 1.0f);
     label.SetActive(false);
     world.DontDestroyOnLoad(root);

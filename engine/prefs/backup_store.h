@@ -21,8 +21,11 @@ class BackupStore {
 public:
     static constexpr const char* kFileName = "backups.sqlite3";
 
-    // Creates the file when missing; null and `error` when it cannot be opened.
-    static std::unique_ptr<BackupStore> Open(const std::filesystem::path& file, std::string& error);
+    // Peek: read-only under the folder's lock, leaving no file beside it (see sqlite_file.h).
+    enum class Mode { ReadWrite, ReadOnly, Peek };
+    // Creates the file when missing (ReadWrite); null and `error` when it cannot be opened.
+    static std::unique_ptr<BackupStore> Open(const std::filesystem::path& file, std::string& error,
+                                             Mode mode = Mode::ReadWrite);
     ~BackupStore();
     BackupStore(const BackupStore&) = delete;
     BackupStore& operator=(const BackupStore&) = delete;

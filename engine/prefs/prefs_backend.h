@@ -33,6 +33,8 @@ public:
     virtual void Advance(double /*seconds*/) {}
     // Why the last commit failed; empty while commits succeed.
     virtual std::string CommitError() const { return {}; }
+    // What is not yet on disk, in a line for the player; empty when everything is.
+    virtual std::string UnsavedChanges() const { return {}; }
     // Every entry, sorted by key (byte order).
     virtual PrefEntries All() const = 0;
 };

@@ -2,20 +2,32 @@
 
 #include <sqlite3.h>
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/prefs/sqlite_file.h"
 
 namespace engine {
 namespace {
 
 // Stored in the type column; fixed here so that the file format never follows the variant.
+constexpr int kReaderBusyMilliseconds = 5000;
+// How many pending keys a message about unsaved changes names.
+constexpr size_t kKeysNamed = 5;
+
 enum StoredType : int { kStoredInt = 0, kStoredFloat = 1, kStoredString = 2 };
 
 // NORMAL in WAL mode: a commit is safe from the process dying and costs no sync; Save
 // raises it to FULL for its own commit.
+// The log is checkpointed by the store's own cadence (Advance), not by SQLite's page count,
+// which let it grow to 4 MB; a log kept after a checkpoint that could not truncate it is cut
+// back to this size.
 constexpr const char* kSchema =
     "PRAGMA synchronous=NORMAL;"
+    "PRAGMA wal_autocheckpoint=0;"
+    "PRAGMA journal_size_limit=262144;"
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
     " WITHOUT ROWID;";
 
@@ -74,6 +86,26 @@ bool QueryText(sqlite3* db, const char* sql, std::string& out) {
     return ok;
 }
 
+// The statements the store runs, compiled against an existing table before anything is written,
+// so a table the game could not use is refused while the file is still as it was.
+constexpr std::array<const char*, 5> kStatements{
+    "SELECT type, value FROM prefs WHERE key = ?1",
+    "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"
+    " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
+    "DELETE FROM prefs WHERE key = ?1",
+    "DELETE FROM prefs",
+    "SELECT key, type, value FROM prefs ORDER BY key",
+};
+enum StatementIndex : size_t { kGet, kSet, kDelete, kDeleteAll, kAll };
+
+bool Compiles(sqlite3* db, const char* sql, std::string& why) {
+    sqlite3_stmt* raw = nullptr;
+    const bool ok = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) == SQLITE_OK;
+    if (!ok) why = sqlite3_errmsg(db);
+    sqlite3_finalize(raw);
+    return ok;
+}
+
 // Reads the whole file's structure before anything is written to it.
 std::string ProblemWithStore(sqlite3* db) {
     std::string answer;
@@ -81,11 +113,17 @@ std::string ProblemWithStore(sqlite3* db) {
     if (answer != "ok") return "the database is damaged (" + answer + ")";
     if (!QueryText(db, "SELECT count(*) FROM sqlite_schema WHERE name <> 'prefs'", answer)) return answer;
     std::string prefs;
-    if (!QueryText(db, "SELECT count(*) FROM sqlite_schema WHERE name = 'prefs'", prefs)) return prefs;
-    if (answer != "0" && prefs == "0") return "it is a database of something else (no prefs table)";
-    if (prefs == "0") return {};
+    if (!QueryText(db, "SELECT group_concat(type) FROM sqlite_schema WHERE name = 'prefs'", prefs)) return prefs;
+    if (answer != "0" && prefs.empty()) return "it is a database of something else (no prefs table)";
+    if (prefs.empty()) return {};
+    if (prefs != "table") return "its prefs is not a table (" + prefs + ")";
     if (!QueryText(db, "SELECT group_concat(name) FROM pragma_table_info('prefs')", answer)) return answer;
     if (answer != "key,type,value") return "its prefs table has other columns (" + answer + ")";
+    if (!QueryText(db, "SELECT group_concat(name) FROM pragma_table_info('prefs') WHERE pk > 0", answer)) return answer;
+    if (answer != "key") return "its prefs table is not keyed by key";
+    for (const char* sql : kStatements) {
+        if (std::string why; !Compiles(db, sql, why)) return "its prefs table cannot be used (" + why + ")";
+    }
     return {};
 }
 
@@ -104,17 +142,19 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::filesystem::path& path
     const auto status = std::filesystem::status(path, ec);
     const bool exists = std::filesystem::exists(status);
     if (std::filesystem::is_directory(status)) return fail("it is a folder");
-    if (!exists && mode == Mode::ReadOnly) return fail("there is no such file");
+    if (!exists && mode != Mode::ReadWrite) return fail("there is no such file");
     if (!exists && path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     if (ec) return fail(ec.message());
 
-    const int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY
-                                             : SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE);
+    const int flags = mode == Mode::ReadWrite ? SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE)
+                                              : SQLITE_OPEN_READONLY;
     sqlite3* raw = nullptr;
-    const int opened = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    const int opened = OpenSqliteFile(path, flags, mode == Mode::Peek, &raw);
     Database db(raw);
     if (opened != SQLITE_OK) return fail(raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(opened));
     if (mode == Mode::ReadWrite && sqlite3_db_readonly(db.get(), "main") == 1) return fail("the file is read-only");
+    // A reader beside a running game waits out its commit instead of failing.
+    if (mode != Mode::ReadWrite) sqlite3_busy_timeout(db.get(), kReaderBusyMilliseconds);
     if (const std::string problem = ProblemWithStore(db.get()); !problem.empty()) return fail(problem);
     if (mode == Mode::ReadWrite) {
         std::string journal;
@@ -137,12 +177,9 @@ bool SqlitePrefs::Prepare(std::string* error) {
         if (!ok) *error = sqlite3_errmsg(db_.get());
         return ok;
     };
-    return prepare(get_, "SELECT type, value FROM prefs WHERE key = ?1") &&
-           prepare(set_,
-                   "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"
-                   " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value") &&
-           prepare(delete_, "DELETE FROM prefs WHERE key = ?1") && prepare(deleteAll_, "DELETE FROM prefs") &&
-           prepare(all_, "SELECT key, type, value FROM prefs ORDER BY key");
+    return prepare(get_, kStatements[kGet]) && prepare(set_, kStatements[kSet]) &&
+           prepare(delete_, kStatements[kDelete]) && prepare(deleteAll_, kStatements[kDeleteAll]) &&
+           prepare(all_, kStatements[kAll]);
 }
 
 SqlitePrefs::~SqlitePrefs() {
@@ -223,6 +260,8 @@ bool SqlitePrefs::Commit() {
         if (sqlite3_get_autocommit(db_.get()) == 0) Exec("ROLLBACK");
         if (why != commitError_) Log::Warning("prefs: " + why + "; the game keeps it in memory and tries again");
         commitError_ = why;
+        // The log gives back its space once checkpointed, which may be what the next try needs.
+        Checkpoint();
         return false;
     }
     if (!commitError_.empty()) Log::Info("prefs: saved again");
@@ -230,23 +269,48 @@ bool SqlitePrefs::Commit() {
     pending_.clear();
     clearAll_ = false;
     pendingAge_ = 0.0;
+    lastCommit_ = std::chrono::steady_clock::now();
     return true;
+}
+
+bool SqlitePrefs::Checkpoint() {
+    sinceCheckpoint_ = 0.0;
+    return Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+std::string SqlitePrefs::UnsavedChanges() const {
+    if (!HasPendingWrites()) return {};
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - lastCommit_).count() + 1;
+    std::string keys;
+    size_t named = 0;
+    for (const auto& entry : pending_) {
+        if (named++ == kKeysNamed) {
+            keys += ", ...";
+            break;
+        }
+        keys += (keys.empty() ? "" : ", ") + entry.first;
+    }
+    const std::string what = clearAll_ ? "a reset of the store" + (keys.empty() ? "" : " and " + keys) : keys;
+    return fmt::format("the changes of the last {} s are not saved ({}); everything before them is", seconds, what);
 }
 
 bool SqlitePrefs::Save() {
     // A FULL commit syncs the log with every timed commit before it; with nothing pending,
     // a checkpoint does the same for those.
     Exec("PRAGMA synchronous=FULL");
-    const bool saved = HasPendingWrites() ? Commit() : Exec("PRAGMA wal_checkpoint(PASSIVE)");
+    const bool saved = HasPendingWrites() ? Commit() : Checkpoint();
     Exec("PRAGMA synchronous=NORMAL");
     return saved;
 }
 
 void SqlitePrefs::Advance(double seconds) {
-    if (!HasPendingWrites()) return;
-    pendingAge_ += seconds;
-    if (pendingAge_ < kCommitDelay) return;
-    if (!Commit()) pendingAge_ = 0.0;  // the next try comes one delay later
+    sinceCheckpoint_ += seconds;
+    if (HasPendingWrites()) {
+        pendingAge_ += seconds;
+        if (pendingAge_ >= kCommitDelay && !Commit()) pendingAge_ = 0.0;  // the next try comes one delay later
+    }
+    if (sinceCheckpoint_ >= kCheckpointEvery && commitError_.empty()) Checkpoint();
 }
 
 PrefEntries SqlitePrefs::All() const {

@@ -2,9 +2,12 @@
 // Preferences in one SQLite database file (WAL mode). Writes land in memory first and are
 // committed as one small transaction: by Advance once the oldest of them is half a second
 // old, or at once by Save. A timed commit survives the process being killed; Save also
-// syncs the log, so it survives a power cut. A commit that fails (disk full) leaves the
-// writes pending and is tried again half a second later; reads always see the latest
-// writes. Closing saves.
+// syncs the log, so it survives a power cut. Every half minute of play the log is
+// checkpointed into the file and truncated, so it stays a few hundred kilobytes at most. A
+// commit that fails (disk full) leaves the writes pending, checkpoints to give back the log's
+// space and is tried again half a second later; reads always see the latest writes. Closing
+// saves.
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -19,9 +22,12 @@ namespace engine {
 
 class SqlitePrefs : public PrefsBackend {
 public:
-    enum class Mode { ReadWrite, ReadOnly };
+    // Peek: read-only under the folder's lock, leaving no file beside it (see sqlite_file.h).
+    enum class Mode { ReadWrite, ReadOnly, Peek };
     // How long a write may wait for its commit.
     static constexpr double kCommitDelay = 0.5;
+    // Play time between checkpoints of the log.
+    static constexpr double kCheckpointEvery = 30.0;
 
     // Creates a missing file and its folders (ReadWrite only). A file that exists must be a
     // sound store: anything else (no database, damaged, another schema, read-only, a folder)
@@ -42,6 +48,7 @@ public:
     bool Save() override;
     void Advance(double seconds) override;
     std::string CommitError() const override { return commitError_; }
+    std::string UnsavedChanges() const override;
     PrefEntries All() const override;
 
     // Commits the pending writes without syncing; false (and CommitError) when it failed.
@@ -65,6 +72,7 @@ private:
     bool WritePending();
     bool Run(sqlite3_stmt* statement);
     bool Exec(const char* sql);
+    bool Checkpoint();
 
     // Declared first so that it is closed after the statements are finalised.
     Database db_;
@@ -79,6 +87,8 @@ private:
     std::map<std::string, std::optional<PrefValue>, std::less<>> pending_;
     bool clearAll_ = false;
     double pendingAge_ = 0.0;
+    double sinceCheckpoint_ = 0.0;
+    std::chrono::steady_clock::time_point lastCommit_ = std::chrono::steady_clock::now();
     std::string commitError_;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
-// One game per data folder: an exclusive lock on "orrery.lock" in it, held while the object
-// lives. The kernel drops the lock when the process dies, so a killed game never leaves a
-// stale one.
+// One game per data folder: exclusive locks on the folder itself and on "orrery.lock" in it,
+// held while the object lives (the folder's lock holds even when the file is deleted). The
+// kernel drops them when the process dies, so a killed game never leaves a stale one.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,8 +21,9 @@ public:
     StoreLock& operator=(const StoreLock&) = delete;
 
 private:
-    explicit StoreLock(int fd) : fd_(fd) {}
-    int fd_;
+    StoreLock(int folderFd, int fileFd) : folderFd_(folderFd), fileFd_(fileFd) {}
+    int folderFd_;
+    int fileFd_;
 };
 
 }  // namespace engine

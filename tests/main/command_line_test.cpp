@@ -98,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"SceneEmpty", {"--scene", ""}, "--scene needs a scene name"},
         Refused{"RestoreEmpty", {"--restore-backup", ""}, "--restore-backup needs a backup name (see --list-backups)"},
         Refused{"TwoTools", {"--export", "a.json", "--import", "b.json"},
-                "--dump-prefs, --list-backups, --restore-backup, --export and --import go one at a time"}),
+                "--dump-prefs, --list-backups, --restore-backup, --export and --import go one at a time"},
+        Refused{"NewGameWithATool", {"--new-game", "--restore-backup", "every-minute"},
+                "--new-game starts a game; it cannot go with a store tool"}),
     [](const testing::TestParamInfo<Refused>& c) { return std::string(c.param.name); });
 
 TEST(CommandLineTest, HelpListsEveryOptionOnALineOfItsOwn) {
@@ -110,7 +112,7 @@ TEST(CommandLineTest, HelpListsEveryOptionOnALineOfItsOwn) {
     while (std::getline(usage, line)) options.push_back(line.substr(2, line.find(' ', 2) - 2));
     const std::vector<std::string> expected{"--headless", "--seconds",      "--frames",         "--script",
                                             "--data-dir", "--scene",        "--dump-prefs",   "--list-backups",   "--restore-backup",
-                                            "--export",   "--import",       "--window",         "--no-analytics", "--demo",
+                                            "--new-game", "--export",   "--import",       "--window",         "--no-analytics", "--demo",
                                             "--screenshot", "--demo-videos", "simulate",
                                             "--strategy", "--hours", "--out", "--taps-per-second", "--seed", "--videos",
                                             "--help"};

@@ -45,6 +45,23 @@ std::string RecordPref(const std::string& text) { return "set-pref ALL_GAME_DATA
 
 const std::string kNearLimit = Record(1, 0, 1000000, 2147483600);
 
+constexpr const char* kStatsAtTheLimit =
+    R"({"secondsPlayed":9223372036854775807,"atomsEarned":[0,0,0,0,0,0],"taps":9223372036854775807,)"
+    R"("autoTaps":9223372036854775807,"purchases":9223372036854775807,"videosWatched":9223372036854775807,)"
+    R"("bestProduction":0})";
+constexpr const char* kSatellitesOutOfRange =
+    R"({"sateDataList1":[{"id":0,"name":"Satellite_Probe","unlockPlanetName":"Planet_Earth","level":2147483647,)"
+    R"("maxLevel":1,"gain":2147483647,"upgradeMoney":30,"planetIndex":2,"unlock":true,"isGet":true},)"
+    R"({"id":1,"name":"Satellite_Relay","unlockPlanetName":"Planet_Mars","level":-5,"maxLevel":1,"gain":20,)"
+    R"("upgradeMoney":30,"planetIndex":3,"unlock":false,"isGet":false}],"sateDataList2":[],"sateDataList3":[],)"
+    R"("sateDataList4":[],"sateDataList5":[],"sateDataList6":[]})";
+constexpr const char* kAchievementsOutOfRange =
+    R"({"keys":["Sun","Mercury"],"values":[{"id":101,"name":"Sun","produce":"diamond","maxLevel":5,)"
+    R"("level":2147483647,"levelAddTarget":2,"targetNumber":1,"progressNumber":2147483647,"rewardType":1,)"
+    R"("rewardNumber":15,"isGet":false,"isMaxLevel":false},{"id":102,"name":"Mercury","produce":"diamond",)"
+    R"("maxLevel":5,"level":-5,"levelAddTarget":2,"targetNumber":-9,"progressNumber":-3,"rewardType":1,)"
+    R"("rewardNumber":10,"isGet":false,"isMaxLevel":false}]})";
+
 const Hostile kHostile[] = {
     {"GradeNearTheLimit", RecordPref(kNearLimit), "ALL_GAME_DATA_CORRUPT_BACKUP", kNearLimit, "planetList1[0].grade"},
     {"GradeAboveTheBodysMaximum", RecordPref(Record(1, 0, 1000000, kSunMax + 1)), "ALL_GAME_DATA_CORRUPT_BACKUP",
@@ -68,6 +85,25 @@ const Hostile kHostile[] = {
     {"RecordStoredAsAnInt", "set-pref ALL_GAME_DATA int 5\n", "ALL_GAME_DATA_CORRUPT_BACKUP", "5", "not stored as text"},
     {"RecordStoredAsAFloat", "set-pref ALL_GAME_DATA float 2.5\n", "ALL_GAME_DATA_CORRUPT_BACKUP", "2.5",
      "not stored as text"},
+    // The wheel's red dot reads its date at every start of the game scene.
+    {"FreeSpinYearAtTheIntLimit", "set-pref GIFT_NEXT_FREE_TIME string -2147483648-01-01 00:00:00\n",
+     "GIFT_NEXT_FREE_TIME_CORRUPT_BACKUP", "-2147483648-01-01 00:00:00", "GIFT_NEXT_FREE_TIME"},
+    {"FreeSpinMonthPastTheIntLimit", "set-pref GIFT_NEXT_FREE_TIME string 2026-99999999999-01 00:00:00\n",
+     "GIFT_NEXT_FREE_TIME_CORRUPT_BACKUP", "2026-99999999999-01 00:00:00", "GIFT_NEXT_FREE_TIME"},
+    {"CheckInDateOutOfRange", "set-pref PREF_LAST_LOGIN_DATE string 2026-13-45\n", "PREF_LAST_LOGIN_DATE_CORRUPT_BACKUP",
+     "2026-13-45", "PREF_LAST_LOGIN_DATE"},
+    {"CheckInCountAtTheLimit", "set-pref PREF_KEEP_LOGIN_DAYS int 2147483647\n", "PREF_KEEP_LOGIN_DAYS_CORRUPT_BACKUP",
+     "2147483647", "PREF_KEEP_LOGIN_DAYS"},
+    {"AutoTapTimeAtTheLimit", "set-pref PREFS_AUTO_TIME int 2147483647\nset-pref BUFF_AUTO_LEFT_TIME int 2147483647\n",
+     "PREFS_AUTO_TIME_CORRUPT_BACKUP", "2147483647", "BUFF_AUTO_LEFT_TIME"},
+    {"DeviceIdOfAnotherShape", "set-pref PREF_ANALYTICS_DEVICE_ID string ../../etc/passwd\n",
+     "PREF_ANALYTICS_DEVICE_ID_CORRUPT_BACKUP", "../../etc/passwd", "PREF_ANALYTICS_DEVICE_ID"},
+    // Counters at the top of their range stay there as play adds to them.
+    {"StatisticsAtTheLimit", "set-pref PREF_PLAY_STATS string " + std::string(kStatsAtTheLimit) + "\n", "", "", ""},
+    {"SatelliteLevelsOutOfRange", "set-pref PREF_SATELLITE_DATA_3 string " + std::string(kSatellitesOutOfRange) + "\n",
+     "PREF_SATELLITE_DATA_3_CORRUPT_BACKUP", kSatellitesOutOfRange, "sateDataList1[0].level"},
+    {"AchievementLevelsOutOfRange", "set-pref GALAXY1 string " + std::string(kAchievementsOutOfRange) + "\n",
+     "GALAXY1_CORRUPT_BACKUP", kAchievementsOutOfRange, "Sun.level"},
 };
 
 class HostileRecordTest : public testing::TestWithParam<Hostile> {

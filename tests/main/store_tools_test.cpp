@@ -91,7 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
                               R"({"orrery_export":1,"prefs":{"ALL_GAME_DATA":{"string":"{\"planetList1\":7}"}}})"},
                     BadImport{"RecordAsNumber", R"({"orrery_export":1,"prefs":{"ALL_GAME_DATA":{"int":7}}})"},
                     BadImport{"UnreadableSinglePlanet",
-                              R"({"orrery_export":1,"prefs":{"CURRENT_SINGLE_PLANET_DATA":{"string":"[]"}}})"}),
+                              R"({"orrery_export":1,"prefs":{"CURRENT_SINGLE_PLANET_DATA":{"string":"[]"}}})"},
+                    BadImport{"UnreadableSatellites",
+                              R"({"orrery_export":1,"prefs":{"PREF_SATELLITE_DATA_3":{"string":"{\"sateDataList1\":3}"}}})"},
+                    BadImport{"UnreadableAchievements",
+                              R"({"orrery_export":1,"prefs":{"GALAXY1":{"string":"{\"keys\":"}}})"},
+                    BadImport{"AchievementsAsNumber", R"({"orrery_export":1,"prefs":{"GALAXY6":{"int":2}}})"}),
     [](const testing::TestParamInfo<BadImport>& bad) { return std::string(bad.param.name); });
 
 TEST_F(StoreToolsTest, NeitherAMissingFileNorAFolderNorAnUnknownBackupChangesAnything) {

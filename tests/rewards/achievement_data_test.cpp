@@ -2,6 +2,9 @@
 // claims and the red-dot rule, against the shipped definitions and hand-made ones.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <climits>
 #include <string>
 
@@ -161,14 +164,34 @@ TEST_F(AchievementDataTest, SavedProgressKeepsItsLevelAndPointsWhileTheDefinitio
 }
 
 TEST_F(AchievementDataTest, UnreadableSavedProgressIsBackedUpAndTheDefinitionsTakeItsPlace) {
-    for (const char* text : {R"({"keys":["Sun"],"values":[{"level":"x"}]})", "{\"keys\":[", "[1,2]",
-                             R"({"keys":["Sun"],"values":[{"level":99999999999}]})"}) {
+    const std::vector<std::string> texts{R"({"keys":["Sun"],"values":[{"level":"x"}]})", "{\"keys\":[", "[1,2]",
+                                         R"({"keys":["Sun"],"values":[{"level":99999999999}]})"};
+    for (const std::string& text : texts) {
         PlayerPrefs::SetString("GALAXY1", text);
         data.InitData(0, resources);
         EXPECT_EQ(PlayerPrefs::GetString("GALAXY1_CORRUPT_BACKUP"), text);
         EXPECT_EQ(data.allAchDic.size(), 9u) << text;
         EXPECT_EQ(Only("Sun").level, 1) << text;
     }
+    // Each bad text in a row is kept, the newest first.
+    EXPECT_EQ(PlayerPrefs::GetString("GALAXY1_CORRUPT_BACKUP_2"), texts[2]);
+    EXPECT_EQ(PlayerPrefs::GetString("GALAXY1_CORRUPT_BACKUP_4"), texts[0]);
+}
+
+TEST_F(AchievementDataTest, SavedLevelsAndCountsOutOfRangeAreRepairedAndTheTextKept) {
+    const std::string text =
+        R"({"keys":["Sun","Venus"],"values":[{"name":"Sun","maxLevel":5,"level":2147483647,"progressNumber":-4},)"
+        R"({"name":"Venus","maxLevel":5,"level":-5,"targetNumber":-1,"progressNumber":2}]})";
+    PlayerPrefs::SetString("GALAXY1", text);
+    data.InitData(0, resources);
+    EXPECT_EQ(Only("Sun").level, 3);  // the definitions' maximum: the Sun's three layers
+    EXPECT_EQ(Only("Sun").progressNumber, 0);
+    EXPECT_EQ(Only("Venus").level, 0);
+    EXPECT_EQ(Only("Venus").targetNumber, 1);  // the definitions' first target
+    EXPECT_EQ(Only("Venus").progressNumber, 2);
+    EXPECT_EQ(PlayerPrefs::GetString("GALAXY1_CORRUPT_BACKUP"), text);
+    data.InitData(0, resources);  // a repaired store reads as it is
+    EXPECT_EQ(PlayerPrefs::GetString("GALAXY1_CORRUPT_BACKUP_2"), "");
 }
 
 TEST_F(AchievementDataTest, KeysAndValuesPairUpToTheShorterArray) {

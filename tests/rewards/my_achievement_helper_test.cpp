@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <vector>
 
 #include "core/date_tools.h"
 #include "engine/prefs/player_prefs.h"
@@ -64,15 +65,41 @@ TEST_F(LoginDayTest, WholeDatesAreComparedNotTheDayOfTheMonth) {
     EXPECT_TRUE(MyAchievementHelper::IsKeepLoginDay());
 }
 
-TEST_F(LoginDayTest, SettingTheClockBackGivesNoSecondClaim) {
-    At(2026, 3, 10);
-    MyAchievementHelper::SaveKeepLoginDay();
-    At(2026, 3, 9);
-    EXPECT_FALSE(MyAchievementHelper::IsKeepLoginDay());
-    At(2026, 3, 10, 20);
-    EXPECT_FALSE(MyAchievementHelper::IsKeepLoginDay());
-    At(2026, 3, 11);
-    EXPECT_TRUE(MyAchievementHelper::IsKeepLoginDay());
+// The clock moved either way after a claim: what each later start offers. A claim dated ahead
+// of the clock is moved to now, so the calendar opens on the clock's next date, never twice
+// on one date and never only when the clock has caught up with the stamp.
+TEST_F(LoginDayTest, TheClockMovedEitherWayGivesOneClaimPerDateAndNoLockOut) {
+    struct Visit {
+        int year, month, day, hour;
+        bool claimable;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Visit> visits;  // each claims when it may
+    };
+    const std::vector<Case> cases{
+        {"back one day",
+         {{2026, 3, 10, 12, true}, {2026, 3, 9, 12, false}, {2026, 3, 9, 20, false}, {2026, 3, 10, 8, true},
+          {2026, 3, 10, 9, false}}},
+        {"forward ten years and back",
+         {{2037, 1, 5, 12, true}, {2027, 1, 5, 12, false}, {2027, 1, 5, 23, false}, {2027, 1, 6, 1, true},
+          {2027, 1, 6, 2, false}}},
+        {"forward a day, as days pass",
+         {{2026, 3, 10, 12, true}, {2026, 3, 11, 12, true}, {2026, 3, 11, 13, false}, {2026, 3, 13, 1, true}}},
+        {"back a year then forward",
+         {{2026, 6, 1, 12, true}, {2025, 6, 1, 12, false}, {2026, 6, 1, 13, true}, {2026, 6, 1, 14, false}}},
+    };
+    for (const Case& test : cases) {
+        MyAchievementHelper::ClearLoginDay();
+        for (size_t i = 0; i < test.visits.size(); ++i) {
+            const Visit& visit = test.visits[i];
+            At(visit.year, visit.month, visit.day, visit.hour);
+            const int before = MyAchievementHelper::KeepLoginDays();
+            ASSERT_EQ(MyAchievementHelper::IsKeepLoginDay(), visit.claimable) << test.name << ", visit " << i;
+            if (visit.claimable) MyAchievementHelper::SaveKeepLoginDay();
+            EXPECT_EQ(MyAchievementHelper::KeepLoginDays(), before + (visit.claimable ? 1 : 0)) << test.name;
+        }
+    }
 }
 
 TEST_F(LoginDayTest, AnUnreadableDateCountsAsNoClaim) {

@@ -127,6 +127,7 @@ ScenarioResult ScenarioRunner::Run(std::istream& script, const std::string& name
     int number = 0;
     while (!quit_ && !app_.world().quitRequested() && std::getline(script, line)) {
         ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();  // a script saved with CRLF endings
         if (const size_t hash = line.find('#'); hash != std::string::npos && line.find('"') > hash) {
             line.erase(hash);
         }
