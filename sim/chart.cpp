@@ -19,14 +19,18 @@ constexpr double kRight = 30.0;
 constexpr double kTop = 50.0;
 constexpr double kBottom = 60.0;
 constexpr double kBarRow = 26.0;
-constexpr double kBarLabels = 200.0;
+constexpr double kBarLabels = 230.0;
+// A row's bars share its height, each series' bar at least this thick with its gap.
+constexpr double kBarStep = 11.0;
+constexpr double kLegendRow = 18.0;
 
 using Draw = std::function<void(cairo_t*)>;
 
 struct Rgb {
     double r, g, b;
 };
-constexpr std::array kColours{Rgb{0.16, 0.42, 0.78}, Rgb{0.85, 0.45, 0.10}, Rgb{0.20, 0.62, 0.30}};
+constexpr std::array kColours{Rgb{0.16, 0.42, 0.78}, Rgb{0.85, 0.45, 0.10}, Rgb{0.20, 0.62, 0.30},
+                              Rgb{0.58, 0.30, 0.70}, Rgb{0.75, 0.20, 0.25}, Rgb{0.45, 0.45, 0.45}};
 
 bool Render(const std::filesystem::path& stem, double width, double height, const Draw& draw) {
     const std::string svg = stem.string() + ".svg";
@@ -65,6 +69,12 @@ void Background(cairo_t* cr, double width, const std::string& title) {
     Text(cr, width / 2, 30, title, 18, 0.5);
 }
 
+void SeriesStroke(cairo_t* cr, bool dashed) {
+    static constexpr double kDash[] = {6.0, 4.0};
+    cairo_set_line_width(cr, 2.0);
+    cairo_set_dash(cr, kDash, dashed ? 2 : 0, 0);
+}
+
 void Line(cairo_t* cr, double x0, double y0, double x1, double y1) {
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1, y1);
@@ -82,7 +92,7 @@ double NiceStep(double span) {
 }
 
 // The hours axis along the bottom of the plot area, from 0 to `hours`.
-void HoursAxis(cairo_t* cr, double left, double right, double bottom, double hours) {
+void HoursAxis(cairo_t* cr, double left, double right, double bottom, double hours, const std::string& title) {
     cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
     cairo_set_line_width(cr, 1.0);
     Line(cr, left, bottom, right, bottom);
@@ -92,7 +102,7 @@ void HoursAxis(cairo_t* cr, double left, double right, double bottom, double hou
         Line(cr, x, bottom, x, bottom + 5);
         Text(cr, x, bottom + 20, fmt::format("{:g}", h), 12, 0.5);
     }
-    Text(cr, (left + right) / 2, bottom + 42, "simulated hours", 13, 0.5);
+    Text(cr, (left + right) / 2, bottom + 42, title, 13, 0.5);
 }
 
 struct ValueRange {
@@ -116,11 +126,57 @@ ValueRange RangeOf(const LineChart& chart) {
 }
 
 double HoursOf(const LineChart& chart) {
-    double hours = 0.0;
+    double hours = chart.hours;
     for (const ChartSeries& s : chart.series) {
         if (!s.points.empty()) hours = std::max(hours, s.points.back().first);
     }
     return hours > 0.0 ? hours : 1.0;
+}
+
+// The value axis's title, turned to read upwards along the left edge of the canvas.
+void ValueTitle(cairo_t* cr, double top, double bottom, const std::string& title) {
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+    cairo_translate(cr, 24, (top + bottom) / 2);
+    cairo_rotate(cr, -M_PI / 2);
+    Text(cr, 0, 0, title, 13, 0.5);
+    cairo_restore(cr);
+}
+
+void SetColour(cairo_t* cr, int index) {
+    const Rgb colour = kColours[static_cast<size_t>(index) % kColours.size()];
+    cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
+}
+
+// The legend's line for a series: a short stroke as the series is drawn, and its name.
+void LegendEntry(cairo_t* cr, double x, double y, const ChartSeries& series, bool dots) {
+    SetColour(cr, series.colour);
+    if (dots) {
+        cairo_rectangle(cr, x + 8, y - 6, 5, 5);
+        cairo_fill(cr);
+    } else {
+        SeriesStroke(cr, series.dashed);
+        Line(cr, x, y - 4, x + 22, y - 4);
+        cairo_set_dash(cr, nullptr, 0, 0);
+    }
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+    Text(cr, x + 30, y, series.name, 13);
+}
+
+void DrawSeries(cairo_t* cr, const ChartSeries& series, bool dots, const std::function<bool(double, double, double&, double&)>& place) {
+    SetColour(cr, series.colour);
+    SeriesStroke(cr, series.dashed);
+    bool drawing = false;
+    for (const auto& [h, v] : series.points) {
+        double x = 0.0, y = 0.0;
+        if (!place(h, v, x, y)) continue;
+        // One path for all of a series' dots keeps the SVG to an element per series.
+        if (dots) cairo_rectangle(cr, x - 2.5, y - 2.5, 5, 5);
+        else drawing ? cairo_line_to(cr, x, y) : cairo_move_to(cr, x, y);
+        drawing = true;
+    }
+    dots ? cairo_fill(cr) : cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
 }
 
 void DrawLines(cairo_t* cr, const LineChart& chart) {
@@ -144,49 +200,64 @@ void DrawLines(cairo_t* cr, const LineChart& chart) {
         cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
         Text(cr, left - 8, y + 4, chart.logarithmic ? fmt::format("1e{:g}", k) : fmt::format("{:g}", k), 12, 1.0);
     }
-    cairo_save(cr);
-    cairo_move_to(cr, 22, (top + bottom) / 2);
-    cairo_rotate(cr, -M_PI / 2);
-    Text(cr, 0, 0, chart.valueLabel, 13, 0.5);
-    cairo_restore(cr);
-    HoursAxis(cr, left, right, bottom, hours);
+    ValueTitle(cr, top, bottom, chart.valueLabel);
+    HoursAxis(cr, left, right, bottom, hours, chart.timeLabel);
+    const auto place = [&](double h, double v, double& x, double& y) {
+        if (chart.logarithmic && v <= 0.0) return false;
+        x = left + (right - left) * h / hours;
+        y = yOf(v);
+        return true;
+    };
     for (size_t i = 0; i < chart.series.size(); ++i) {
-        const Rgb colour = kColours[i % kColours.size()];
-        cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
-        cairo_set_line_width(cr, 2.0);
-        bool drawing = false;
-        for (const auto& [h, v] : chart.series[i].points) {
-            if (chart.logarithmic && v <= 0.0) continue;
-            const double x = left + (right - left) * h / hours;
-            drawing ? cairo_line_to(cr, x, yOf(v)) : cairo_move_to(cr, x, yOf(v));
-            drawing = true;
-        }
-        cairo_stroke(cr);
-        Text(cr, left + 12, top + 18 + 18 * static_cast<double>(i), chart.series[i].name, 13);
+        DrawSeries(cr, chart.series[i], chart.dots, place);
+        LegendEntry(cr, left + 12, top + 18 + 18 * static_cast<double>(i), chart.series[i], chart.dots);
     }
 }
 
+double BarRowHeight(const BarChart& chart) {
+    return std::max(kBarRow, 8.0 + kBarStep * static_cast<double>(chart.series.size()));
+}
+
 double BarsHeight(const BarChart& chart) {
-    return kTop + kBottom + kBarRow * static_cast<double>(std::max<size_t>(chart.bars.size(), 1));
+    return kTop + kBottom + kLegendRow * static_cast<double>(chart.series.size()) +
+           BarRowHeight(chart) * static_cast<double>(std::max<size_t>(chart.rows.size(), 1));
 }
 
 void DrawBars(cairo_t* cr, const BarChart& chart) {
     const double height = BarsHeight(chart);
     Background(cr, kWidth, chart.title);
     const double left = kBarLabels, right = kWidth - kRight, bottom = height - kBottom;
+    const double first = kTop + kLegendRow * static_cast<double>(chart.series.size());
     double hours = 0.0;
-    for (const auto& bar : chart.bars) hours = std::max(hours, bar.second);
+    for (const BarRow& row : chart.rows) {
+        for (const double h : row.hours) hours = std::max(hours, h);
+    }
     if (hours <= 0.0) hours = 1.0;
-    for (size_t i = 0; i < chart.bars.size(); ++i) {
-        const auto& [label, value] = chart.bars[i];
-        const double y = kTop + kBarRow * static_cast<double>(i);
-        cairo_set_source_rgb(cr, kColours[0].r, kColours[0].g, kColours[0].b);
-        cairo_rectangle(cr, left, y + 4, (right - left) * value / hours, kBarRow - 8);
+    for (size_t s = 0; s < chart.series.size(); ++s) {
+        const double y = kTop + kLegendRow * static_cast<double>(s) + 12;
+        SetColour(cr, chart.series[s].colour);
+        cairo_rectangle(cr, left, y - 9, 22, 10);
         cairo_fill(cr);
         cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-        Text(cr, left - 8, y + kBarRow / 2 + 4, label, 12, 1.0);
+        Text(cr, left + 30, y, chart.series[s].name, 13);
     }
-    HoursAxis(cr, left, right, bottom, hours);
+    const double rowHeight = BarRowHeight(chart);
+    const double thickness = (rowHeight - 8.0) / static_cast<double>(std::max<size_t>(chart.series.size(), 1));
+    for (size_t i = 0; i < chart.rows.size(); ++i) {
+        const BarRow& row = chart.rows[i];
+        const double y = first + rowHeight * static_cast<double>(i);
+        for (size_t s = 0; s < row.hours.size() && s < chart.series.size(); ++s) {
+            if (row.hours[s] < 0.0) continue;
+            SetColour(cr, chart.series[s].colour);
+            cairo_rectangle(cr, left, y + 4 + thickness * static_cast<double>(s), (right - left) * row.hours[s] / hours,
+                            thickness - 1.0);
+            cairo_fill(cr);
+        }
+        cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+        Text(cr, left - 8, y + rowHeight / 2 + 4, row.label, 12, 1.0);
+    }
+    ValueTitle(cr, first, bottom, chart.labelAxis);
+    HoursAxis(cr, left, right, bottom, hours, chart.timeLabel);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cmath>
+#include <numeric>
 
 #include "app/my_language_helper.h"
+#include "core/constants.h"
 #include "core/game_data.h"
 #include "core/game_data_manager.h"
 #include "engine/scene/game_object.h"
@@ -18,6 +20,12 @@ constexpr std::array kSizes{1, 10, 100};
 }  // namespace
 
 double WholeAtoms(double amount, int moneyLevel) { return amount * std::pow(1000.0, moneyLevel); }
+
+void FillAccount(GameSnapshot& snapshot, const PlayStats& stats) {
+    snapshot.atomsEarned = std::accumulate(stats.atomsEarned.begin(), stats.atomsEarned.end(), 0.0);
+    snapshot.diamonds = Constants::GetDiamondCount();
+    snapshot.resetLevel = GameData::GetGalaxyResetLevel();
+}
 
 GameDataManager* GameProbe::Production() {
     if (!production_) {
@@ -51,6 +59,9 @@ std::optional<GameSnapshot> GameProbe::Snapshot() {
     if (const auto* list = production->CurrentPlanetList()) {
         for (const PlanetData& body : *list) snapshot.grades.push_back(body.grade);
     }
+    FillAccount(snapshot, production->stats);
+    snapshot.lastBodyLocked = static_cast<int>(snapshot.grades.size()) == GameData::BodyCountOf(snapshot.galaxy) &&
+                              !GameData::IsGalaxyLastPlanetUnlocked(snapshot.galaxy);
     return snapshot;
 }
 

@@ -12,6 +12,7 @@ namespace engine {
 class World;
 }
 class GameDataManager;
+struct PlayStats;
 class ShopListView;
 
 struct GameSnapshot {
@@ -20,7 +21,12 @@ struct GameSnapshot {
     int moneyLevel = 0;
     double atoms = 0.0;       // whole atoms, whatever the money level
     double production = 0.0;  // whole atoms a second, the boost included
-    std::vector<int> grades;  // the galaxy's unlocked bodies, in order
+    std::vector<int> grades;  // the galaxy's bodies in the list, in order
+    // The list's last body is there but waits for its reward video: not unlocked yet.
+    bool lastBodyLocked = false;
+    double atomsEarned = 0.0;  // whole atoms, every galaxy and journey, as the game counts them
+    int diamonds = 0;
+    int resetLevel = 1;  // the journey: one more with every black hole taken
 };
 
 class GameProbe {
@@ -46,3 +52,5 @@ private:
 
 // An amount in the money level's unit as whole atoms.
 double WholeAtoms(double amount, int moneyLevel);
+// What the player owns beyond the galaxy: atoms earned so far, diamonds and the journey.
+void FillAccount(GameSnapshot& snapshot, const PlayStats& stats);
