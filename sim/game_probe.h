@@ -2,6 +2,7 @@
 // What the simulated player reads off the running game: the live record of the galaxy being
 // played, and the purchases its planet list offers now, priced by the game's own quote.
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,9 @@ public:
     // The game's production while the game scene runs, else null.
     GameDataManager* Production();
     ShopListView* List();
-    // The game as it stands, once the game scene runs and its planet list is filled.
-    std::optional<GameSnapshot> Snapshot();
+    // The game as it stands, once the game scene runs and its planet list is filled; the
+    // account (atoms earned, diamonds) only when asked for, as it is read from the store.
+    std::optional<GameSnapshot> Snapshot(bool account);
     // Every size of every body the list sells now (not a body at its maximum, nor the last
     // body while it waits for its video).
     std::vector<PurchaseOption> Options();
@@ -45,12 +47,18 @@ public:
     std::string BodyName(int body);
 
 private:
+    bool LastBodyLocked(int galaxy, int bodiesOnList);
+
     engine::World& world_;
     engine::Ref<GameDataManager> production_;
     engine::Ref<ShopListView> list_;
+    // The journey changes only on the map: read once per game scene.
+    int resetLevel_ = 1;
+    // Galaxies whose last body's video was seen watched: that stays so.
+    std::set<int> lastUnlocked_;
 };
 
 // An amount in the money level's unit as whole atoms.
 double WholeAtoms(double amount, int moneyLevel);
-// What the player owns beyond the galaxy: atoms earned so far, diamonds and the journey.
+// What the player owns beyond the galaxy: atoms earned so far and diamonds.
 void FillAccount(GameSnapshot& snapshot, const PlayStats& stats);

@@ -69,7 +69,7 @@ void RunRecord::Observe(double seconds, const GameSnapshot& snapshot, const std:
     if (snapshot.lastBodyLocked) locked_.insert(last);
     else locked_.erase(last);
     galaxy_ = g;
-    if (seconds >= nextSample_) {
+    if (SampleDue(seconds)) {
         samples_.push_back({seconds, snapshot.atoms, snapshot.atomsEarned - earnedBefore_, snapshot.production,
                             snapshot.level, g, snapshot.diamonds});
         nextSample_ += kSampleSeconds;

@@ -56,6 +56,8 @@ public:
 
     // What stood in the store before the run: not counted as events.
     void Baseline(const GameSnapshot& snapshot);
+    // Whether an observation at that time is sampled, and needs the account.
+    bool SampleDue(double seconds) const { return seconds >= nextSample_; }
     // Compares the game now with what was seen before; `name` names a body by its index.
     void Observe(double seconds, const GameSnapshot& snapshot, const std::function<std::string(int)>& name);
     // A purchase the player made; nothing is recorded while there is no production to pay it back.

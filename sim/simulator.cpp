@@ -52,6 +52,7 @@ GameSnapshot StoredSnapshot() {
         for (const PlanetData& body : *list) snapshot.grades.push_back(body.grade);
     }
     FillAccount(snapshot, PlayStats::Load());
+    snapshot.resetLevel = GameData::GetGalaxyResetLevel();
     return snapshot;
 }
 
@@ -124,7 +125,7 @@ private:
         const bool inGame = world_.scenes().activeScene() == SceneNames::MyGame && probe_.Production();
         if (inGame) tapDebt_ = std::min(tapDebt_ + taps_ * hands_.frameSeconds(), kMaxTapDebt);
         if (inGame && frames_ % framesPerBeat_ == 0) {
-            if (const auto snapshot = probe_.Snapshot()) {
+            if (const auto snapshot = probe_.Snapshot(record_.SampleDue(Now()))) {
                 record_.Observe(Now(), *snapshot, [this](int body) { return probe_.BodyName(body); });
             }
         }
