@@ -53,12 +53,17 @@ bool Render(const std::filesystem::path& stem, double width, double height, cons
     return ok;
 }
 
-void Text(cairo_t* cr, double x, double y, const std::string& text, double size, double alignX = 0.0) {
+double TextWidth(cairo_t* cr, const std::string& text, double size) {
     cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, text.c_str(), &extents);
-    cairo_move_to(cr, x - extents.x_advance * alignX, y);
+    return extents.x_advance;
+}
+
+void Text(cairo_t* cr, double x, double y, const std::string& text, double size, double alignX = 0.0) {
+    const double width = TextWidth(cr, text, size);
+    cairo_move_to(cr, x - width * alignX, y);
     cairo_show_text(cr, text.c_str());
 }
 
@@ -208,8 +213,16 @@ void DrawLines(cairo_t* cr, const LineChart& chart) {
         y = yOf(v);
         return true;
     };
+    for (const ChartSeries& series : chart.series) DrawSeries(cr, series, chart.dots, place);
+    // The legend on a veil of its own, over the series.
+    double legendWidth = 0.0;
+    for (const ChartSeries& series : chart.series) legendWidth = std::max(legendWidth, TextWidth(cr, series.name, 13));
+    if (!chart.series.empty()) {
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
+        cairo_rectangle(cr, left + 6, top + 4, legendWidth + 42, 18 * static_cast<double>(chart.series.size()) + 6);
+        cairo_fill(cr);
+    }
     for (size_t i = 0; i < chart.series.size(); ++i) {
-        DrawSeries(cr, chart.series[i], chart.dots, place);
         LegendEntry(cr, left + 12, top + 18 + 18 * static_cast<double>(i), chart.series[i], chart.dots);
     }
 }
