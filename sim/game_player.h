@@ -27,16 +27,15 @@ public:
     GamePlayer(PlayerHands& hands, GameProbe& probe, const Strategy& strategy, PlayerChoices choices)
         : hands_(hands), probe_(probe), strategy_(strategy), choices_(std::move(choices)) {}
 
-    // The black hole is worth taking once the journey has nothing left to open: the last
-    // galaxy the map opens (galaxy 6 never does) has every body, the last one's video watched.
-    // A new journey keeps the diamonds, the satellites and those video unlocks.
-    static bool JourneyDone(int galaxy, int bodiesOnList);
-
     // One step of play at simulated time `now`; false when there was nothing to do (the caller
     // then taps or lets a frame pass).
     bool Act(double now);
 
 private:
+    // The black hole is worth taking once the journey has nothing left to open: the last
+    // galaxy the map opens (galaxy 6 never does) has every body, the last one's video watched.
+    // A new journey keeps the diamonds, the satellites and those video unlocks.
+    static bool JourneyDone(int galaxy, int bodiesOnList);
     bool OnMap();
     bool TakeBlackHole(double now);
     bool IntoBlackHole();

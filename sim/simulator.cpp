@@ -62,7 +62,7 @@ PlayerChoices ChoicesOf(const SimOptions& options, RunRecord& record, const engi
             }};
 }
 
-// "greedy,cheapest" as its strategies, or null with `error` naming what is wrong.
+// "greedy,cheapest" as its strategies, or none with `error` naming what is wrong.
 std::vector<const Strategy*> StrategiesOf(const std::string& names, std::string& error) {
     std::vector<const Strategy*> strategies;
     size_t start = 0;
