@@ -2,9 +2,11 @@
 
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <png.h>
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <functional>
 
@@ -32,6 +34,26 @@ struct Rgb {
 constexpr std::array kColours{Rgb{0.16, 0.42, 0.78}, Rgb{0.85, 0.45, 0.10}, Rgb{0.20, 0.62, 0.30},
                               Rgb{0.58, 0.30, 0.70}, Rgb{0.75, 0.20, 0.25}, Rgb{0.45, 0.45, 0.45}};
 
+// cairo's own PNG writer weighs a filter for every row and compresses hard, which took most of
+// a report's time; libpng's fast mode writes a chart of flat colours a few times quicker, for
+// a somewhat larger file. The picture is opaque, so its premultiplied pixels are plain ones.
+bool WritePng(cairo_surface_t* image, const std::string& file) {
+    cairo_surface_flush(image);
+    const unsigned char* pixels = cairo_image_surface_get_data(image);
+    if (!pixels) return false;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(cairo_image_surface_get_width(image));
+    png.height = static_cast<png_uint_32>(cairo_image_surface_get_height(image));
+    // cairo keeps a pixel as one native 32-bit word, alpha in its high byte.
+    png.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    png.flags = PNG_IMAGE_FLAG_FAST;
+    const bool written =
+        png_image_write_to_file(&png, file.c_str(), 0, pixels, cairo_image_surface_get_stride(image), nullptr) != 0;
+    png_image_free(&png);
+    return written;
+}
+
 bool Render(const std::filesystem::path& stem, double width, double height, const Draw& draw) {
     const std::string svg = stem.string() + ".svg";
     cairo_surface_t* vector = cairo_svg_surface_create(svg.c_str(), width, height);
@@ -47,8 +69,7 @@ bool Render(const std::filesystem::path& stem, double width, double height, cons
     cr = cairo_create(image);
     draw(cr);
     cairo_destroy(cr);
-    const std::string png = stem.string() + ".png";
-    ok = cairo_surface_write_to_png(image, png.c_str()) == CAIRO_STATUS_SUCCESS && ok;
+    ok = WritePng(image, stem.string() + ".png") && ok;
     cairo_surface_destroy(image);
     return ok;
 }
