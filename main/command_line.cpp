@@ -101,7 +101,7 @@ const std::array kOptions{
            [](CommandLine& l, const std::string& v) { return (l.demoVideos = v.empty() ? "on" : v, std::string()); }, true},
     Option{"simulate", nullptr, "play the game headless by a strategy and write a report (needs --strategy, --hours, --out)",
            [](CommandLine& l, const std::string&) { return (l.simulate = true, std::string()); }},
-    Option{"--strategy", "NAME", "the simulated player: greedy, cheapest or idle",
+    Option{"--strategy", "NAME[,NAME]", "the simulated player: greedy, cheapest or idle; several by commas, side by side",
            [](CommandLine& l, const std::string& v) { return (l.strategy = v, std::string()); }},
     Option{"--hours", "H", "simulated hours to play (at most a week)",
            [](CommandLine& l, const std::string& v) {
@@ -134,6 +134,8 @@ const std::array kOptions{
                if (v != "all" && v != "none") return std::string("--videos needs all or none");
                return (l.videos = v == "all", std::string());
            }},
+    Option{"--black-hole", nullptr, "the simulated player takes the black hole once its journey has nothing left to open",
+           [](CommandLine& l, const std::string&) { return (l.blackHole = true, std::string()); }},
     Option{"--help", nullptr, "show this list",
            [](CommandLine& l, const std::string&) { return (l.help = true, std::string()); }},
 };
@@ -148,8 +150,11 @@ const Option* FindOption(const std::string& name) {
 
 // The simulator's options go with `simulate` and nothing but the data folder.
 std::string CheckSimulation(const CommandLine& line, int tools) {
-    const bool own = line.strategy || line.hours || line.out || line.tapsPerSecond || line.seed || line.videos;
-    if (!line.simulate) return own ? "--strategy, --hours, --out, --taps-per-second, --seed and --videos go with simulate" : "";
+    const bool own =
+        line.strategy || line.hours || line.out || line.tapsPerSecond || line.seed || line.videos || line.blackHole;
+    if (!line.simulate) {
+        return own ? "--strategy, --hours, --out, --taps-per-second, --seed, --videos and --black-hole go with simulate" : "";
+    }
     if (!line.strategy || !line.hours || !line.out) return "simulate needs --strategy, --hours and --out";
     if (tools > 0 || line.headless || line.seconds || line.script || line.screenshot || line.frames || line.demo ||
         line.demoVideos) {

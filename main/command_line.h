@@ -34,6 +34,7 @@ struct CommandLine {
     std::optional<double> tapsPerSecond;
     std::optional<unsigned> seed;
     std::optional<bool> videos;
+    bool blackHole = false;
     int windowWidth = 540;
     int windowHeight = 960;
     bool help = false;

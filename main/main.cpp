@@ -226,6 +226,7 @@ int Simulate(const CommandLine& line) {
     options.tapsPerSecond = line.tapsPerSecond.value_or(options.tapsPerSecond);
     options.seed = line.seed.value_or(options.seed);
     options.videos = line.videos.value_or(options.videos);
+    options.blackHole = line.blackHole;
     std::string error;
     if (line.dataDir) {
         const auto lock = engine::StoreLock::Acquire(*line.dataDir, error);

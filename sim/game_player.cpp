@@ -31,6 +31,9 @@ constexpr const char* kNextGalaxy = "Canvas/BottomContainer/Face/ShopList/Conten
 constexpr const char* kBoost = "Canvas/MainView/LeftColumn/BoostBtn";
 constexpr const char* kBoostRunning = "Canvas/MainView/LeftColumn/BoostBtn/TimeText";
 constexpr const char* kAutoTap = "Canvas/MainView/LeftColumn/ClickFireBtn";
+constexpr const char* kBlackHole = "Canvas/MainView/RightColumn/BlackholeBtn";
+constexpr const char* kMapBlackHole = "Canvas/GalaxyView/SystemBox/BlackHoleBtn";
+constexpr const char* kHoleDialog = "Canvas/GalaxyView/HoleAdsView";
 
 engine::Button* FindButton(engine::GameObject& root, std::string_view name) {
     for (engine::Transform* child : root.transform().children()) {
@@ -52,8 +55,34 @@ bool GamePlayer::Act(double now) {
     return acted;
 }
 
+bool GamePlayer::JourneyDone(int galaxy, int bodiesOnList) {
+    const int last = GameData::GalaxyCount - 1;
+    return galaxy == last && bodiesOnList == GameData::BodyCountOf(last) && GameData::IsGalaxyLastPlanetUnlocked(last);
+}
+
+bool GamePlayer::TakeBlackHole(double now) {
+    GameDataManager* production = probe_.Production();
+    const auto* bodies = production ? production->CurrentPlanetList() : nullptr;
+    if (!choices_.blackHole || !choices_.videos || !bodies) return false;
+    if (!JourneyDone(production->galaxyIndex, static_cast<int>(bodies->size())) || !Offer(kBlackHole, now)) return false;
+    leavingJourney_ = GameData::GetGalaxyResetLevel();
+    return true;
+}
+
+// On the map: the black hole's dialog, and its video once one is ready.
+bool GamePlayer::IntoBlackHole() {
+    if (GameData::GetGalaxyResetLevel() != leavingJourney_) {
+        leavingJourney_ = 0;
+        return false;
+    }
+    engine::GameObject* dialog = hands_.Shown(kHoleDialog);
+    if (!dialog) return hands_.Click(kMapBlackHole);
+    return ClickFirst(*dialog, {"AdsBtn"});
+}
+
 bool GamePlayer::OnMap() {
     if (hands_.world().scenes().activeScene() != SceneNames::MyGalaxy) return false;
+    if (leavingJourney_ > 0 && IntoBlackHole()) return true;
     const std::string galaxy =
         fmt::format("Canvas/GalaxyView/BottomPanel/SystemList/Content/Galaxy_{}", GameData::GetCurrentGalaxyIndex());
     return hands_.Click(galaxy);
@@ -84,7 +113,7 @@ bool GamePlayer::AnswerPopup() {
     auto* hud = canvas ? canvas->GetComponent<MainCanvasController>() : nullptr;
     engine::GameObject* popup = canvas ? TopView::FindPopup(*canvas, hud) : nullptr;
     if (!popup) return false;
-    if (videos_ && ClickFirst(*popup, {"AdsBtn", "GetAdsBtn"})) return true;
+    if (choices_.videos && ClickFirst(*popup, {"AdsBtn", "GetAdsBtn"})) return true;
     if (ClickFirst(*popup, {"CollectBtn", "CloseBtnCollect"})) return true;
     hands_.Press(engine::Key::Escape);
     return true;
@@ -97,8 +126,8 @@ bool GamePlayer::Offer(const std::string& path, double now) {
 }
 
 bool GamePlayer::TakeOffers(double now) {
-    if (Offer(kLevelUp, now) || TakeNextGalaxy(now)) return true;
-    if (!videos_) return false;
+    if (Offer(kLevelUp, now) || TakeNextGalaxy(now) || TakeBlackHole(now)) return true;
+    if (!choices_.videos) return false;
     if (!hands_.Shown(kBoostRunning) && Offer(kBoost, now)) return true;
     if (Offer(kAutoTap, now)) return true;
     const int galaxy = GameData::GetCurrentGalaxyIndex();
@@ -148,10 +177,14 @@ bool GamePlayer::Buy() {
         idleClicks_ = 0;
         return false;
     }
-    const int before = probe_.Production()->GetGradeAtIndex(pick->body);
+    GameDataManager& before = *probe_.Production();
+    const int grade = before.GetGradeAtIndex(pick->body);
+    const int galaxy = before.galaxyIndex;
+    const double production = static_cast<double>(before.moneyBonusMulti) * before.GetAllAtomProduct();
     if (!hands_.Click(fmt::format("{}/Item_{}", kList, pick->body))) return false;
-    if (GameDataManager* production = probe_.Production(); production && production->GetGradeAtIndex(pick->body) != before) {
+    if (GameDataManager* after = probe_.Production(); after && after->GetGradeAtIndex(pick->body) != grade) {
         idleClicks_ = 0;
+        if (choices_.bought) choices_.bought(galaxy, pick->body, pick->price, production);
     }
     return true;
 }

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cmath>
+#include <numeric>
 
 #include "app/my_language_helper.h"
+#include "core/constants.h"
 #include "core/game_data.h"
 #include "core/game_data_manager.h"
 #include "engine/scene/game_object.h"
@@ -19,10 +21,16 @@ constexpr std::array kSizes{1, 10, 100};
 
 double WholeAtoms(double amount, int moneyLevel) { return amount * std::pow(1000.0, moneyLevel); }
 
+void FillAccount(GameSnapshot& snapshot, const PlayStats& stats) {
+    snapshot.atomsEarned = std::accumulate(stats.atomsEarned.begin(), stats.atomsEarned.end(), 0.0);
+    snapshot.diamonds = Constants::GetDiamondCount();
+}
+
 GameDataManager* GameProbe::Production() {
     if (!production_) {
         engine::GameObject* container = world_.Find("MainContainer");
         production_ = container ? container->GetComponent<GameDataManager>() : nullptr;
+        if (production_) resetLevel_ = GameData::GetGalaxyResetLevel();
     }
     return production_.get();
 }
@@ -36,7 +44,14 @@ ShopListView* GameProbe::List() {
     return list_.get();
 }
 
-std::optional<GameSnapshot> GameProbe::Snapshot() {
+bool GameProbe::LastBodyLocked(int galaxy, int bodiesOnList) {
+    if (bodiesOnList < GameData::BodyCountOf(galaxy) || lastUnlocked_.contains(galaxy)) return false;
+    if (!GameData::IsGalaxyLastPlanetUnlocked(galaxy)) return true;
+    lastUnlocked_.insert(galaxy);
+    return false;
+}
+
+std::optional<GameSnapshot> GameProbe::Snapshot(bool account) {
     GameDataManager* production = Production();
     // Until the planet list has read its file, its bodies have no names to report.
     const ShopListView* shop = List();
@@ -51,6 +66,9 @@ std::optional<GameSnapshot> GameProbe::Snapshot() {
     if (const auto* list = production->CurrentPlanetList()) {
         for (const PlanetData& body : *list) snapshot.grades.push_back(body.grade);
     }
+    if (account) FillAccount(snapshot, production->stats);
+    snapshot.resetLevel = resetLevel_;
+    snapshot.lastBodyLocked = LastBodyLocked(snapshot.galaxy, static_cast<int>(snapshot.grades.size()));
     return snapshot;
 }
 

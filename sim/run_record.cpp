@@ -1,7 +1,6 @@
 #include "sim/run_record.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include <fmt/format.h>
 
@@ -29,6 +28,19 @@ int LayersAt(int galaxy, int body, int grade) {
 void RunRecord::Baseline(const GameSnapshot& snapshot) {
     Remember(snapshot);
     level_ = snapshot.level;
+    earnedBefore_ = snapshot.atomsEarned;
+    resetLevel_ = snapshot.resetLevel;
+    galaxy_ = snapshot.galaxy;
+}
+
+// After a black hole the journey starts again: its galaxies, bodies and levels are new events.
+void RunRecord::NewJourney(double seconds, const GameSnapshot& snapshot) {
+    Add({seconds, "blackhole", galaxy_, -1, snapshot.resetLevel, {}});
+    resetLevel_ = snapshot.resetLevel;
+    galaxies_.clear();
+    layers_.clear();
+    locked_.clear();
+    level_ = snapshot.level;
 }
 
 void RunRecord::Remember(const GameSnapshot& snapshot) {
@@ -40,6 +52,7 @@ void RunRecord::Remember(const GameSnapshot& snapshot) {
 
 void RunRecord::Observe(double seconds, const GameSnapshot& snapshot, const std::function<std::string(int)>& name) {
     const int g = snapshot.galaxy;
+    if (snapshot.resetLevel != resetLevel_) NewJourney(seconds, snapshot);
     if (galaxies_.insert(g).second) Add({seconds, "galaxy", g, -1, g, {}});
     if (snapshot.level > level_) {
         for (int level = level_ + 1; level <= snapshot.level; ++level) Add({seconds, "level", g, -1, level, {}});
@@ -52,22 +65,37 @@ void RunRecord::Observe(double seconds, const GameSnapshot& snapshot, const std:
         for (int layer = seen->second + 1; layer <= layers; ++layer) Add({seconds, "layer", g, body, layer, name(body)});
         seen->second = std::max(seen->second, layers);
     }
-    if (seconds >= nextSample_) {
-        samples_.push_back({seconds, snapshot.atoms, snapshot.production});
+    const LockedBody last{g, GameData::BodyCountOf(g) - 1};
+    if (snapshot.lastBodyLocked) locked_.insert(last);
+    else locked_.erase(last);
+    galaxy_ = g;
+    if (SampleDue(seconds)) {
+        samples_.push_back({seconds, snapshot.atoms, snapshot.atomsEarned - earnedBefore_, snapshot.production,
+                            snapshot.level, g, snapshot.diamonds});
         nextSample_ += kSampleSeconds;
     }
 }
 
-std::string RunRecord::Csv() const {
-    std::string text = "seconds,event,galaxy,body,name,value\n";
+void RunRecord::Purchase(double seconds, int galaxy, int body, double price, double production) {
+    if (production > 0.0) purchases_.push_back({seconds, galaxy, body, price / production});
+}
+
+std::string RunRecord::Csv() const { return std::string(kEventsHeader) + "\n" + EventRows(""); }
+
+std::string RunRecord::EventRows(const std::string& prefix) const {
+    std::string text;
     for (const RunEvent& e : events_) {
-        text += fmt::format("{:.1f},{},{},{},{},{}\n", e.seconds, e.kind, e.galaxy, e.body, CsvField(e.name), e.value);
+        text += fmt::format("{}{:.1f},{},{},{},{},{}\n", prefix, e.seconds, e.kind, e.galaxy, e.body, CsvField(e.name),
+                            e.value);
     }
     return text;
 }
 
-bool RunRecord::WriteCsv(const std::filesystem::path& file) const {
-    std::ofstream out(file, std::ios::binary);
-    out << Csv();
-    return static_cast<bool>(out.flush());
+std::string RunRecord::SampleRows(const std::string& prefix) const {
+    std::string text;
+    for (const RunSample& s : samples_) {
+        text += fmt::format("{}{:.1f},{:.9g},{:.9g},{:.9g},{},{},{}\n", prefix, s.seconds, s.atoms, s.atomsEarned,
+                            s.production, s.level, s.galaxy, s.diamonds);
+    }
+    return text;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// What one simulator run plays: the strategy, how long, where its report goes, the player's
-// taps, the seed of every random draw, whether reward videos are watched, and the store it
-// starts from (empty for a fresh game).
+// What one simulator run plays: the strategies (one, or several by commas, each played with
+// the same settings into one report), how long, where its report goes, the player's taps, the
+// seed of every random draw, whether reward videos are watched, whether the black hole is
+// taken, and the store it starts from (empty for a fresh game).
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -16,5 +17,6 @@ struct SimOptions {
     double tapsPerSecond = 5.0;
     std::uint32_t seed = 1;
     bool videos = true;
+    bool blackHole = false;
     engine::PrefEntries start;
 };

@@ -5,10 +5,13 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/scene_names.h"
 #include "core/date_tools.h"
 #include "core/game_data.h"
+#include "core/play_stats.h"
 #include "engine/app/application.h"
 #include "engine/core/random.h"
 #include "engine/platform/headless/headless_backend.h"
@@ -48,7 +51,37 @@ GameSnapshot StoredSnapshot() {
     if (const auto* list = record.PlanetList(snapshot.galaxy)) {
         for (const PlanetData& body : *list) snapshot.grades.push_back(body.grade);
     }
+    FillAccount(snapshot, PlayStats::Load());
+    snapshot.resetLevel = GameData::GetGalaxyResetLevel();
     return snapshot;
+}
+
+PlayerChoices ChoicesOf(const SimOptions& options, RunRecord& record, const engine::World& world) {
+    return {options.videos, options.blackHole, [&record, &world](int galaxy, int body, double price, double production) {
+                record.Purchase(world.clock().unscaledTime(), galaxy, body, price, production);
+            }};
+}
+
+// "greedy,cheapest" as its strategies, or none with `error` naming what is wrong.
+std::vector<const Strategy*> StrategiesOf(const std::string& names, std::string& error) {
+    std::vector<const Strategy*> strategies;
+    size_t start = 0;
+    while (start <= names.size()) {
+        const size_t comma = std::min(names.find(',', start), names.size());
+        const std::string name = names.substr(start, comma - start);
+        const Strategy* strategy = FindStrategy(name);
+        if (!strategy) {
+            error = "unknown strategy " + name + " (the strategies: " + StrategyNames() + ")";
+            return {};
+        }
+        if (std::find(strategies.begin(), strategies.end(), strategy) != strategies.end()) {
+            error = "strategy " + name + " is named twice";
+            return {};
+        }
+        strategies.push_back(strategy);
+        start = comma + 1;
+    }
+    return strategies;
 }
 
 // The run itself, from the first scene to the last simulated second.
@@ -60,7 +93,7 @@ public:
           framesPerBeat_(FramesPerBeat(taps_)),
           hands_(app_, kBeatSeconds / framesPerBeat_, [this] { AfterFrame(); }),
           probe_(world_),
-          player_(hands_, probe_, strategy, options.videos),
+          player_(hands_, probe_, strategy, ChoicesOf(options, record_, world_)),
           progress_(options.hours * 3600.0, stdout) {}
 
     void Run() {
@@ -92,7 +125,7 @@ private:
         const bool inGame = world_.scenes().activeScene() == SceneNames::MyGame && probe_.Production();
         if (inGame) tapDebt_ = std::min(tapDebt_ + taps_ * hands_.frameSeconds(), kMaxTapDebt);
         if (inGame && frames_ % framesPerBeat_ == 0) {
-            if (const auto snapshot = probe_.Snapshot()) {
+            if (const auto snapshot = probe_.Snapshot(record_.SampleDue(Now()))) {
                 record_.Observe(Now(), *snapshot, [this](int body) { return probe_.BodyName(body); });
             }
         }
@@ -107,45 +140,54 @@ private:
     engine::Application app_{world_, backend_};
     PlayerHands hands_;
     GameProbe probe_;
-    GamePlayer player_;
     RunRecord record_;
+    GamePlayer player_;
     ProgressBar progress_;
     double tapDebt_ = 0.0;
     long long frames_ = 0;
 };
 
-}  // namespace
-
-double SimulationFrameSeconds(double tapsPerSecond) { return kBeatSeconds / FramesPerBeat(tapsPerSecond); }
-
-int RunSimulation(const SimOptions& options, std::string& error) {
-    const Strategy* strategy = FindStrategy(options.strategy);
-    if (!strategy) {
-        error = "unknown strategy " + options.strategy + " (the strategies: " + StrategyNames() + ")";
-        return 2;
-    }
+// One strategy's run, from its own fresh copy of the starting store and the seed.
+StrategyRun Play(const SimOptions& options, const Strategy& strategy) {
     UseStartingStore(options.start);
     engine::Random::Seed(options.seed);
     UseDemoVideos(options.videos ? DemoVideoMode::On : DemoVideoMode::Off);
-    RunSummary summary{options.strategy, options.hours, options.seed, 0.0, options.videos, 0.0};
-    RunRecord record;
+    StrategyRun run{std::string(strategy.name), {}, 0.0, 0.0};
     {
-        Simulation simulation(options, *strategy);
+        Simulation simulation(options, strategy);
         DateTools::SetClock([&simulation] {
             const std::chrono::duration<double> played(simulation.Now());
             return std::chrono::system_clock::time_point(std::chrono::seconds(kClockStart)) +
                    std::chrono::duration_cast<std::chrono::system_clock::duration>(played);
         });
         simulation.Run();
-        record = simulation.record();
-        summary.wallSeconds = simulation.wallSeconds();
-        summary.tapsPerSecond = simulation.taps();
+        run.record = simulation.record();
+        run.wallSeconds = simulation.wallSeconds();
+        run.tapsPerSecond = simulation.taps();
     }
     // The run's clock and its copy of the store end with it.
     DateTools::SetClock({});
     engine::PlayerPrefs::SetBackend(nullptr);
-    if (!WriteRunReport(options.out, record, summary, error)) return 1;
-    std::printf("simulated %g h of %s in %.1f s: %zu events; report in %s\n", options.hours, options.strategy.c_str(),
-                summary.wallSeconds, record.events().size(), (options.out / "report.html").string().c_str());
+    std::printf("simulated %g h of %s in %.1f s: %zu events\n", options.hours, run.strategy.c_str(), run.wallSeconds,
+                run.record.events().size());
+    return run;
+}
+
+}  // namespace
+
+double SimulationFrameSeconds(double tapsPerSecond) { return kBeatSeconds / FramesPerBeat(tapsPerSecond); }
+
+int RunSimulation(const SimOptions& options, std::string& error) {
+    const std::vector<const Strategy*> strategies = StrategiesOf(options.strategy, error);
+    if (strategies.empty()) return 2;
+    if (options.blackHole && !options.videos) {
+        error = "--black-hole needs reward videos: the black hole is paid for with one";
+        return 2;
+    }
+    std::vector<StrategyRun> runs;
+    for (const Strategy* strategy : strategies) runs.push_back(Play(options, *strategy));
+    const ReportSettings settings{options.hours, options.seed, options.videos, options.blackHole};
+    if (!WriteRunReport(options.out, runs, settings, error)) return 1;
+    std::printf("report in %s\n", (options.out / "report.html").string().c_str());
     return 0;
 }

@@ -97,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"SceneWithoutName", {"--scene"}, "--scene needs a value (NAME)"},
         Refused{"SceneEmpty", {"--scene", ""}, "--scene needs a scene name"},
         Refused{"RestoreEmpty", {"--restore-backup", ""}, "--restore-backup needs a backup name (see --list-backups)"},
+        Refused{"BlackHoleWithoutSimulate", {"--black-hole"},
+                "--strategy, --hours, --out, --taps-per-second, --seed, --videos and --black-hole go with simulate"},
         Refused{"TwoTools", {"--export", "a.json", "--import", "b.json"},
                 "--dump-prefs, --list-backups, --restore-backup, --export and --import go one at a time"},
         Refused{"NewGameWithATool", {"--new-game", "--restore-backup", "every-minute"},
@@ -115,7 +117,7 @@ TEST(CommandLineTest, HelpListsEveryOptionOnALineOfItsOwn) {
                                             "--new-game", "--export",   "--import",       "--window",         "--no-analytics", "--demo",
                                             "--screenshot", "--demo-videos", "simulate",
                                             "--strategy", "--hours", "--out", "--taps-per-second", "--seed", "--videos",
-                                            "--help"};
+                                            "--black-hole", "--help"};
     EXPECT_EQ(options, expected);
 }
 

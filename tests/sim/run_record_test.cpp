@@ -56,4 +56,48 @@ TEST_F(RunRecordTest, CsvQuotesANameWithACommaAndSamplesOnceAMinute) {
     EXPECT_EQ(record.samples()[2].seconds, 120.0);
 }
 
+// The last body on the list while its video is not watched is locked, not unlocked; a black
+// hole starts the journey's events again.
+TEST_F(RunRecordTest, ALastBodyWaitingForItsVideoIsLockedAndABlackHoleStartsANewJourney) {
+    const int last = GameData::GetPlanetGradeMax(0, 1);
+    std::vector<int> full(static_cast<size_t>(GameData::BodyCountOf(1)), 1);
+    full[0] = last;
+    RunRecord record;
+    record.Baseline(At(1, 1, {1}));
+    GameSnapshot waiting = At(1, 1, full);
+    waiting.lastBodyLocked = true;
+    record.Observe(10.0, waiting, Named);
+    EXPECT_EQ(record.locked(), (std::set<LockedBody>{{1, GameData::BodyCountOf(1) - 1}}));
+    record.Observe(11.0, At(1, 1, full), Named);
+    EXPECT_TRUE(record.locked().empty());
+
+    GameSnapshot restarted = At(1, 1, {1});  // the black hole taken from galaxy 1
+    restarted.resetLevel = 2;
+    const size_t before = record.events().size();
+    record.Observe(20.0, restarted, Named);
+    ASSERT_EQ(record.events().size(), before + 3);
+    EXPECT_EQ(record.events()[before].kind, "blackhole");
+    EXPECT_EQ(record.events()[before].value, 2);
+    EXPECT_EQ(record.events()[before + 1].kind, "galaxy");
+    EXPECT_EQ(record.events()[before + 2].kind, "unlock");
+}
+
+TEST_F(RunRecordTest, SamplesCountTheAtomsEarnedSinceTheRunBeganAndPurchasesTheirPayback) {
+    RunRecord record;
+    GameSnapshot start = At(1, 1, {1});
+    start.atomsEarned = 500.0;
+    record.Baseline(start);
+    GameSnapshot now = At(1, 2, {1});
+    now.atoms = 40.0;
+    now.atomsEarned = 1700.0;
+    now.production = 12.5;
+    now.diamonds = 30;
+    record.Observe(0.0, now, Named);
+    EXPECT_EQ(record.SampleRows("greedy,"), "greedy,0.0,40,1200,12.5,2,1,30\n");
+    record.Purchase(5.0, 1, 0, 300.0, 20.0);
+    record.Purchase(6.0, 1, 0, 300.0, 0.0);
+    ASSERT_EQ(record.purchases().size(), 1u);
+    EXPECT_DOUBLE_EQ(record.purchases()[0].paybackSeconds, 15.0);
+}
+
 }  // namespace
