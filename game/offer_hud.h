@@ -1,7 +1,13 @@
 #pragma once
-// Port: the HUD the offer screens (boost, bonus, auto-tap, small shop) grant through, found on
-// "Canvas": the main HUD in the galaxy, the single planet's HUD in its own game. Without one
-// the offers show no gain and grant nothing.
+// Port: the HUD the offer screens (boost, bonus, auto-tap, small shop) grant through and the
+// reward screens (check-in, wheels, welcome back) pay through, found on "Canvas": the main HUD
+// in the galaxy, the single planet's HUD in its own game. Without one the offers show no gain
+// and grant nothing, and nothing flies to a balance.
+#include <functional>
+
+#include "core/clamp_to_int.h"
+#include "core/constants.h"
+
 class OfferHud {
 public:
     virtual ~OfferHud() = default;
@@ -17,4 +23,23 @@ public:
     virtual void ShowBonusAds() {}
     virtual void ResetBonusBarTime(int /*time*/) {}
     virtual void ShowShopSmallAds() {}
+
+    // The coins (type 0) or diamonds (type 1) that fly to the balance; `collected` runs when
+    // they land.
+    virtual void PlayCollectEffect(int /*type*/, std::function<void()> /*collected*/) {}
+    // Atoms into this game's balance.
+    virtual void AddAtom(int /*num*/) {}
+    // Welcome back: the dialog of what the absence earned, when it pays.
+    virtual void CheckOfflineMoneyEarning() {}
+    // The wheel button's red point follows the main wheel's free spin.
+    virtual void RefreshWheelRedPoint() {}
+    // The small wheel of a level-up has ended: the level rises.
+    virtual void ShowLevelLotteryEnd() {}
+
+    // A production of `seconds` seconds, saturating instead of wrapping into a loss.
+    int ProductionTimes(int seconds) const { return ClampToInt(static_cast<double>(OfferProduction()) * seconds); }
+    void AddDiamond(int num) {
+        Constants::AddDiamondCount(num);
+        RefreshDiamond();
+    }
 };

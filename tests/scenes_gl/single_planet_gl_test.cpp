@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/all_planet_data.h"
 #include "core/game_data.h"
 #include "core/single_planet_entity.h"
 #include "tests/scenes_gl/scene_gl_fixture.h"
@@ -74,5 +75,46 @@ TEST_P(SinglePlanetGlTest, TheHudShowsItsTextsOverThePlanet) {
 INSTANTIATE_TEST_SUITE_P(Languages, SinglePlanetGlTest,
                          testing::Values(PlanetCase{1, "English", "Parts"}, PlanetCase{7, "Japanese", "パーツ"}),
                          [](const testing::TestParamInfo<PlanetCase>& c) { return std::string(c.param.name); });
+
+// With the next galaxy open on the map the way on shows above the part rows, and nothing of the
+// HUD runs into its neighbour: the production line stays clear of the time machine, the side
+// buttons of the planet's rows and the way on.
+class SinglePlanetLayoutGlTest : public SceneGlFixture {
+protected:
+    void SetUp() override {
+        Boot(1, "MyPlanet", [] {
+            AllPlanetData record;
+            for (int i = 0; i < GameData::BodyCountOf(1); ++i) record.planetList1.push_back({i, "Body", 10, true});
+            engine::PlayerPrefs::SetString(GameData::ALL_GAME_DATA, engine::ToJson(record));
+        });
+    }
+    engine::UiRect RectOf(const std::string& path) {
+        engine::GameObject* object = world.Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        return object ? object->GetComponent<engine::RectTransform>()->ScreenRect() : engine::UiRect{};
+    }
+};
+
+TEST_F(SinglePlanetLayoutGlTest, NothingRunsIntoItsNeighbour) {
+    const std::vector<std::string> parts = {
+        "Canvas/MainView/TopBar",          "Canvas/MainView/NamePlate",
+        "Canvas/MainView/Balance/AtomText", "Canvas/MainView/Balance/ProductSpeedText",
+        "Canvas/MainView/BonusBarBtn",     "Canvas/MainView/LeftColumn/BoostBtn",
+        "Canvas/MainView/LeftColumn/ClickFireBtn", "Canvas/MainView/RightColumn/WheelBtn",
+        "Canvas/MainView/RightColumn/SatelliteBtn", "Canvas/MainView/NextGalaxyBtn",
+        "Canvas/BottomContainer"};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const engine::UiRect a = RectOf(parts[i]);
+        EXPECT_GT(a.size().x, 0.0f) << parts[i];
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+            const engine::UiRect b = RectOf(parts[j]);
+            const bool apart = a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+            EXPECT_TRUE(apart) << parts[i] << " runs into " << parts[j];
+        }
+    }
+    EXPECT_GT(TextPixels(TextAt("Canvas/MainView/NextGalaxyBtn/NextBtn/Text")), 40);
+    const std::string file = std::string(ORRERY_SCREENSHOT_DIR) + "/single_planet_next_galaxy.png";
+    EXPECT_TRUE(engine::WritePng(file, kWidth, kHeight, Draw())) << file;
+}
 
 }  // namespace
