@@ -110,6 +110,8 @@ public:
     void ResetBonusBarTime(int time) override { offers.ResetBonusBarTime(time); }
     int OfferProduction() const override;
     float OfferBonusMulti() const override;
+    // The production's money level, read once when it woke.
+    int MoneyLevel() const override;
     void ShowLevelUpRewardAds() { offers.ShowLevelUpRewardAds(); }
     void LevelUpAdsSucc() { offers.LevelUpAdsSucc(); }
     void ShowLevelUpDefaultAds() { offers.ShowLevelUpDefaultAds(); }
@@ -163,8 +165,6 @@ protected:
 
 private:
     void SelectPurchaseSize(int index);
-    // The production's money level, read once when it woke.
-    int MoneyLevel() const;
 
     engine::Ref<GameDataManager> production_;
 

@@ -7,6 +7,7 @@
 
 #include "core/clamp_to_int.h"
 #include "core/constants.h"
+#include "core/game_data.h"
 
 class OfferHud {
 public:
@@ -14,6 +15,8 @@ public:
     // Atoms produced per second, and the production factor (3 while a boost runs).
     virtual int OfferProduction() const { return 0; }
     virtual float OfferBonusMulti() const { return 1.0f; }
+    // The unit this game counts its atoms in (the single planet's are never scaled).
+    virtual int MoneyLevel() const { return GameData::GetMoneyNumLevel(); }
     virtual void RefreshDiamond() {}
     virtual void BoostAdsSucc() {}
     virtual void ShowBoostAds() {}

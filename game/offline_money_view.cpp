@@ -42,7 +42,7 @@ std::string OfflineMoneyView::AwayText(int minutes) {
 
 void OfflineMoneyView::RefreshMoneyText(int _moneyCount, int _minuteCount) {
     moneyCount = _moneyCount;
-    SetText(moneyText, "+" + Constants::FormatBigMoney(moneyCount));
+    SetText(moneyText, "+" + Constants::FormatBigMoney(moneyCount, FindHud(world())->MoneyLevel()));
     SetText(awayMinuteText, AwayText(_minuteCount));
 }
 

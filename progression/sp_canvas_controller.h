@@ -101,6 +101,7 @@ public:
     // the satellites), the bonus pays 300 seconds of production, the shop 20 diamonds.
     int OfferProduction() const override;
     float OfferBonusMulti() const override;
+    int MoneyLevel() const override { return 0; }
     void BoostAdsSucc() override;
     void ShowBoostAds() override;
     void StartAutoTap() override;
