@@ -24,9 +24,10 @@
 
 namespace {
 
-// The planet sits a little above the centre, between the balance and the part rows.
-constexpr float kCameraDistance = 30.0f;
-constexpr float kPlanetHeight = -1.5f;
+// The planet sits a little above the centre, between the time machine and the way on above the
+// part rows, clear of both once every layer is built.
+constexpr float kCameraDistance = 38.0f;
+constexpr float kPlanetHeight = -2.0f;
 constexpr float kPlanetSpin = 6.0f;
 
 SPCameraScript& BuildCamera(engine::World& world) {

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, SinglePlanetGlTest,
 
 // With the next galaxy open on the map the way on shows above the part rows, and nothing of the
 // HUD runs into its neighbour: the production line stays clear of the time machine, the side
-// buttons of the planet's rows and the way on.
+// buttons of the planet's rows and the way on, and the planet, every layer built, of both.
 class SinglePlanetLayoutGlTest : public SceneGlFixture {
 protected:
     void SetUp() override {
@@ -86,7 +86,29 @@ protected:
             AllPlanetData record;
             for (int i = 0; i < GameData::BodyCountOf(1); ++i) record.planetList1.push_back({i, "Body", 10, true});
             engine::PlayerPrefs::SetString(GameData::ALL_GAME_DATA, engine::ToJson(record));
+            // Every layer built: the planet at its largest.
+            SinglePlanetEntity planet = SinglePlanetEntity::Default();
+            planet.grades = planet.maxGrades;
+            GameData::SaveSPData(planet);
         });
+    }
+    // Pixels of a rect that hiding the planet changes.
+    int PlanetPixelsIn(const engine::UiRect& rect) {
+        const std::vector<std::uint8_t> shown = Draw();
+        engine::GameObject* planet = world.Find("MainContainer/Planet");
+        planet->SetActive(false);
+        const std::vector<std::uint8_t> hidden = Draw();
+        planet->SetActive(true);
+        int changed = 0;
+        for (int y = std::max(0, static_cast<int>(rect.min.y)); y < std::min(kHeight, static_cast<int>(rect.max.y)); ++y) {
+            for (int x = std::max(0, static_cast<int>(rect.min.x)); x < std::min(kWidth, static_cast<int>(rect.max.x)); ++x) {
+                const size_t at = (static_cast<size_t>(kHeight - 1 - y) * kWidth + static_cast<size_t>(x)) * 4;
+                int difference = 0;
+                for (size_t c = 0; c < 3; ++c) difference += std::abs(shown[at + c] - hidden[at + c]);
+                if (difference > 60) ++changed;
+            }
+        }
+        return changed;
     }
     engine::UiRect RectOf(const std::string& path) {
         engine::GameObject* object = world.Find(path);
@@ -113,6 +135,9 @@ TEST_F(SinglePlanetLayoutGlTest, NothingRunsIntoItsNeighbour) {
         }
     }
     EXPECT_GT(TextPixels(TextAt("Canvas/MainView/NextGalaxyBtn/NextBtn/Text")), 40);
+    // The whole planet stays between the time machine and the way on.
+    EXPECT_EQ(PlanetPixelsIn(RectOf("Canvas/MainView/BonusBarBtn")), 0);
+    EXPECT_EQ(PlanetPixelsIn(RectOf("Canvas/MainView/NextGalaxyBtn")), 0);
     const std::string file = std::string(ORRERY_SCREENSHOT_DIR) + "/single_planet_next_galaxy.png";
     EXPECT_TRUE(engine::WritePng(file, kWidth, kHeight, Draw())) << file;
 }
