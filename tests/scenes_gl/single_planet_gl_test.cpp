@@ -19,7 +19,32 @@ struct PlanetCase {
     const char* partsTitle;
 };
 
-class SinglePlanetGlTest : public SceneGlFixture, public ::testing::WithParamInterface<PlanetCase> {
+// The scene's window with the planet's own pixels told apart from the HUD's.
+class PlanetGlFixture : public SceneGlFixture {
+protected:
+    // Pixels of a rect that hiding the planet changes.
+    int PlanetPixelsIn(const engine::UiRect& rect) {
+        const std::vector<std::uint8_t> shown = Draw();
+        engine::GameObject* planet = world.Find("MainContainer/Planet");
+        EXPECT_NE(planet, nullptr);
+        if (!planet) return 0;
+        planet->SetActive(false);
+        const std::vector<std::uint8_t> hidden = Draw();
+        planet->SetActive(true);
+        int changed = 0;
+        for (int y = std::max(0, static_cast<int>(rect.min.y)); y < std::min(kHeight, static_cast<int>(rect.max.y)); ++y) {
+            for (int x = std::max(0, static_cast<int>(rect.min.x)); x < std::min(kWidth, static_cast<int>(rect.max.x)); ++x) {
+                const size_t at = (static_cast<size_t>(kHeight - 1 - y) * kWidth + static_cast<size_t>(x)) * 4;
+                int difference = 0;
+                for (size_t c = 0; c < 3; ++c) difference += std::abs(shown[at + c] - hidden[at + c]);
+                if (difference > 60) ++changed;
+            }
+        }
+        return changed;
+    }
+};
+
+class SinglePlanetGlTest : public PlanetGlFixture, public ::testing::WithParamInterface<PlanetCase> {
 protected:
     void SetUp() override {
         Boot(GetParam().languageIndex, "MyPlanet", [] {
@@ -34,23 +59,7 @@ protected:
 
     // Pixels of the middle of the window that the planet's model changes.
     int PlanetPixels() {
-        const std::vector<std::uint8_t> shown = Draw();
-        engine::GameObject* planet = world.Find("MainContainer/Planet");
-        EXPECT_NE(planet, nullptr);
-        if (!planet) return 0;
-        planet->SetActive(false);
-        const std::vector<std::uint8_t> hidden = Draw();
-        planet->SetActive(true);
-        int changed = 0;
-        for (int y = kHeight / 3; y < kHeight * 2 / 3; ++y) {
-            for (int x = kWidth / 4; x < kWidth * 3 / 4; ++x) {
-                const size_t at = (static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)) * 4;
-                int difference = 0;
-                for (size_t c = 0; c < 3; ++c) difference += std::abs(shown[at + c] - hidden[at + c]);
-                if (difference > 60) ++changed;
-            }
-        }
-        return changed;
+        return PlanetPixelsIn({{kWidth / 4.0f, kHeight / 3.0f}, {kWidth * 3.0f / 4.0f, kHeight * 2.0f / 3.0f}});
     }
 };
 
@@ -79,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, SinglePlanetGlTest,
 // With the next galaxy open on the map the way on shows above the part rows, and nothing of the
 // HUD runs into its neighbour: the production line stays clear of the time machine, the side
 // buttons of the planet's rows and the way on, and the planet, every layer built, of both.
-class SinglePlanetLayoutGlTest : public SceneGlFixture {
+class SinglePlanetLayoutGlTest : public PlanetGlFixture {
 protected:
     void SetUp() override {
         Boot(1, "MyPlanet", [] {
@@ -91,24 +100,6 @@ protected:
             planet.grades = planet.maxGrades;
             GameData::SaveSPData(planet);
         });
-    }
-    // Pixels of a rect that hiding the planet changes.
-    int PlanetPixelsIn(const engine::UiRect& rect) {
-        const std::vector<std::uint8_t> shown = Draw();
-        engine::GameObject* planet = world.Find("MainContainer/Planet");
-        planet->SetActive(false);
-        const std::vector<std::uint8_t> hidden = Draw();
-        planet->SetActive(true);
-        int changed = 0;
-        for (int y = std::max(0, static_cast<int>(rect.min.y)); y < std::min(kHeight, static_cast<int>(rect.max.y)); ++y) {
-            for (int x = std::max(0, static_cast<int>(rect.min.x)); x < std::min(kWidth, static_cast<int>(rect.max.x)); ++x) {
-                const size_t at = (static_cast<size_t>(kHeight - 1 - y) * kWidth + static_cast<size_t>(x)) * 4;
-                int difference = 0;
-                for (size_t c = 0; c < 3; ++c) difference += std::abs(shown[at + c] - hidden[at + c]);
-                if (difference > 60) ++changed;
-            }
-        }
-        return changed;
     }
     engine::UiRect RectOf(const std::string& path) {
         engine::GameObject* object = world.Find(path);
