@@ -4,7 +4,9 @@
 #include "engine/core/ref.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "game/popup_dialog.h"
+#include "game/top_view.h"
 
 using engine::GameObject;
 
@@ -17,7 +19,11 @@ void DesktopDialog::BindClose(engine::Button& button, GameObject& root) {
 
 DesktopDialog::Parts DesktopDialog::Open(GameObject& canvas, std::string name, const std::string& title,
                                          engine::vec2 panelSize) {
-    GameObject& dim = UiFactory::CreateStretched(canvas, std::move(name));
+    const int order = TopView::OrderAboveWindows(canvas);
+    GameObject& dim = UiFactory::CreateCanvas(canvas.world(), std::move(name));
+    auto* own = dim.GetComponent<engine::Canvas>();
+    own->sortingOrder = order;
+    if (const auto* screen = canvas.GetComponent<engine::Canvas>()) own->maxAspect = screen->maxAspect;
     const PopupDialog::Parts frame = PopupDialog::Frame(dim, title, panelSize);
     BindClose(*frame.closeBtn, dim);
     return {&dim, frame.face};

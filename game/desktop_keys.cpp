@@ -2,38 +2,34 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "game/game_menu_view.h"
 #include "game/key_list_view.h"
-#include "game/main_canvas_controller.h"
-#include "game/quit_view.h"
 #include "game/top_view.h"
 
 using engine::Key;
 
 void DesktopKeys::Start() {
-    if (!hud) hud = gameObject().GetComponent<MainCanvasController>();
+    if (!screen) screen = Port<DesktopScreen>::On(&gameObject());
 }
 
 void DesktopKeys::Update() {
     const engine::Input& input = world().input();
     if (input.GetKeyDown(Key::Escape)) Escape();
     if (input.GetKeyDown(Key::F1) || input.GetKeyDown(Key::Question)) ToggleKeyList();
-    const bool x1 = input.GetKeyDown(Key::Alpha1), x10 = input.GetKeyDown(Key::Alpha2), xMax = input.GetKeyDown(Key::Alpha3);
-    // Looked for only on a digit key: the search walks the canvas.
-    if (!x1 && !x10 && !xMax) return;
-    // The purchase size is the game screen's: not while a pop-up covers it.
-    if (!hud || TopView::FindPopup(gameObject(), hud.get()) || !hud->mainView || !hud->mainView->activeSelf()) return;
-    if (x1) hud->Clickx1Btn();
-    if (x10) hud->Clickx10Btn();
-    if (xMax) hud->ClickxMaxBtn();
+    const int size = input.GetKeyDown(Key::Alpha1) ? 0 : input.GetKeyDown(Key::Alpha2) ? 1 : input.GetKeyDown(Key::Alpha3) ? 2 : -1;
+    // Looked for only on a digit key: the search walks the UI. The purchase size is the game
+    // screen's: not while a window covers it.
+    if (size < 0 || !screen->ChoosesPurchaseSize() || TopView::FindPopup(gameObject(), &*screen)) return;
+    screen->ChoosePurchaseSize(size);
 }
 
 void DesktopKeys::Escape() {
-    if (TopView::CloseTop(gameObject(), hud.get())) return;
-    QuitView::Open(gameObject());
+    if (TopView::CloseTop(gameObject(), &*screen)) return;
+    GameMenuView::Open(gameObject());
 }
 
 void DesktopKeys::ToggleKeyList() {
-    if (engine::GameObject* open = gameObject().Find(KeyListView::kName)) {
+    if (engine::GameObject* open = world().Find(KeyListView::kName)) {
         world().Destroy(open);
         return;
     }

@@ -4,6 +4,7 @@
 #include "core/port.h"
 #include "core/haptic_manager.h"
 #include "engine/scene/world.h"
+#include "game/hud_opening.h"
 #include "game/hud_ports.h"
 #include "game/hud_widgets.h"
 #include "game/main_canvas_controller.h"
@@ -26,9 +27,7 @@ void HudPopups::ShowCoinEffect(int num) {
     });
 }
 
-void HudPopups::ShowMoneyDialog(int moneyCount, int minuteCount) {
-    Port<MoneyDialog>::On(OpenView("Views/Main/OfflineMoneyView"))->RefreshMoneyText(moneyCount, minuteCount);
-}
+void HudPopups::ShowMoneyDialog(int moneyCount, int minuteCount) { HudOpening::ShowMoneyDialog(hud_, moneyCount, minuteCount); }
 
 void HudPopups::ClickLevelUpBtn() {
     GameDataManager* production = hud_.Production();

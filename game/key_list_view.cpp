@@ -23,7 +23,7 @@ std::string KeyText(const std::string& key) {
 
 const std::vector<KeyListView::Entry>& KeyListView::Entries() {
     static const std::vector<Entry> kEntries = {
-        {"Esc", "Keys_Escape"},           {"1  2  3", "Keys_Sizes"},
+        {"Esc", "Keys_EscapeMenu"},       {"1  2  3", "Keys_Sizes"},
         {"Keys_SpaceKey", "Keys_Space"},  {"Keys_WheelKey", "Keys_Wheel"},
         {"Keys_RightDragKey", "Keys_RightDrag"}, {"F1  ?", "Keys_Help"},
         {"F3", "Keys_Stats"},             {"F11", "Keys_Fullscreen"},

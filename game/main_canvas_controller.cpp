@@ -23,8 +23,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "core/offline_money_util.h"
 #include "services/my_audio_helper.h"
+#include "game/hud_opening.h"
 #include "game/hud_widgets.h"
 #include "game/main_game_controller.h"
 
@@ -70,12 +70,7 @@ void MainCanvasController::Start() {
     ShowLevelView();
     RefreshDiamond();
     buffs.Resume();
-    // The calendar runs the welcome-back check itself once its reward is collected.
-    if (dailyRewards->IsCheckInDue()) {
-        popups.OpenView("Views/Main/CheckInView");
-    } else {
-        CheckOfflineMoneyEarning();
-    }
+    HudOpening::OpenCheckInView(*this, *dailyRewards, *this);
     RefreshWheelRedPoint();
     RefreshAchievementRedPoint();
     offers.Begin();
@@ -83,20 +78,7 @@ void MainCanvasController::Start() {
 
 void MainCanvasController::OnDestroy() { buffs.SaveOnLeaving(); }
 
-void MainCanvasController::CheckOfflineMoneyEarning() {
-    GameDataManager* production = Production();
-    engine::Ref<MainCanvasController> self(this);
-    OfflineMoneyUtil::CheckOfflineMoneyEarning(production ? production->GetAllAtomProduct() : 0,
-                                               [self](int moneyCount, int minuteCount) {
-                                                   if (self) self->ShowMoneyDialog(moneyCount, minuteCount);
-                                               });
-}
-
-int MainCanvasController::ProductionTimes(int seconds) const {
-    GameDataManager* production = Production();
-    if (!production) return 0;
-    return ClampToInt(static_cast<double>(production->GetAllAtomProduct()) * seconds);
-}
+void MainCanvasController::CheckOfflineMoneyEarning() { HudOpening::CheckOfflineMoneyEarning(*this, OfferProduction()); }
 
 // ---- balance, production, diamonds and level --------------------------------------------
 
@@ -129,11 +111,6 @@ float MainCanvasController::OfferBonusMulti() const {
 
 void MainCanvasController::AddAtom(int num) {
     if (GameDataManager* production = Production()) production->AddAtom(num);
-}
-
-void MainCanvasController::AddDiamond(int num) {
-    Constants::AddDiamondCount(num);
-    RefreshDiamond();
 }
 
 void MainCanvasController::RefreshDiamond() { UpdateDiamondText(); }
@@ -247,6 +224,18 @@ void MainCanvasController::TestAddMoney() { AddAtom(ProductionTimes(kTestMoneySe
 void MainCanvasController::ClearSatellitesAndAchievements() {
     SatelliteData::ClearSateData(GameData::GetCurrentGalaxyIndex(), world().resources());
     achievements->ClearAllData();
+}
+
+bool MainCanvasController::IsScreenLayer(const GameObject& child) const {
+    return &child == mainView.get() || &child == bottomContainer.get() || &child == telescope.telescopeView.get();
+}
+
+bool MainCanvasController::ChoosesPurchaseSize() const { return mainView && mainView->activeSelf(); }
+
+bool MainCanvasController::LeaveCoveringView() {
+    if (!telescope.telescopeView || !telescope.telescopeView->activeSelf()) return false;
+    ClickBackTelescopeBtn();
+    return true;
 }
 
 void MainCanvasController::ClickStatisticsBtn() {

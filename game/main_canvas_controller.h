@@ -4,12 +4,15 @@
 // (x1, x10, xMax); and, each in a section of its own, the timed buffs, the offers, the pop-ups
 // (opened as children of this object) and the telescope view. What the economy decides (tap
 // amount, prices, purchase size, buff keys) lives in core; the HUD shows it and forwards.
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "core/port.h"
 #include "core/production_display.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "game/desktop_screen.h"
 #include "game/done_layer_tip.h"
 #include "game/hud_buffs.h"
 #include "game/hud_offers.h"
@@ -35,7 +38,8 @@ class MainCanvasController : public engine::Component,
                              public ProductionDisplay,
                              public DoneLayerTip,
                              public TouchHandTip,
-                             public OfferHud {
+                             public OfferHud,
+                             public DesktopScreen {
 public:
     MainCanvasController() : buffs(*this), offers(*this), telescope(*this), popups(*this) {}
 
@@ -80,19 +84,21 @@ public:
     void ChangeProductSpeedText(int speed) override;
     void SetLevelProgress(float fill) override;
     void ShowLevelUpReady() override;
-    void AddAtom(int num);
-    void AddDiamond(int num);
+    void AddAtom(int num) override;
     void RefreshDiamond() override;
     void UpdateDiamondText();
     void ShowCoinEffect(int num) { popups.ShowCoinEffect(num); }
+    void PlayCollectEffect(int type, std::function<void()> collected) override {
+        popups.PlayCollectEffect(type, std::move(collected));
+    }
     void ShowDoneLayerTip(const std::string& tipStr, bool showAds) override;
     void SetTouchHandTipActive(bool active) override;
     // The achievement button's red point: shown exactly while a reward can be claimed.
     void RefreshAchievementRedPoint();
     // The wheel button's red point: shown while a free spin of the main wheel is waiting.
-    void RefreshWheelRedPoint();
+    void RefreshWheelRedPoint() override;
     // Welcome back: opens the offline-earnings dialog when the absence pays.
-    void CheckOfflineMoneyEarning();
+    void CheckOfflineMoneyEarning() override;
     void ShowBonusAds() override { offers.ShowBonusAds(); }
     void BonusAdsSucc() override { offers.BonusAdsSucc(); }
     void ShowBoostAds() override { offers.ShowBoostAds(); }
@@ -104,10 +110,12 @@ public:
     void ResetBonusBarTime(int time) override { offers.ResetBonusBarTime(time); }
     int OfferProduction() const override;
     float OfferBonusMulti() const override;
+    // The production's money level, read once when it woke.
+    int MoneyLevel() const override;
     void ShowLevelUpRewardAds() { offers.ShowLevelUpRewardAds(); }
     void LevelUpAdsSucc() { offers.LevelUpAdsSucc(); }
     void ShowLevelUpDefaultAds() { offers.ShowLevelUpDefaultAds(); }
-    void ShowLevelLotteryEnd() { ChangeLevelView(); }
+    void ShowLevelLotteryEnd() override { ChangeLevelView(); }
     void ShowMoneyDialog(int moneyCount, int minuteCount) { popups.ShowMoneyDialog(moneyCount, minuteCount); }
     void ShowLevelView();
     void ChangeLevelView();
@@ -134,6 +142,13 @@ public:
     void ClickBackTelescopeBtn() { telescope.ClickBackTelescopeBtn(); }
     void ClickTelescopeSpeedBtn() { telescope.ClickTelescopeSpeedBtn(); }
 
+    // What the desktop keys act on: the main view, the bottom panel and the telescope view are
+    // the screen itself; 1, 2 and 3 while the main view shows; Escape leaves the telescope.
+    bool IsScreenLayer(const engine::GameObject& child) const override;
+    bool ChoosesPurchaseSize() const override;
+    void ChoosePurchaseSize(int index) override { SelectPurchaseSize(index); }
+    bool LeaveCoveringView() override;
+
     // Developer controls.
     void TestResetData();
     void TestSaveData();
@@ -141,8 +156,6 @@ public:
 
     // The production of the scene, or null without one.
     GameDataManager* Production() const { return production_.get(); }
-    // A production of `seconds` seconds, saturating instead of wrapping into a loss.
-    int ProductionTimes(int seconds) const;
 
 protected:
     void Awake() override;
@@ -152,8 +165,6 @@ protected:
 
 private:
     void SelectPurchaseSize(int index);
-    // The production's money level, read once when it woke.
-    int MoneyLevel() const;
 
     engine::Ref<GameDataManager> production_;
 

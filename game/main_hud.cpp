@@ -19,6 +19,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "core/game_data.h"
+#include "game/hud_pieces.h"
 #include "game/hud_widgets.h"
 #include "game/main_canvas_controller.h"
 #include "game/shop_list_view.h"
@@ -32,16 +33,13 @@ using Hud = MainCanvasController;
 namespace {
 
 constexpr float kMargin = Look::SafeMargin;
-constexpr float kTopRow = 96.0f;
-constexpr float kSideButton = 104.0f;
-constexpr float kSideSlot = 150.0f;
+constexpr float kTopRow = HudPieces::TopRow;
 constexpr float kBottomHeight = 600.0f;
 constexpr float kListHeader = 120.0f;
 constexpr float kRowHeight = 140.0f;
 const vec4 kLevelFill = Look::Positive();
 const vec4 kToggleTop = Look::Rgb(0x3A6BFF);
 const vec4 kToggleBottom = Look::Rgb(0x2446C8);
-const vec4 kGold = Look::Rgb(0xFFD45C);
 const vec4 kBlackHole = Look::Rgb(0x9B6BFF);
 
 // The HUD's labels follow the language as soon as the player picks another.
@@ -52,30 +50,18 @@ engine::Button& Localized(engine::Button& button, const char* term) {
     return button;
 }
 
-engine::Image& IconIn(GameObject& parent, const char* name, std::string_view path, vec4 color, float size,
+engine::Image& IconIn(GameObject& parent, const char* name, const char* path, vec4 color, float size,
                       vec2 position = vec2(0.0f)) {
-    GameObject& icon = HudWidgets::Child(parent, name, {0.5f, 0.5f}, position, vec2(size));
-    engine::Image& image = HudWidgets::Picture(icon, path, color);
-    image.raycastTarget = false;
-    image.preserveAspect = true;
-    return image;
+    return HudPieces::IconIn(parent, name, path, color, size, position);
 }
 
 // ---- top edge: level, diamonds, shop ----------------------------------------------------
 
 void BuildLevel(GameObject& top, Hud& hud) {
-    GameObject& level = HudWidgets::Child(top, "LevelView", {0.0f, 0.5f}, {0.0f, 0.0f}, {440.0f, kTopRow});
-    HudWidgets::Panel(level, kTopRow * 0.5f);
-    hud.levelText = &HudWidgets::Label(level, "LevelText", "Lv.1", Look::TextBody, Look::White(), {0.0f, 0.5f},
-                                       {28.0f, 0.0f}, {130.0f, kTopRow}, engine::TextAnchor::MiddleLeft, true);
-    GameObject& bar = HudWidgets::Child(level, "LevelBar", {1.0f, 0.5f}, {-28.0f, 0.0f}, {256.0f, 26.0f});
-    HudWidgets::Gradient(bar, Look::Rgb(0x0B1230, 0.9f), Look::Rgb(0x0B1230, 0.9f), 13.0f).raycastTarget = false;
-    GameObject& fill = UiFactory::CreateStretched(bar, "LevelProgress", 3.0f);
-    engine::Image& progress = HudWidgets::Gradient(fill, kLevelFill, HudWidgets::Shade(kLevelFill, 0.7f), 10.0f);
-    progress.raycastTarget = false;
-    progress.fillMethod = engine::FillMethod::Horizontal;
-    progress.fillAmount = 0.0f;
-    hud.levelProgress = &progress;
+    const HudPieces::Level pill = HudPieces::LevelPill(top);
+    GameObject& level = *pill.view;
+    hud.levelText = pill.text;
+    hud.levelProgress = pill.progress;
     engine::Button& levelUp = Localized(HudWidgets::PillButton(level, "LevelUpBtn", {1.0f, 0.5f}, {-16.0f, 0.0f},
                                                                {280.0f, 72.0f}, kLevelFill, HudWidgets::Shade(kLevelFill, 0.7f),
                                                                "", Look::TextBody, Look::SpaceDeep()),
@@ -87,11 +73,8 @@ void BuildLevel(GameObject& top, Hud& hud) {
 }
 
 void BuildDiamonds(GameObject& top, Hud& hud) {
-    GameObject& pill = HudWidgets::Child(top, "DiamondView", {1.0f, 0.5f}, {0.0f, 0.0f}, {300.0f, kTopRow});
-    HudWidgets::Panel(pill, kTopRow * 0.5f);
-    IconIn(pill, "DiamondIcon", "UI/Icons/Diamond", Look::Diamond(), 60.0f, {-98.0f, 0.0f});
-    hud.diamondText = &HudWidgets::Label(pill, "DiamondText", "0", Look::TextBody, Look::White(), {0.0f, 0.5f},
-                                         {96.0f, 0.0f}, {120.0f, kTopRow}, engine::TextAnchor::MiddleLeft, true);
+    hud.diamondText = &HudPieces::DiamondPill(top, 300.0f);
+    GameObject& pill = hud.diamondText->transform().parent()->gameObject();
     engine::Button& add = HudWidgets::PillButton(pill, "DiamondAddBtn", {1.0f, 0.5f}, {-12.0f, 0.0f}, vec2(72.0f),
                                         Look::Diamond(), HudWidgets::Shade(Look::Diamond(), 0.7f), "+", Look::TextTitle,
                                         Look::White());
@@ -110,34 +93,10 @@ void BuildDiamonds(GameObject& top, Hud& hud) {
 // ---- balance and the bonus bar ----------------------------------------------------------
 
 void BuildBalance(GameObject& view, Hud& hud) {
-    GameObject& balance = HudWidgets::Child(view, "Balance", {0.5f, 1.0f}, {0.0f, -168.0f}, {900.0f, 240.0f});
-    GameObject& atom = HudWidgets::Child(balance, "AtomIcon", {0.5f, 1.0f}, {0.0f, 0.0f}, vec2(60.0f));
-    HudWidgets::Picture(atom, "UI/Icons/Atom", Look::Atom()).raycastTarget = false;
-    hud.atomText = &HudWidgets::Label(balance, "AtomText", "100", Look::TextHuge, Look::White(), {0.5f, 1.0f},
-                                      {0.0f, -60.0f}, {900.0f, 116.0f}, engine::TextAnchor::MiddleCenter, true);
-    hud.productSpeedText = &HudWidgets::Label(balance, "ProductSpeedText", "0 /s", Look::TextTitle, Look::Atom(),
-                                              {0.5f, 1.0f}, {0.0f, -176.0f}, {900.0f, 60.0f});
-
-    engine::Button& bar = Localized(HudWidgets::PillButton(view, "BonusBarBtn", {0.5f, 1.0f}, {0.0f, -420.0f},
-                                                           {380.0f, 80.0f}, Look::Rgb(0x2A3A7A, 0.9f),
-                                                           Look::Rgb(0x1B2757, 0.9f), "", Look::TextSmall, Look::White()),
-                                    "TimeMachine");
-    GameObject& object = bar.gameObject();
-    // The label leaves room for the clock on the left.
-    object.transform().Find("Text")->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition.x = 30.0f;
-    GameObject& shine = UiFactory::CreateStretched(object, "Shine", -14.0f);
-    HudWidgets::Picture(shine, "UI/Glow", Look::Rgb(0xFFFFFF, 0.45f)).raycastTarget = false;
-    shine.transform().SetSiblingIndex(0);
-    shine.SetActive(false);
-    // A clock face, a ring with one hand; it pulses while the bar is lit.
-    GameObject& clock = HudWidgets::Child(object, "Image", {0.0f, 0.5f}, {20.0f, 0.0f}, vec2(56.0f));
-    HudWidgets::Picture(clock, "UI/Ring", kGold).raycastTarget = false;
-    GameObject& hand = HudWidgets::Child(clock, "Hand", {0.5f, 0.5f}, {0.0f, 8.0f}, {5.0f, 20.0f});
-    HudWidgets::Picture(hand, "UI/Square", kGold).raycastTarget = false;
-    auto* pulse = clock.AddComponent<engine::Animator>();
-    pulse->SetIdle(engine::Animator::Pulse(1.2f, 0.5f));
-    pulse->SetEnabled(false);
-    HudWidgets::RedPoint(object, {4.0f, 4.0f});
+    const HudPieces::Balance balance = HudPieces::BalanceView(view, 168.0f, "100", "0 /s");
+    hud.atomText = balance.atoms;
+    hud.productSpeedText = balance.production;
+    engine::Button& bar = HudPieces::BonusBar(view, 420.0f);
     BindClick(bar, &hud, &Hud::ClickBonusBtn);
     hud.offers.bonusBarBtn = &bar;
     hud.offers.bonusBtn = &bar;
@@ -146,40 +105,16 @@ void BuildBalance(GameObject& view, Hud& hud) {
 // ---- the side columns --------------------------------------------------------------------
 
 engine::Button& SideButton(GameObject& column, const char* name, int slot, const char* caption) {
-    return Localized(HudWidgets::RoundButton(column, name, {0.5f, 1.0f}, {0.0f, -kSideSlot * static_cast<float>(slot)},
-                                             kSideButton, MyLanguageHelper::GetI2Text(caption)),
-                     caption);
-}
-
-void BuildBoost(GameObject& column, Hud& hud) {
-    engine::Button& boost = SideButton(column, "BoostBtn", 0, "Hud_Boost");
-    GameObject& object = boost.gameObject();
-    GameObject& circle = UiFactory::CreateStretched(object, "Circle");
-    HudWidgets::Label(circle, "X3", "x3", Look::TextTitle, Look::Positive(), {0.5f, 0.5f}, {0.0f, 0.0f},
-                      vec2(kSideButton), engine::TextAnchor::MiddleCenter, true);
-    HudWidgets::RedPoint(circle);
-    // While a boost runs its countdown and bonus show beside the button, towards the body.
-    engine::Text& time = HudWidgets::PlatedLabel(object, "TimeText", "05:00", Look::TextSmall, Look::Positive(),
-                                                 {1.0f, 0.5f}, {10.0f, -22.0f}, {112.0f, 40.0f});
-    time.bold = true;
-    time.gameObject().GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f};
-    HudWidgets::PlatedLabel(time.gameObject(), "Percent", "+300%", Look::TextSmall, Look::Positive(), {0.5f, 1.0f},
-                   {0.0f, 44.0f}, {112.0f, 40.0f})
-        .bold = true;
-    time.gameObject().SetActive(false);
-    BindClick(boost, &hud, &Hud::ClickBoostBtn);
-    hud.buffs.boostBtn = &boost;
+    return HudPieces::RoundSideButton(column, name, slot, caption);
 }
 
 void BuildLeftColumn(GameObject& view, Hud& hud) {
-    GameObject& column =
-        HudWidgets::Child(view, "LeftColumn", {0.0f, 0.5f}, {kMargin, 450.0f}, {kSideButton + 40.0f, 800.0f});
-    column.GetComponent<engine::RectTransform>()->pivot = {0.0f, 1.0f};
-    BuildBoost(column, hud);
+    GameObject& column = HudPieces::SideColumn(view, "LeftColumn", 0.0f, 450.0f);
+    engine::Button& boost = HudPieces::BoostButton(column, 0);
+    BindClick(boost, &hud, &Hud::ClickBoostBtn);
+    hud.buffs.boostBtn = &boost;
 
-    engine::Button& fire = SideButton(column, "ClickFireBtn", 1, "Hud_AutoTap");
-    IconIn(fire.gameObject(), "Hand", "UI/Icons/Hand", Look::White(), 64.0f);
-    HudWidgets::RedPoint(fire.gameObject());
+    engine::Button& fire = HudPieces::AutoTapButton(column, 1);
     BindClick(fire, &hud, &Hud::ClickFireTouch);
     hud.buffs.clickFireBtn = &fire;
 
@@ -201,25 +136,17 @@ void BuildLeftColumn(GameObject& view, Hud& hud) {
 }
 
 void BuildRightColumn(GameObject& view, Hud& hud) {
-    GameObject& column =
-        HudWidgets::Child(view, "RightColumn", {1.0f, 0.5f}, {-kMargin, 450.0f}, {kSideButton + 40.0f, 800.0f});
-    column.GetComponent<engine::RectTransform>()->pivot = {1.0f, 1.0f};
-
-    engine::Button& wheel = SideButton(column, "WheelBtn", 0, "Hud_Wheel");
-    IconIn(wheel.gameObject(), "Rim", "UI/Ring", kGold, 70.0f);
-    IconIn(wheel.gameObject(), "Star", "UI/Icons/Star", kGold, 36.0f);
-    hud.wheelRedpoint = &HudWidgets::RedPoint(wheel.gameObject());
+    GameObject& column = HudPieces::SideColumn(view, "RightColumn", 1.0f, 450.0f);
+    engine::Button& wheel = HudPieces::WheelButton(column, 0);
+    hud.wheelRedpoint = ChildOf(&wheel, "RedPoint");
     BindClick(wheel, &hud, &Hud::ClickGiftWheelBtn);
 
     engine::Button& achieve = SideButton(column, "AchieveBtn", 1, "Hud_Achieve");
-    IconIn(achieve.gameObject(), "Star", "UI/Icons/Star", kGold, 64.0f);
+    IconIn(achieve.gameObject(), "Star", "UI/Icons/Star", HudPieces::Gold(), 64.0f);
     hud.achieveRedpoint = &HudWidgets::RedPoint(achieve.gameObject());
     BindClick(achieve, &hud, &Hud::ClickShowAchievementView);
 
-    engine::Button& satellite = SideButton(column, "SatelliteBtn", 2, "Hud_Satellite");
-    IconIn(satellite.gameObject(), "Orbit", "UI/Ring", Look::Rgb(0x8FA6FF), 72.0f);
-    IconIn(satellite.gameObject(), "Planet", "UI/Circle", Look::Rgb(0x8FA6FF), 30.0f);
-    IconIn(satellite.gameObject(), "Moon", "UI/Circle", Look::White(), 16.0f, {26.0f, 22.0f});
+    engine::Button& satellite = HudPieces::SatelliteButton(column, 2);
     BindClick(satellite, &hud, &Hud::ClickSatelliteBtn);
     hud.popups.satelliteBtn = &satellite.gameObject();
 
@@ -250,13 +177,7 @@ void BuildTapArea(GameObject& view, Hud& hud) {
 }
 
 void BuildTapMarker(GameObject& view, Hud& hud) {
-    GameObject& marker = HudWidgets::Child(view, "ClickTouchTrans", {0.5f, 0.5f}, {0.0f, -40.0f}, vec2(120.0f));
-    HudWidgets::Picture(marker, "UI/Icons/Hand", Look::Rgb(0xFFFFFF, 0.85f)).raycastTarget = false;
-    marker.AddComponent<engine::Animator>()->SetIdle(engine::Animator::Pulse(0.85f, 0.25f));
-    HudWidgets::Label(marker, "TimeText", "00:00", Look::TextTitle, Look::White(), {0.5f, 0.0f}, {0.0f, -70.0f},
-                      {300.0f, 64.0f}, engine::TextAnchor::MiddleCenter, true);
-    marker.SetActive(false);
-    hud.clickTouchTrans = marker.GetComponent<engine::RectTransform>();
+    hud.clickTouchTrans = &HudPieces::TapMarker(view);
 
     GameObject& hint =
         HudWidgets::Child(view, "AutoTouchBar", {0.5f, 0.0f}, {0.0f, kMargin + kBottomHeight + 24.0f}, {560.0f, 60.0f});

@@ -15,7 +15,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/hud_widgets.h"
-#include "game/main_canvas_controller.h"
+#include "game/hud_popups.h"
+#include "game/offer_hud.h"
 #include "game/popup_dialog.h"
 #include "game/video_button.h"
 
@@ -26,10 +27,8 @@ namespace {
 constexpr int kMinutesPerDay = 1440;
 constexpr int kBalanceLimit = 2147483646;
 
-MainCanvasController* FindHud(engine::World& world) {
-    GameObject* canvas = world.Find("Canvas");
-    return canvas ? canvas->GetComponent<MainCanvasController>() : nullptr;
-}
+// The HUD of either game, which the earnings are paid into.
+Port<OfferHud> FindHud(engine::World& world) { return Port<OfferHud>::OnObject(world, "Canvas"); }
 
 }  // namespace
 
@@ -43,7 +42,7 @@ std::string OfflineMoneyView::AwayText(int minutes) {
 
 void OfflineMoneyView::RefreshMoneyText(int _moneyCount, int _minuteCount) {
     moneyCount = _moneyCount;
-    SetText(moneyText, "+" + Constants::FormatBigMoney(moneyCount));
+    SetText(moneyText, "+" + Constants::FormatBigMoney(moneyCount, FindHud(world())->MoneyLevel()));
     SetText(awayMinuteText, AwayText(_minuteCount));
 }
 
@@ -71,23 +70,18 @@ void OfflineMoneyView::Pay(int multiple) {
     paid_ = true;
     if (closeBtn) closeBtn->interactable = false;
     const auto amount = static_cast<long long>(moneyCount) * multiple;
-    if (MainCanvasController* hud = FindHud(world())) {
-        hud->AddAtom(std::clamp(ClampToInt(static_cast<double>(amount)), 0, kBalanceLimit));
-        // Credited already: the flight only shows it.
-        hud->popups.PlayCollectEffect(HudPopups::CoinEffect, nullptr);
-    }
+    const Port<OfferHud> hud = FindHud(world());
+    hud->AddAtom(std::clamp(ClampToInt(static_cast<double>(amount)), 0, kBalanceLimit));
+    // Credited already: the flight only shows it.
+    hud->PlayCollectEffect(HudPopups::CoinEffect, nullptr);
     PopupDialog::Close(gameObject());
 }
 
 void OfflineMoneyView::VideoWatched() {
     engine::World* world = &this->world();
     Pay(VideoMultiple);
-    if (MainCanvasController* hud = FindHud(*world)) {
-        engine::Ref<MainCanvasController> owner(hud);
-        hud->popups.PlayCollectEffect(HudPopups::DiamondEffect, [owner] {
-            if (owner) owner->AddDiamond(VideoDiamonds);
-        });
-    }
+    const Port<OfferHud> hud = FindHud(*world);
+    hud->PlayCollectEffect(HudPopups::DiamondEffect, [hud] { hud->AddDiamond(VideoDiamonds); });
 }
 
 void OfflineMoneyView::ClickClose() {

@@ -5,21 +5,12 @@
 #include "engine/query/object_walk.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
-#include "game/main_canvas_controller.h"
+#include "engine/ui/ui_events.h"
+#include "game/desktop_screen.h"
 
 namespace {
-
-bool TakesTouches(engine::GameObject& view) {
-    bool takes = false;
-    auto visit = [&takes](engine::GameObject& object) {
-        for (engine::Graphic* graphic : object.GetComponents<engine::Graphic>()) {
-            takes = takes || (graphic->raycastTarget && graphic->isActiveAndEnabled());
-        }
-    };
-    engine::ForEachActiveObjectBelow(view, visit);
-    return takes;
-}
 
 engine::Button* CloseButtonOf(engine::GameObject& view) {
     engine::Button* found = nullptr;
@@ -33,11 +24,29 @@ engine::Button* CloseButtonOf(engine::GameObject& view) {
     return found;
 }
 
-bool IsScreenLayer(engine::GameObject& child, const MainCanvasController* hud) {
+int SortingOrderOf(const engine::GameObject& root) {
+    const auto* canvas = root.GetComponent<engine::Canvas>();
+    return canvas ? canvas->sortingOrder : 0;
+}
+
+// The window `object` belongs to: its ancestor just under the screen's canvas, or its root
+// when that is a canvas of its own drawn above the screen's; null for anything else.
+engine::GameObject* WindowOf(engine::GameObject& object, const engine::GameObject& canvas) {
+    engine::GameObject* below = &object;
+    engine::GameObject* root = &object;
+    while (engine::Transform* parent = root->transform().parent()) {
+        below = root;
+        root = &parent->gameObject();
+    }
+    if (root == &canvas) return below == root ? nullptr : below;
+    return SortingOrderOf(*root) > SortingOrderOf(canvas) ? root : nullptr;
+}
+
+bool IsWindow(engine::GameObject& window, const engine::GameObject& canvas, const DesktopScreen* screen) {
+    if (window.isPendingDestroy()) return false;
+    if (window.transform().parent() != &canvas.transform()) return true;
     // A view of the view stack is closed through the stack, never as a pop-up.
-    if (child.GetComponent<BaseView>()) return true;
-    return hud && (&child == hud->mainView.get() || &child == hud->bottomContainer.get() ||
-                   &child == hud->telescope.telescopeView.get());
+    return !window.GetComponent<BaseView>() && !(screen && screen->IsScreenLayer(window));
 }
 
 void Close(engine::GameObject& view) {
@@ -66,25 +75,30 @@ bool CloseStackedView(engine::World& world) {
 
 }  // namespace
 
-engine::GameObject* TopView::FindPopup(const engine::GameObject& canvas, const MainCanvasController* hud) {
-    const auto& children = canvas.transform().children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        engine::GameObject& child = (*it)->gameObject();
-        if (IsScreenLayer(child, hud) || !child.activeSelf() || child.isPendingDestroy()) continue;
-        if (TakesTouches(child)) return &child;
+engine::GameObject* TopView::FindPopup(const engine::GameObject& canvas, const DesktopScreen* screen) {
+    const auto& drawn = canvas.world().ui().GraphicsInDrawOrder();
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+        const engine::Graphic& graphic = **it;
+        if (!graphic.raycastTarget || !graphic.isActiveAndEnabled()) continue;
+        engine::GameObject* window = WindowOf(graphic.gameObject(), canvas);
+        if (window && IsWindow(*window, canvas, screen)) return window;
     }
     return nullptr;
 }
 
-bool TopView::CloseTop(engine::GameObject& canvas, MainCanvasController* hud) {
-    if (engine::GameObject* popup = FindPopup(canvas, hud)) {
+bool TopView::CloseTop(engine::GameObject& canvas, DesktopScreen* screen) {
+    if (engine::GameObject* popup = FindPopup(canvas, screen)) {
         Close(*popup);
         return true;
     }
     if (CloseStackedView(canvas.world())) return true;
-    if (hud && hud->telescope.telescopeView && hud->telescope.telescopeView->activeSelf()) {
-        hud->ClickBackTelescopeBtn();
-        return true;
-    }
-    return false;
+    return screen && screen->LeaveCoveringView();
+}
+
+int TopView::OrderAboveWindows(const engine::GameObject& canvas) {
+    // Windows at the scene root are drawn above those under the screen's canvas, so the top
+    // one decides.
+    const engine::GameObject* top = FindPopup(canvas, nullptr);
+    const bool atRoot = top && !top->transform().parent();
+    return SortingOrderOf(atRoot ? *top : canvas) + 1;
 }

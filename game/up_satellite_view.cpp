@@ -8,12 +8,14 @@
 #include "bodies/satellite_data.h"
 #include "core/game_data.h"
 #include "core/game_data_manager.h"
+#include "core/port.h"
 #include "engine/scene/world.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "game/hud_widgets.h"
 #include "game/main_canvas_controller.h"
 #include "game/main_game_controller.h"
+#include "game/offer_hud.h"
 #include "game/popup_dialog.h"
 #include "game/up_satellite_item.h"
 
@@ -129,7 +131,8 @@ void UpSatelliteView::FindSceneParts() {
 
 void UpSatelliteView::UpSatellite(const SateData& sateData) {
     if (mainGameController) mainGameController->UpgradeSatellite(sateData);
-    if (mainCanvasScript) mainCanvasScript->RefreshDiamond();
+    // Either game's HUD shows the diamonds the purchase took.
+    Port<OfferHud>::OnObject(world(), "Canvas")->RefreshDiamond();
 }
 
 void UpSatelliteView::Close() {

@@ -7,6 +7,7 @@
 #include "app/term_format.h"
 #include "core/game_data.h"
 #include "core/game_data_manager.h"
+#include "core/stored_record.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "progression/galaxy_completion.h"
@@ -31,11 +32,16 @@ bool MoveToNextGalaxy(engine::World& world, bool logStep) {
     if (!GalaxyCompletion::IsPlayable(n + 1)) return false;
     GameDataManager* manager = nullptr;
     if (engine::GameObject* container = world.Find("MainContainer")) manager = container->GetComponent<GameDataManager>();
-    // The live record is the one that counts; the production writes it back as the scene ends.
-    if (manager && GameData::ApplyMoneyLevelStep(manager->nowAllPlanetData, n + 1) && logStep) {
-        engine::Log::Info(fmt::format("SetMoneyNumLevel: {0}", n));
+    if (manager) {
+        // The live record is the one that counts; the production writes it back as the scene ends.
+        if (GameData::ApplyMoneyLevelStep(manager->nowAllPlanetData, n + 1) && logStep) {
+            engine::Log::Info(fmt::format("SetMoneyNumLevel: {0}", n));
+        }
+        GameData::SetCurrentGalaxyIndex(n + 1);
+    } else {
+        // From the single planet's game: the stored record steps with the money level.
+        GameData::EnterGalaxy(n + 1);
     }
-    GameData::SetCurrentGalaxyIndex(n + 1);
     world.scenes().LoadScene(SceneNames::MyGame);
     return true;
 }
@@ -69,6 +75,10 @@ void NextGalaxyBtn::Awake() { BindNext(*this, nextBtn); }
 
 void NextGalaxyBtn::Start() {
     if (nextText) nextText->text = MyLanguageHelper::GetI2Text("NextGalaxy");
+    // A way on only to a galaxy the map has opened, never a way round building this one.
+    const auto stored = stored_record::Read<AllPlanetData>(GameData::ALL_GAME_DATA);
+    const int next = GameData::GetCurrentGalaxyIndex() + 1;
+    if (!stored || !GalaxyCompletion::IsUnlocked(GalaxyCompletion::Of(*stored), next)) gameObject().SetActive(false);
 }
 
 void NextGalaxyBtn::ClickNext() {

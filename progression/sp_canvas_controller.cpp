@@ -22,10 +22,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/hud_opening.h"
 #include "game/hud_ports.h"
 #include "game/hud_widgets.h"
 #include "progression/sp_data_mananger.h"
 #include "progression/sp_game_controller.h"
+#include "progression/sp_hud.h"
 #include "progression/sp_rename_view.h"
 #include "services/my_audio_helper.h"
 
@@ -112,15 +114,28 @@ void SPCanvasController::Start() {
     if (clickFireBtn) BindClick(*clickFireBtn, this, &SPCanvasController::ClickFireTouch);
     if (bonusBarBtn) BindClick(*bonusBarBtn, this, &SPCanvasController::ClickBonusBtn);
     if (shopBtn) BindClick(*shopBtn, this, &SPCanvasController::ClickShopBtn);
+    if (wheelBtn) BindClick(*wheelBtn, this, &SPCanvasController::ClickGiftWheelBtn);
+    if (satelliteBtn) BindClick(*satelliteBtn, this, &SPCanvasController::ClickSatelliteBtn);
     idleAdsManager = Port<BonusCountdown>::InScene(world());
     ads = Port<RewardVideo>::InScene(world());
+    dailyRewards = Port<DailyRewards>::InScene(world());
     SelectPurchaseSize(lastXBtnIndex);
     ShowLevelView();
     RefreshDiamond();
     ShowPlanetName();
     ResumeBuffs();
+    HudOpening::OpenCheckInView(*this, *dailyRewards, *this);
+    RefreshWheelRedPoint();
+    AddNextGalaxyButton();
     if (Constants::IsChinaMainland()) SetShown(shopBtn ? &shopBtn->gameObject() : nullptr, false);
     StartCoroutine(BonusBarCycle());
+}
+
+void SPCanvasController::AddNextGalaxyButton() {
+    engine::GameObject* button = mainView ? world().Instantiate("Views/Main/NextGalaxyBtn", &mainView->transform()) : nullptr;
+    auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return;
+    rect->SetAnchored({0.5f, 0.0f}, {0.0f, SinglePlanetHudLayout::NextGalaxyFromBottom}, rect->sizeDelta);
 }
 
 void SPCanvasController::OnDestroy() {
@@ -146,6 +161,20 @@ void SPCanvasController::ShowLevelView() {
     if (levelProgress) levelProgress->SetFillAmount(0.0f);
     if (levelUpBtn) levelUpBtn->gameObject().SetActive(false);
 }
+
+void SPCanvasController::RefreshWheelRedPoint() { SetShown(wheelRedpoint, dailyRewards->FreePrizeSeconds() <= 0); }
+
+void SPCanvasController::AddAtom(int num) {
+    if (SPDataMananger* production = Production()) production->AddAtom(num);
+}
+
+void SPCanvasController::CheckOfflineMoneyEarning() { HudOpening::CheckOfflineMoneyEarning(*this, OfferProduction()); }
+
+bool SPCanvasController::IsScreenLayer(const engine::GameObject& child) const {
+    return &child == mainView.get() || &child == bottomContainer.get();
+}
+
+bool SPCanvasController::ChoosesPurchaseSize() const { return mainView && mainView->activeSelf(); }
 
 void SPCanvasController::RefreshDiamond() { SetText(diamondText, std::to_string(Constants::GetDiamondCount())); }
 

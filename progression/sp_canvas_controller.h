@@ -2,9 +2,11 @@
 // The single-planet HUD on "Canvas" of "MyPlanet": the planet's name (renamed in a small
 // dialog), the atom balance and production of this game, the diamonds and the level line, the
 // purchase size (x1, x10, xMax) over the rows of the planet's four parts, the boost and
-// auto-tap (on the main game's keys, so what is left carries over), the bonus bar and the small
-// shop. The offer screens grant through it (`OfferHud`); every atom goes to `SPDataMananger`,
-// and the main game's record is never touched here.
+// auto-tap (on the main game's keys, so what is left carries over), the bonus bar, the small
+// shop, the wheel with its red point, the satellites and the way on to the next galaxy. As it
+// starts it opens the day's check-in, else the welcome-back dialog. The offer and reward screens
+// grant through it (`OfferHud`), the desktop keys act on it (`DesktopScreen`); every atom goes to
+// `SPDataMananger`, and the main game's record is never touched here.
 #include <functional>
 #include <string>
 
@@ -14,6 +16,8 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "game/buff_timer.h"
+#include "game/desktop_screen.h"
+#include "game/hud_ports.h"
 #include "game/offer_hud.h"
 #include "services/ad_ports.h"
 
@@ -30,7 +34,7 @@ class SPDataMananger;
 class SPGameController;
 class VfxHelper;
 
-class SPCanvasController : public engine::Component, public ProductionDisplay, public OfferHud {
+class SPCanvasController : public engine::Component, public ProductionDisplay, public OfferHud, public DesktopScreen {
 public:
     SPCanvasController();
 
@@ -45,6 +49,10 @@ public:
     engine::Ref<engine::Button> clickFireBtn;
     engine::Ref<engine::Button> bonusBarBtn;
     engine::Ref<engine::Button> shopBtn;
+    engine::Ref<engine::Button> wheelBtn;
+    engine::Ref<engine::GameObject> wheelRedpoint;
+    engine::Ref<engine::Button> satelliteBtn;
+    Port<DailyRewards> dailyRewards;
     bool isShowBonusBar = false;
     Port<BonusCountdown> idleAdsManager;
     Port<RewardVideo> ads;
@@ -86,11 +94,14 @@ public:
     void ClickFireTouch();
     void ClickBonusBtn() { OpenView("Views/Main/BonusAdsView"); }
     void ClickShopBtn() { OpenView("Views/Main/ShopSmallView"); }
+    void ClickGiftWheelBtn() { OpenView("Views/Main/WheelNormalView"); }
+    void ClickSatelliteBtn() { OpenView("Views/Main/UpSatelliteView"); }
 
     // What the offer screens grant: the boost triples production and taps (exactly, whatever
     // the satellites), the bonus pays 300 seconds of production, the shop 20 diamonds.
     int OfferProduction() const override;
     float OfferBonusMulti() const override;
+    int MoneyLevel() const override { return 0; }
     void BoostAdsSucc() override;
     void ShowBoostAds() override;
     void StartAutoTap() override;
@@ -100,6 +111,16 @@ public:
     void ResetBonusBarTime(int time) override;
     void ShowShopSmallAds() override;
     void ShopSmallAdsSucc();
+    // What the reward screens pay through.
+    void PlayCollectEffect(int type, std::function<void()> collected) override;
+    void AddAtom(int num) override;
+    void CheckOfflineMoneyEarning() override;
+    void RefreshWheelRedPoint() override;
+
+    // What the desktop keys act on: the main view and the bottom panel are the screen itself.
+    bool IsScreenLayer(const engine::GameObject& child) const override;
+    bool ChoosesPurchaseSize() const override;
+    void ChoosePurchaseSize(int index) override { SelectPurchaseSize(index); }
     // A tap from the auto-tap: the production's tap at the marker.
     void ClickTouchMoney(int viber);
 
@@ -120,8 +141,8 @@ private:
     void RestartAutoTap(int seconds);
     void ShowAutoTap(bool running);
     engine::GameObject* OpenView(const char* path);
-    // The coin (0) or diamond (1) effect, and what it pays when it lands.
-    void PlayCollectEffect(int type, std::function<void()> collected);
+    // The way on to the next galaxy, above the bottom panel.
+    void AddNextGalaxyButton();
     // Every five seconds the bonus bar lights up once its countdown allows.
     engine::Routine BonusBarCycle();
     void SetBonusBarLit(bool lit);

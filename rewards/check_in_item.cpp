@@ -7,7 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/hud_widgets.h"
-#include "game/main_canvas_controller.h"
+#include "game/hud_popups.h"
 #include "rewards/check_in_view.h"
 #include "rewards/diamond_payout.h"
 #include "rewards/my_achievement_helper.h"
@@ -22,8 +22,7 @@ const engine::vec2 kCellSize{200.0f, 250.0f};
 }  // namespace
 
 void CheckInItem::Awake() {
-    GameObject* canvas = world().Find("Canvas");
-    if (!mainCanvasController && canvas) mainCanvasController = canvas->GetComponent<MainCanvasController>();
+    if (!mainCanvasController) mainCanvasController = Port<OfferHud>::OnObject(world(), "Canvas");
 }
 
 void CheckInItem::Start() {
@@ -43,16 +42,15 @@ void CheckInItem::CheckBtnClick(bool isDouble) {
     SetChecked(true);
     SetClaimable(false);
     if (rewardType != 0) return;
-    MainCanvasController* hud = mainCanvasController.get();
-    engine::Ref<MainCanvasController> owner(hud);
+    const Port<OfferHud> hud = mainCanvasController;
     engine::Ref<CheckInView> view = checkInView;
-    PayDiamonds(hud, rewardNumber * (isDouble ? 2 : 1), [owner, view] {
-        if (owner) owner->CheckOfflineMoneyEarning();
+    PayDiamonds(hud, rewardNumber * (isDouble ? 2 : 1), [hud, view] {
+        hud->CheckOfflineMoneyEarning();
         if (view) view->Close();
     });
-    if (dayNumber == AtomDay && hud) {
+    if (dayNumber == AtomDay) {
         hud->AddAtom(hud->ProductionTimes(AtomSeconds));
-        hud->popups.PlayCollectEffect(HudPopups::CoinEffect, nullptr);
+        hud->PlayCollectEffect(HudPopups::CoinEffect, nullptr);
     }
 }
 

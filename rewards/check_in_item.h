@@ -1,8 +1,10 @@
 #pragma once
 // One day of the check-in calendar: its number, its diamonds (authored in the template), the
 // tick of a claimed day and the button that claims it while it is the day to claim.
+#include "core/port.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "game/offer_hud.h"
 #include "engine/scene/math.h"
 
 namespace engine {
@@ -11,7 +13,6 @@ class GameObject;
 class Text;
 }  // namespace engine
 class CheckInView;
-class MainCanvasController;
 
 class CheckInItem : public engine::Component {
 public:
@@ -26,7 +27,8 @@ public:
     // 0 pays diamonds; any other type records the claim and pays nothing.
     int rewardType = 0;
     engine::Ref<engine::Button> thisButton;
-    engine::Ref<MainCanvasController> mainCanvasController;
+    // The HUD on "Canvas" the day is paid through.
+    Port<OfferHud> mainCanvasController;
     engine::Ref<CheckInView> checkInView;
 
     // Records the claim, then pays the day's diamonds (twice over for a video); day 2 also pays

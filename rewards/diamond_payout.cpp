@@ -1,15 +1,11 @@
 #include "rewards/diamond_payout.h"
 
 #include "core/constants.h"
-#include "engine/core/ref.h"
-#include "game/main_canvas_controller.h"
 
-void PayDiamonds(MainCanvasController* hud, int diamonds, std::function<void()> collected) {
+void PayDiamonds(const Port<OfferHud>& hud, int diamonds, std::function<void()> collected) {
     Constants::AddDiamondCount(diamonds);
-    if (!hud) return;
-    engine::Ref<MainCanvasController> owner(hud);
-    hud->popups.PlayCollectEffect(HudPopups::DiamondEffect, [owner, after = std::move(collected)] {
-        if (owner) owner->UpdateDiamondText();
+    hud->PlayCollectEffect(1, [hud, after = std::move(collected)] {
+        hud->RefreshDiamond();
         if (after) after();
     });
 }

@@ -4,6 +4,7 @@
 // redraws its diamonds and `collected` runs.
 #include <functional>
 
-class MainCanvasController;
+#include "core/port.h"
+#include "game/offer_hud.h"
 
-void PayDiamonds(MainCanvasController* hud, int diamonds, std::function<void()> collected);
+void PayDiamonds(const Port<OfferHud>& hud, int diamonds, std::function<void()> collected);

@@ -124,7 +124,7 @@ void GiftWheelView::ShowResult(int index) {
     if (entity.type != MySpinType::Diamond || paid_) return;
     paid_ = true;
     engine::Ref<MainCanvasController> hud = mainCanvasController;
-    PayDiamonds(hud.get(), entity.num, [hud] {
+    PayDiamonds(Port<OfferHud>(hud.get()), entity.num, [hud] {
         if (hud) hud->RefreshWheelRedPoint();
     });
     ClickCloseBtn();

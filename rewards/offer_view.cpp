@@ -91,7 +91,7 @@ GameObject& OfferView::BuildOffer(GameObject& root, OfferView& view, const Layou
     view.titleText = frame.title;
     BindClick(*frame.closeBtn, &view, &OfferView::ClickCloseBtn);
     view.contentText = &PopupDialog::BodyText(face, "ContentText", "", -120.0f);
-    view.numText = &PopupDialog::AmountLine(face, "NumText", -260.0f);
+    view.numText = &PopupDialog::AmountLine(face, "NumText", -260.0f, layout.diamondGain);
     GameObject& btns = UiFactory::CreateStretched(face, "Btns");
     view.btnsGo = &btns;
     const float videoX = layout.diamondButton ? 210.0f : 0.0f;

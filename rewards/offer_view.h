@@ -48,6 +48,8 @@ protected:
     struct Layout {
         bool diamondButton = true;
         bool freeRewards = true;
+        // The gain is in diamonds rather than atoms.
+        bool diamondGain = false;
         std::string videoLabel;
     };
     // Builds the frame on `root` for `view`; the caller adds what is its own.

@@ -28,6 +28,6 @@ GameObject& ShopSmallView::Build(engine::World& world) {
     GameObject& root = PopupDialog::Root(world, "ShopSmallView");
     auto* view = root.AddComponent<ShopSmallView>();
     BuildOffer(root, *view,
-               {.diamondButton = false, .freeRewards = false, .videoLabel = MyLanguageHelper::GetI2Text("Watch_Video")});
+               {.diamondButton = false, .freeRewards = false, .diamondGain = true, .videoLabel = MyLanguageHelper::GetI2Text("Watch_Video")});
     return root;
 }

@@ -15,7 +15,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/hud_widgets.h"
-#include "game/main_canvas_controller.h"
 #include "game/popup_dialog.h"
 #include "rewards/diamond_payout.h"
 #include "game/video_button.h"
@@ -148,10 +147,8 @@ void WheelNormalView::PayPrize(int times) {
     // One payment per spin, whichever of the take button and the doubling video comes first.
     if (paid_) return;
     paid_ = true;
-    engine::Ref<MainCanvasController> hud = mainCanvasController;
-    PayDiamonds(mainCanvasController.get(), ClampToInt(static_cast<double>(NowPrize().prizeNum) * times), [hud] {
-        if (hud) hud->RefreshWheelRedPoint();
-    });
+    const Port<OfferHud> hud = mainCanvasController;
+    PayDiamonds(hud, ClampToInt(static_cast<double>(NowPrize().prizeNum) * times), [hud] { hud->RefreshWheelRedPoint(); });
     CloseBtnClick();
 }
 
@@ -162,7 +159,7 @@ void WheelNormalView::CloseBtnClick() {
         PayPrize(1);
         return;
     }
-    if (mainCanvasController) mainCanvasController->RefreshWheelRedPoint();
+    mainCanvasController->RefreshWheelRedPoint();
     DestroyView();
 }
 

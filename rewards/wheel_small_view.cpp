@@ -9,7 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "game/hud_widgets.h"
-#include "game/main_canvas_controller.h"
+#include "game/hud_popups.h"
 #include "game/popup_dialog.h"
 #include "rewards/diamond_payout.h"
 
@@ -49,9 +49,9 @@ void WheelSmallView::GetPrizeBtnClick() {
     const PrizeItem& prize = NowPrize();
     if (prize.prizeType == PrizeType::Energy) {
         if (gameDataManager) gameDataManager->AddAtom(prize.prizeNum);
-        if (mainCanvasController) mainCanvasController->popups.PlayCollectEffect(HudPopups::CoinEffect, nullptr);
+        mainCanvasController->PlayCollectEffect(HudPopups::CoinEffect, nullptr);
     } else {
-        PayDiamonds(mainCanvasController.get(), prize.prizeNum, nullptr);
+        PayDiamonds(mainCanvasController, prize.prizeNum, nullptr);
     }
     Finish();
 }
@@ -63,14 +63,14 @@ void WheelSmallView::CloseBtnClick() {
         GetPrizeBtnClick();
         return;
     }
-    PayDiamonds(mainCanvasController.get(), CloseDiamonds, nullptr);
+    PayDiamonds(mainCanvasController, CloseDiamonds, nullptr);
     Finish();
 }
 
 void WheelSmallView::Finish() {
     if (done_) return;
     done_ = true;
-    if (mainCanvasController) mainCanvasController->ShowLevelLotteryEnd();
+    mainCanvasController->ShowLevelLotteryEnd();
     DestroyView();
 }
 

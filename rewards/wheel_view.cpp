@@ -13,7 +13,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/hud_widgets.h"
-#include "game/main_canvas_controller.h"
 #include "game/popup_dialog.h"
 #include "rewards/wheel_prize_picker.h"
 
@@ -35,8 +34,7 @@ WheelFace::Parts WheelView::BuildWheelFrame(GameObject& root, WheelView& view, c
 std::string WheelView::TypeName(PrizeType type) { return type == PrizeType::Energy ? "Energy" : "Diamond"; }
 
 void WheelView::Awake() {
-    GameObject* canvas = world().Find("Canvas");
-    if (!mainCanvasController && canvas) mainCanvasController = canvas->GetComponent<MainCanvasController>();
+    if (!mainCanvasController) mainCanvasController = Port<OfferHud>::OnObject(world(), "Canvas");
     GameObject* container = world().Find("MainContainer");
     if (!gameDataManager && container) gameDataManager = container->GetComponent<GameDataManager>();
     random_.seed(static_cast<std::uint32_t>(engine::Random::Range(0, INT_MAX)));

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/port.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "game/offer_hud.h"
 #include "rewards/wheel_face.h"
 #include "rewards/wheel_spin.h"
 
@@ -20,7 +22,6 @@ class GameObject;
 class Text;
 }  // namespace engine
 class GameDataManager;
-class MainCanvasController;
 
 class WheelView : public engine::Component {
 public:
@@ -48,7 +49,8 @@ public:
     bool startLottery = false;
     std::vector<engine::Ref<engine::GameObject>> prizeItems;
     std::size_t nowPrizeId = 0;
-    engine::Ref<MainCanvasController> mainCanvasController;
+    // The HUD on "Canvas" that the prizes are paid through.
+    Port<OfferHud> mainCanvasController;
     engine::Ref<GameDataManager> gameDataManager;
 
     // Ignored while the wheel turns; once the prize shows, it takes the prize.

@@ -9,6 +9,7 @@
 #include "engine/render/light.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "game/desktop_keys.h"
 #include "progression/sp_canvas_controller.h"
 #include "progression/sp_control_script.h"
 #include "progression/sp_data_mananger.h"
@@ -16,15 +17,17 @@
 #include "progression/sp_hud.h"
 #include "progression/sp_part_list.h"
 #include "progression/sp_planet_model.h"
+#include "rewards/daily_rewards_keeper.h"
 #include "services/ads_manager.h"
 #include "services/audio_helpers.h"
 #include "services/idle_ads_manager.h"
 
 namespace {
 
-// The planet sits a little above the centre, between the balance and the part rows.
-constexpr float kCameraDistance = 30.0f;
-constexpr float kPlanetHeight = -1.5f;
+// The planet sits a little above the centre, between the time machine and the way on above the
+// part rows, clear of both once every layer is built.
+constexpr float kCameraDistance = 38.0f;
+constexpr float kPlanetHeight = -2.0f;
 constexpr float kPlanetSpin = 6.0f;
 
 SPCameraScript& BuildCamera(engine::World& world) {
@@ -65,6 +68,8 @@ void BuildPlanetScene(engine::World& world) {
     engine::GameObject& container = world.CreateObject("MainContainer");
     auto* production = container.AddComponent<SPDataMananger>();
     auto* controller = container.AddComponent<SPGameController>();
+    // The check-in's and the wheel's clocks the HUD asks when it starts.
+    container.AddComponent<DailyRewardsKeeper>();
     production->mainGameController = controller;
     controller->gameDataManager = production;
     controller->mainCameraScript = &cameraScript;
@@ -86,6 +91,8 @@ void BuildPlanetScene(engine::World& world) {
     hud->myControlScript = control;
     hud->mVfxHelper = &vfxHelper;
     controller->mainCanvasController = hud;
+    // The same desktop keys as the galaxy game's.
+    canvas.AddComponent<DesktopKeys>();
     if (engine::Transform* list = canvas.transform().Find("BottomContainer/Face/PartList")) {
         controller->shopListView = list->gameObject().GetComponent<SPPartList>();
     }

@@ -112,7 +112,8 @@ bool GamePlayer::AnswerPopup() {
     engine::GameObject* canvas = hands_.Shown("Canvas");
     auto* hud = canvas ? canvas->GetComponent<MainCanvasController>() : nullptr;
     engine::GameObject* popup = canvas ? TopView::FindPopup(*canvas, hud) : nullptr;
-    if (!popup) return false;
+    // A playing video is the top window; WatchVideo closes it once it has paid.
+    if (!popup || popup->name() == "DemoVideoOverlay") return false;
     if (choices_.videos && ClickFirst(*popup, {"AdsBtn", "GetAdsBtn"})) return true;
     if (ClickFirst(*popup, {"CollectBtn", "CloseBtnCollect"})) return true;
     hands_.Press(engine::Key::Escape);

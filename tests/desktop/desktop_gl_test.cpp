@@ -79,7 +79,7 @@ TEST_F(DesktopGlTest, FOneShowsTheKeyListOverADimmedScreen) {
     const float before = glm::length(engine::vec3(Pixel(corner)));
     Press(SDLK_F1);
     Seconds(0.8);
-    engine::GameObject* list = world.Find(std::string("Canvas/") + KeyListView::kName + "/Panel");
+    engine::GameObject* list = world.Find(std::string(KeyListView::kName) + "/Panel");
     ASSERT_NE(list, nullptr);
     const engine::UiRect panel = list->GetComponent<engine::RectTransform>()->ScreenRect();
     EXPECT_GT(panel.size().y, 300.0f);
@@ -89,7 +89,7 @@ TEST_F(DesktopGlTest, FOneShowsTheKeyListOverADimmedScreen) {
     EXPECT_TRUE(backend.CaptureScreenshot(Shot("key_list.png")));
     Press(SDLK_ESCAPE);
     Seconds(0.3);
-    EXPECT_EQ(world.Find(std::string("Canvas/") + KeyListView::kName), nullptr);
+    EXPECT_EQ(world.Find(std::string(KeyListView::kName)), nullptr);
 }
 
 TEST_F(DesktopGlTest, FThreeShowsFramesPerSecondFrameTimesAndTriangles) {

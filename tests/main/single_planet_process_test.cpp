@@ -13,9 +13,10 @@ namespace {
 
 using orrery_test::OrreryProcess;
 
-// Buys the core's first grade and then the mantle's, says so once the rows show each, then
-// plays on.
-constexpr const char* kBuyThenPlay = R"(boot
+// With the day's check-in taken, buys the core's first grade and then the mantle's, says so
+// once the rows show each, then plays on.
+constexpr const char* kBuyThenPlay = R"(set-pref PREF_LAST_LOGIN_DATE string 2999-12-31
+boot
 wait 0.5
 expect-scene MyPlanet
 alias parts Canvas/BottomContainer/Face/PartList

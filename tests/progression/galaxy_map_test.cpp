@@ -20,7 +20,7 @@
 #include "engine/ui/button.h"
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
-#include "game/quit_view.h"
+#include "game/game_menu_view.h"
 #include "progression/galaxy_system_control.h"
 #include "progression/galaxy_view.h"
 #include "progression/next_galaxy.h"
@@ -343,8 +343,8 @@ TEST_F(GalaxyMapTest, EscapeStepsBackThroughTheSettingsThenAsksToQuit) {
     Seconds(0.3);
     EXPECT_FALSE(shown("Canvas/SettingView"));
 
-    const std::string quit = std::string("Canvas/") + QuitView::kName;
-    press(engine::Key::Escape);  // the bare map asks, as the game screen does
+    const std::string quit = std::string(GameMenuView::kName);
+    press(engine::Key::Escape);  // the bare map shows the menu, as the game screen does
     EXPECT_TRUE(shown(quit));
     EXPECT_EQ(stack.size(), 1u) << "the map itself never leaves the stack";
     press(engine::Key::Escape);

@@ -4,13 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "core/all_planet_data.h"
 #include "core/constants.h"
 #include "core/game_data.h"
 #include "core/single_planet_entity.h"
+#include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "progression/next_galaxy.h"
 #include "progression/planet_name.h"
 #include "progression/sp_canvas_controller.h"
 #include "progression/sp_data_mananger.h"
@@ -269,6 +272,35 @@ TEST_F(SinglePlanetTest, TheDeveloperResetStartsThisGameOverAndKeepsTheMainGame)
     EXPECT_EQ(manager->spEntity, SinglePlanetEntity::Default());
     EXPECT_EQ(PlayerPrefs::GetString(GameData::ALL_GAME_DATA), "{\"level\":7}");
     EXPECT_EQ(world.scenes().activeScene(), "MyPlanet");
+}
+
+}  // namespace
+
+namespace {
+
+// The way on to the next galaxy shows once the map has opened it, never as a way round building
+// this one; from here, with no live record of the galaxy game, the stored one steps with the
+// money level.
+TEST_F(SinglePlanetTest, TheWayOnShowsOnceTheMapOpensTheNextGalaxyAndStepsTheStoredRecord) {
+    Boot();
+    EXPECT_FALSE(world.FindIncludingInactive("Canvas/MainView/NextGalaxyBtn")->activeSelf());
+    AllPlanetData record;
+    for (int i = 0; i < GameData::BodyCountOf(1); ++i) record.planetList1.push_back({i, "Body", 10, true});
+    record.atomNum = 5000;
+    PlayerPrefs::SetString(GameData::ALL_GAME_DATA, engine::ToJson(record));
+    Boot();
+    engine::GameObject* next = world.Find("Canvas/MainView/NextGalaxyBtn");
+    ASSERT_NE(next, nullptr);
+    engine::LogCapture capture;
+    next->GetComponent<NextGalaxyBtn>()->nextBtn->Click();
+    EXPECT_TRUE(capture.Contains("SetMoneyNumLevel: 1"));
+    EXPECT_EQ(GameData::GetCurrentGalaxyIndex(), 2);
+    EXPECT_EQ(GameData::GetMoneyNumLevel(), 1);
+    const AllPlanetData stored = GameData::GetAllGameData();
+    EXPECT_EQ(stored.atomNum, 5);
+    EXPECT_EQ(stored.atomNumLevel, 1);
+    test_support::StepFrames(world, 2);
+    EXPECT_EQ(world.scenes().activeScene(), "MyGame");
 }
 
 }  // namespace

@@ -151,6 +151,9 @@ TEST_F(OffersTest, TheSmallDiamondGiftPaysTwentyForAVideoAndNeverFromTheFreeRewa
     Seconds(0.35);
     face = "Canvas/ShopSmallView/Panel/Face/";
     EXPECT_FALSE(Shown(face + "Btns/AdsFreeNumText"));
+    // The gain is diamonds, and its icon says so.
+    EXPECT_EQ(TextAt(face + "NumText"), "+20");
+    EXPECT_EQ(Object(face + "NumTextIcon")->GetComponent<engine::Image>()->sprite->name, "UI/Icons/Diamond");
     Click(face + "Btns/AdsBtn");
     EXPECT_EQ(ads->shown, std::vector<std::string>{"Shop"});
     EXPECT_EQ(Constants::GetDiamondCount(), 20);

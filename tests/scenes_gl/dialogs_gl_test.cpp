@@ -1,9 +1,11 @@
-// The level-up and welcome-back dialogs drawn over the HUD: their texts show, the dim darkens
-// the game behind them, and the frames are saved next to the test for people to see.
+// The level-up and welcome-back dialogs and the desktop's menu drawn over the HUD: their texts
+// show, the dim darkens the game behind them, and the frames are saved next to the test for
+// people to see.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/input/input.h"
 #include "engine/platform/png_writer.h"
 #include "engine/scene/world.h"
 #include "game/main_canvas_controller.h"
@@ -29,7 +31,7 @@ protected:
     }
     void ExpectDrawn(const std::string& dialog, std::initializer_list<const char*> texts, const char* file) {
         for (const char* path : texts) {
-            engine::Text& text = TextAt("Canvas/" + dialog + "/Panel/Face/" + path);
+            engine::Text& text = TextAt(dialog + "/Panel/Face/" + path);
             EXPECT_GT(TextPixels(text), 40) << path << " \"" << text.text << "\" is blank";
         }
         const std::string out = std::string(ORRERY_SCREENSHOT_DIR) + "/" + file;
@@ -43,16 +45,27 @@ TEST_F(DialogsGlTest, TheLevelUpDialogShowsItsRewardOverADimmedHud) {
     Hud().ClickLevelUpBtn();
     Settle();
     EXPECT_LT(TopBrightness(Draw()), before * 0.7);
-    ExpectDrawn("LevelUpView", {"Title", "BonusNumText", "CollectBtn/Text", "AdsBtn/Text"}, "level_up_dialog.png");
+    ExpectDrawn("Canvas/LevelUpView", {"Title", "BonusNumText", "CollectBtn/Text", "AdsBtn/Text"}, "level_up_dialog.png");
 }
 
 TEST_F(DialogsGlTest, TheWelcomeBackDialogShowsTheAmountAndTheTimeAway) {
     Hud().ShowMoneyDialog(6000, 95);
     Settle();
     EXPECT_EQ(TextAt("Canvas/OfflineMoneyView/Panel/Face/AwayMinuteText").text, "01:35:00");
-    ExpectDrawn("OfflineMoneyView", {"Title", "TipText", "MoneyText", "AwayMinuteText", "CloseBtnCollect/Text",
+    ExpectDrawn("Canvas/OfflineMoneyView", {"Title", "TipText", "MoneyText", "AwayMinuteText", "CloseBtnCollect/Text",
                                      "GetAdsBtn/Text"},
                 "welcome_back_dialog.png");
+}
+
+// Escape on the bare game screen: the small menu over the dimmed HUD, in the game's look.
+TEST_F(DialogsGlTest, EscapeShowsTheMenuOverADimmedHud) {
+    const double before = TopBrightness(Draw());
+    world.input().PressKey(engine::Key::Escape);
+    Frames(1);
+    world.input().ReleaseKey(engine::Key::Escape);
+    Settle();
+    EXPECT_LT(TopBrightness(Draw()), before * 0.7);
+    ExpectDrawn("GameMenuView", {"Title", "ResumeBtn/Text", "SettingsBtn/Text", "QuitBtn/Text"}, "game_menu.png");
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::Verbs() {
         {"click", 1, "click PATH", Phase::AfterBoot, &R::Click},
         {"tap", 2, "tap X Y", Phase::AfterBoot, &R::Tap},
         {"type", 1, "type TEXT", Phase::AfterBoot, &R::Type},
+        {"key", 1, "key Escape|F1|F3|F11|F12|1|2|3|?|Space|Enter|M", Phase::AfterBoot, &R::PressKey},
         {"expect-scene", 1, "expect-scene NAME", Phase::AfterBoot, &R::ExpectScene},
         {"expect-text", 2, "expect-text PATH TEXT", Phase::AfterBoot, &R::ExpectText},
         {"expect-active", 2, "expect-active PATH true|false", Phase::AfterBoot, &R::ExpectActive},
@@ -303,6 +304,24 @@ std::string ScenarioRunner::Tap(const Command& command) {
 
 std::string ScenarioRunner::Type(const Command& command) {
     app_.world().input().AddText(command.rest(1));
+    Frames(1);
+    return {};
+}
+
+std::string ScenarioRunner::PressKey(const Command& command) {
+    static const std::pair<const char*, engine::Key> kNames[] = {
+        {"Escape", engine::Key::Escape}, {"F1", engine::Key::F1},         {"F3", engine::Key::F3},
+        {"F11", engine::Key::F11},       {"F12", engine::Key::F12},       {"1", engine::Key::Alpha1},
+        {"2", engine::Key::Alpha2},      {"3", engine::Key::Alpha3},      {"?", engine::Key::Question},
+        {"Space", engine::Key::Space},   {"Enter", engine::Key::Enter},   {"M", engine::Key::M},
+    };
+    const auto named = std::find_if(std::begin(kNames), std::end(kNames),
+                                    [&command](const auto& entry) { return command.word(1) == entry.first; });
+    if (named == std::end(kNames)) return "no key named " + command.word(1);
+    // Down for one frame and up in the next, as a quick press on the keyboard.
+    app_.world().input().PressKey(named->second);
+    Frames(1);
+    app_.world().input().ReleaseKey(named->second);
     Frames(1);
     return {};
 }

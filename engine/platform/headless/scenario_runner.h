@@ -95,6 +95,7 @@ private:
     std::string Click(const Command& command);
     std::string Tap(const Command& command);
     std::string Type(const Command& command);
+    std::string PressKey(const Command& command);
     std::string ExpectScene(const Command& command);
     std::string ExpectText(const Command& command);
     std::string ExpectActive(const Command& command);
