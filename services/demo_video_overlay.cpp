@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/look.h"
+#include "app/my_language_helper.h"
 #include "app/ui_factory.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -29,13 +30,13 @@ DemoVideoOverlay& DemoVideoOverlay::Build(engine::World& world) {
     engine::GameObject& backdrop = UiFactory::CreateStretched(canvas, "Backdrop");
     UiFactory::AddImage(backdrop, Look::SpaceDeep());
     auto* overlay = canvas.AddComponent<DemoVideoOverlay>();
-    Label(canvas, "TitleText", "Demo video", Look::TextTitle, 420.0f);
+    Label(canvas, "TitleText", MyLanguageHelper::GetI2Text("DemoVideo_Title"), Look::TextTitle, 420.0f);
     engine::GameObject& screen = UiFactory::CreateAnchored(canvas, "Screen", {0.5f, 0.5f}, {0.0f, 180.0f}, {260.0f, 260.0f});
     UiFactory::AddImage(screen, Look::Panel(), engine::MakeUiSprite("UI/Circle")).raycastTarget = false;
     engine::GameObject& play = UiFactory::CreateStretched(screen, "PlayIcon", 70.0f);
     UiFactory::AddImage(play, Look::Atom(), engine::MakeUiSprite("UI/Icons/Play")).raycastTarget = false;
     overlay->countdownText = &Label(canvas, "CountdownText", "", Look::TextHuge, -60.0f);
-    Label(canvas, "HintText", "Reward after the countdown", Look::TextBody, -200.0f);
+    Label(canvas, "HintText", MyLanguageHelper::GetI2Text("DemoVideo_Hint"), Look::TextBody, -200.0f);
 
     engine::GameObject& close = UiFactory::CreateAnchored(canvas, "CloseBtn", {1.0f, 1.0f},
                                                           {-Look::SafeMargin - 60.0f, -Look::SafeMargin - 60.0f},
@@ -64,7 +65,7 @@ void DemoVideoOverlay::Update() {
 void DemoVideoOverlay::ShowCountdown() {
     if (!countdownText) return;
     const int left = static_cast<int>(std::ceil(CountdownSeconds - elapsed_));
-    countdownText->text = left > 0 ? std::to_string(left) : "Reward earned";
+    countdownText->text = left > 0 ? std::to_string(left) : MyLanguageHelper::GetI2Text("DemoVideo_Earned");
 }
 
 void DemoVideoOverlay::ClickCloseBtn() {
