@@ -16,6 +16,7 @@ struct Option {
     const char* help;
     Apply apply;
     bool valueOptional = false;  // the value may be left out; apply then gets ""
+    const char* shortName = nullptr;
 };
 
 bool ParseWhole(const std::string& text, long long& value) {
@@ -132,16 +133,35 @@ const std::array kOptions{
                if (v != "all" && v != "none") return std::string("--videos needs all or none");
                return (l.videos = v == "all", std::string());
            }},
-    Option{"--help", nullptr, "show this list",
-           [](CommandLine& l, const std::string&) { return (l.help = true, std::string()); }},
+    Option{"--version", nullptr, "print the version and exit",
+           [](CommandLine& l, const std::string&) { return (l.version = true, std::string()); }},
+    Option{"--help", nullptr, "show this list and exit",
+           [](CommandLine& l, const std::string&) { return (l.help = true, std::string()); }, false, "-h"},
 };
 
-const Option* FindOption(const std::string& name) {
-    if (name == "-h") return &kOptions.back();
+const Option* FindOption(std::string_view name) {
     for (const Option& option : kOptions) {
-        if (name == option.name) return &option;
+        if (name == option.name || (option.shortName && name == option.shortName)) return &option;
     }
     return nullptr;
+}
+
+// "-h, --help" or "--seconds N".
+std::string Synopsis(const Option& option) {
+    std::string text = option.shortName ? fmt::format("{}, {}", option.shortName, option.name) : option.name;
+    if (option.value) text += fmt::format(" {}", option.value);
+    return text;
+}
+
+// Roff wants its own escapes for the backslash and the hyphen of an option.
+std::string Roff(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '\\') out += "\\e";
+        else if (c == '-') out += "\\-";
+        else out += c;
+    }
+    return out;
 }
 
 // The simulator's options go with `simulate` and nothing but the data folder.
@@ -170,23 +190,66 @@ std::string CheckCombination(const CommandLine& line) {
 
 std::string Usage() {
     std::string text = "usage: orrery [OPTION]...\n";
-    for (const Option& option : kOptions) {
-        const std::string left = option.value ? fmt::format("{} {}", option.name, option.value) : option.name;
-        text += fmt::format("  {:<24}{}\n", left, option.help);
-    }
+    for (const Option& option : kOptions) text += fmt::format("  {:<24}{}\n", Synopsis(option), option.help);
     return text;
+}
+
+std::string BadUsageLine(const std::string& error) { return fmt::format("orrery: {}; try 'orrery --help'", error); }
+
+std::string ManPage(std::string_view version) {
+    std::string page = fmt::format(".TH ORRERY 6 \"\" \"orrery {}\" \"Games\"\n", version);
+    page += ".SH NAME\norrery \\- a 3D idle space game\n";
+    page += ".SH SYNOPSIS\n.B orrery\n[\\fIOPTION\\fR]...\n";
+    page += ".SH DESCRIPTION\n"
+            "Tap for atoms, let every built planet and star produce atoms each second, and buy grades that fly "
+            "pieces onto the bodies layer by layer, across six galaxies. Without options the game opens its window.\n"
+            ".PP\nAn option's value follows it as the next word or after an equals sign "
+            "(\\fB\\-\\-seconds 5\\fR or \\fB\\-\\-seconds=5\\fR).\n";
+    page += ".SH OPTIONS\n";
+    for (const Option& option : kOptions) {
+        page += fmt::format(".TP\n.B {}\n{}\n", Roff(Synopsis(option)), Roff(option.help));
+    }
+    page += ".SH FILES\n"
+            "The data folder is \\fI$XDG_DATA_HOME/orrery/\\fR (or \\fI~/.local/share/orrery/\\fR), "
+            "unless \\fB\\-\\-data\\-dir\\fR names another.\n"
+            ".TP\n.I prefs.sqlite3\nthe store: every bit of progress and every setting\n"
+            ".TP\n.I orrery.lock\nheld while a game runs on the folder, so only one game plays on a store\n"
+            ".TP\n.I backups.sqlite3\nthe automatic backups of the store (see \\fB\\-\\-list\\-backups\\fR)\n"
+            ".TP\n.I analytics.jsonl\nthe analytics events, one JSON line each, unless "
+            "\\fB\\-\\-no\\-analytics\\fR is given\n"
+            ".TP\n.I orrery\\-*.png\nscreenshots (F12), in the pictures folder, or in the data folder without one\n"
+            ".PP\nThe game's own data is read from \\fI../share/orrery/\\fR beside the folder of the "
+            "\\fBorrery\\fR program.\n";
+    page += ".SH ENVIRONMENT\n"
+            ".TP\n.B ORRERY_DATA_DIR\nthe folder of the game's own data, instead of the one beside the program\n"
+            ".TP\n.B XDG_DATA_HOME\nwhere the data folder is made\n";
+    page += ".SH EXIT STATUS\n"
+            ".TP\n.B 0\nthe game or tool ended normally\n"
+            ".TP\n.B 1\nthe game could not start or save: its data is missing, the store cannot be used or is in use by "
+            "another game, the progress could not be saved, or a scenario failed\n"
+            ".TP\n.B 2\na bad option or value\n";
+    return page;
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
     CommandLine line;
     for (size_t i = 0; i < args.size(); ++i) {
-        const Option* option = FindOption(args[i]);
+        // "--name=value" is "--name value" in one word.
+        const size_t equals = args[i].starts_with("--") ? args[i].find('=') : std::string::npos;
+        const std::string_view name = std::string_view(args[i]).substr(0, equals);
+        const Option* option = FindOption(name);
         if (!option) {
-            error = "unknown option " + args[i];
+            error = fmt::format("unknown option {}", name);
             return std::nullopt;
         }
         std::string value;
-        if (option->value) {
+        if (equals != std::string::npos) {
+            if (!option->value) {
+                error = fmt::format("{} takes no value", option->name);
+                return std::nullopt;
+            }
+            value = args[i].substr(equals + 1);
+        } else if (option->value) {
             // An option name in the value's place means the value was left out.
             if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
                 value = args[++i];
