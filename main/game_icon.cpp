@@ -138,6 +138,7 @@ bool WriteGameIconPng(const std::filesystem::path& file, int size) {
 bool WriteGameIconSvg(const std::filesystem::path& file) {
     constexpr double kSide = 256.0;
     Surface surface(cairo_svg_surface_create(file.c_str(), kSide, kSide), &cairo_surface_destroy);
+    cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PX);  // icon themes count pixels
     Draw(surface.get(), kSide);
     cairo_surface_finish(surface.get());
     return cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS;
