@@ -196,39 +196,68 @@ std::string Usage() {
 
 std::string BadUsageLine(const std::string& error) { return fmt::format("orrery: {}; try 'orrery --help'", error); }
 
+// The manual page around its options, in roff.
+constexpr const char* kManPageHead = R"(.SH NAME
+orrery \- a 3D idle space game
+.SH SYNOPSIS
+.B orrery
+[\fIOPTION\fR]...
+.SH DESCRIPTION
+Tap for atoms, let every built planet and star produce atoms each second, and buy grades that
+fly pieces onto the bodies layer by layer, across six galaxies. Without options the game opens
+its window.
+.PP
+An option's value follows it as the next word or after an equals sign
+(\fB\-\-seconds 5\fR or \fB\-\-seconds=5\fR).
+.SH OPTIONS
+)";
+constexpr const char* kManPageTail = R"(.SH FILES
+The data folder is \fI$XDG_DATA_HOME/orrery/\fR (or \fI~/.local/share/orrery/\fR), unless
+\fB\-\-data\-dir\fR names another.
+.TP
+.I prefs.sqlite3
+the store: every bit of progress and every setting
+.TP
+.I orrery.lock
+held while a game runs on the folder, so only one game plays on a store
+.TP
+.I backups.sqlite3
+the automatic backups of the store (see \fB\-\-list\-backups\fR)
+.TP
+.I analytics.jsonl
+the analytics events, one JSON line each, unless \fB\-\-no\-analytics\fR is given
+.TP
+.I orrery\-*.png
+screenshots (F12), in the pictures folder, or in the data folder without one
+.PP
+The game's own data is read from \fI../share/orrery/\fR beside the folder of the
+\fBorrery\fR program.
+.SH ENVIRONMENT
+.TP
+.B ORRERY_DATA_DIR
+the folder of the game's own data, instead of the one beside the program
+.TP
+.B XDG_DATA_HOME
+where the data folder is made
+.SH EXIT STATUS
+.TP
+.B 0
+the game or tool ended normally
+.TP
+.B 1
+the game could not start or save: its data is missing, the store cannot be used or is in use
+by another game, the progress could not be saved, or a scenario failed
+.TP
+.B 2
+a bad option or value
+)";
+
 std::string ManPage(std::string_view version) {
-    std::string page = fmt::format(".TH ORRERY 6 \"\" \"orrery {}\" \"Games\"\n", version);
-    page += ".SH NAME\norrery \\- a 3D idle space game\n";
-    page += ".SH SYNOPSIS\n.B orrery\n[\\fIOPTION\\fR]...\n";
-    page += ".SH DESCRIPTION\n"
-            "Tap for atoms, let every built planet and star produce atoms each second, and buy grades that fly "
-            "pieces onto the bodies layer by layer, across six galaxies. Without options the game opens its window.\n"
-            ".PP\nAn option's value follows it as the next word or after an equals sign "
-            "(\\fB\\-\\-seconds 5\\fR or \\fB\\-\\-seconds=5\\fR).\n";
-    page += ".SH OPTIONS\n";
+    std::string page = fmt::format(".TH ORRERY 6 \"\" \"orrery {}\" \"Games\"\n", version) + kManPageHead;
     for (const Option& option : kOptions) {
         page += fmt::format(".TP\n.B {}\n{}\n", Roff(Synopsis(option)), Roff(option.help));
     }
-    page += ".SH FILES\n"
-            "The data folder is \\fI$XDG_DATA_HOME/orrery/\\fR (or \\fI~/.local/share/orrery/\\fR), "
-            "unless \\fB\\-\\-data\\-dir\\fR names another.\n"
-            ".TP\n.I prefs.sqlite3\nthe store: every bit of progress and every setting\n"
-            ".TP\n.I orrery.lock\nheld while a game runs on the folder, so only one game plays on a store\n"
-            ".TP\n.I backups.sqlite3\nthe automatic backups of the store (see \\fB\\-\\-list\\-backups\\fR)\n"
-            ".TP\n.I analytics.jsonl\nthe analytics events, one JSON line each, unless "
-            "\\fB\\-\\-no\\-analytics\\fR is given\n"
-            ".TP\n.I orrery\\-*.png\nscreenshots (F12), in the pictures folder, or in the data folder without one\n"
-            ".PP\nThe game's own data is read from \\fI../share/orrery/\\fR beside the folder of the "
-            "\\fBorrery\\fR program.\n";
-    page += ".SH ENVIRONMENT\n"
-            ".TP\n.B ORRERY_DATA_DIR\nthe folder of the game's own data, instead of the one beside the program\n"
-            ".TP\n.B XDG_DATA_HOME\nwhere the data folder is made\n";
-    page += ".SH EXIT STATUS\n"
-            ".TP\n.B 0\nthe game or tool ended normally\n"
-            ".TP\n.B 1\nthe game could not start or save: its data is missing, the store cannot be used or is in use by "
-            "another game, the progress could not be saved, or a scenario failed\n"
-            ".TP\n.B 2\na bad option or value\n";
-    return page;
+    return page + kManPageTail;
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
