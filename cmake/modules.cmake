@@ -8,7 +8,6 @@ function(orrery_add_module name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${M_DEPS})
-  target_compile_definitions(${name} PRIVATE ORRERY_DATA_DIR="${ORRERY_DATA_DIR}")
 endfunction()
 
 # Tests of a module: every .cpp under tests/<module>/ in one executable.

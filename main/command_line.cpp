@@ -16,6 +16,7 @@ struct Option {
     const char* help;
     Apply apply;
     bool valueOptional = false;  // the value may be left out; apply then gets ""
+    const char* shortName = nullptr;
 };
 
 bool ParseWhole(const std::string& text, long long& value) {
@@ -136,16 +137,35 @@ const std::array kOptions{
            }},
     Option{"--black-hole", nullptr, "the simulated player takes the black hole once its journey has nothing left to open",
            [](CommandLine& l, const std::string&) { return (l.blackHole = true, std::string()); }},
-    Option{"--help", nullptr, "show this list",
-           [](CommandLine& l, const std::string&) { return (l.help = true, std::string()); }},
+    Option{"--version", nullptr, "print the version and exit",
+           [](CommandLine& l, const std::string&) { return (l.version = true, std::string()); }},
+    Option{"--help", nullptr, "show this list and exit",
+           [](CommandLine& l, const std::string&) { return (l.help = true, std::string()); }, false, "-h"},
 };
 
-const Option* FindOption(const std::string& name) {
-    if (name == "-h") return &kOptions.back();
+const Option* FindOption(std::string_view name) {
     for (const Option& option : kOptions) {
-        if (name == option.name) return &option;
+        if (name == option.name || (option.shortName && name == option.shortName)) return &option;
     }
     return nullptr;
+}
+
+// "-h, --help" or "--seconds N".
+std::string Synopsis(const Option& option) {
+    std::string text = option.shortName ? fmt::format("{}, {}", option.shortName, option.name) : option.name;
+    if (option.value) text += fmt::format(" {}", option.value);
+    return text;
+}
+
+// Roff wants its own escapes for the backslash and the hyphen of an option.
+std::string Roff(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '\\') out += "\\e";
+        else if (c == '-') out += "\\-";
+        else out += c;
+    }
+    return out;
 }
 
 // The simulator's options go with `simulate` and nothing but the data folder.
@@ -178,23 +198,95 @@ std::string CheckCombination(const CommandLine& line) {
 
 std::string Usage() {
     std::string text = "usage: orrery [OPTION]...\n";
-    for (const Option& option : kOptions) {
-        const std::string left = option.value ? fmt::format("{} {}", option.name, option.value) : option.name;
-        text += fmt::format("  {:<24}{}\n", left, option.help);
-    }
+    for (const Option& option : kOptions) text += fmt::format("  {:<24}{}\n", Synopsis(option), option.help);
     return text;
+}
+
+std::string BadUsageLine(const std::string& error) { return fmt::format("orrery: {}; try 'orrery --help'", error); }
+
+// The manual page around its options, in roff.
+constexpr const char* kManPageHead = R"(.SH NAME
+orrery \- a 3D idle space game
+.SH SYNOPSIS
+.B orrery
+[\fIOPTION\fR]...
+.SH DESCRIPTION
+Tap for atoms, let every built planet and star produce atoms each second, and buy grades that
+fly pieces onto the bodies layer by layer, across six galaxies. Without options the game opens
+its window.
+.PP
+An option's value follows it as the next word or after an equals sign
+(\fB\-\-seconds 5\fR or \fB\-\-seconds=5\fR).
+.SH OPTIONS
+)";
+constexpr const char* kManPageTail = R"(.SH FILES
+The data folder is \fI$XDG_DATA_HOME/orrery/\fR (or \fI~/.local/share/orrery/\fR), unless
+\fB\-\-data\-dir\fR names another.
+.TP
+.I prefs.sqlite3
+the store: every bit of progress and every setting
+.TP
+.I orrery.lock
+held while a game runs on the folder, so only one game plays on a store
+.TP
+.I backups.sqlite3
+the automatic backups of the store (see \fB\-\-list\-backups\fR)
+.TP
+.I analytics.jsonl
+the analytics events, one JSON line each, unless \fB\-\-no\-analytics\fR is given
+.TP
+.I orrery\-*.png
+screenshots (F12), in the pictures folder, or in the data folder without one
+.PP
+The game's own data is read from \fI../share/orrery/\fR beside the folder of the
+\fBorrery\fR program.
+.SH ENVIRONMENT
+.TP
+.B ORRERY_DATA_DIR
+the folder of the game's own data, instead of the one beside the program
+.TP
+.B XDG_DATA_HOME
+where the data folder is made
+.SH EXIT STATUS
+.TP
+.B 0
+the game or tool ended normally
+.TP
+.B 1
+the game could not start or save: its data is missing, the store cannot be used or is in use
+by another game, the progress could not be saved, or a scenario failed
+.TP
+.B 2
+a bad option or value
+)";
+
+std::string ManPage(std::string_view version) {
+    std::string page = fmt::format(".TH ORRERY 6 \"\" \"orrery {}\" \"Games\"\n", version) + kManPageHead;
+    for (const Option& option : kOptions) {
+        page += fmt::format(".TP\n.B {}\n{}\n", Roff(Synopsis(option)), Roff(option.help));
+    }
+    return page + kManPageTail;
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
     CommandLine line;
     for (size_t i = 0; i < args.size(); ++i) {
-        const Option* option = FindOption(args[i]);
+        // "--name=value" is "--name value" in one word.
+        const size_t equals = args[i].starts_with("--") ? args[i].find('=') : std::string::npos;
+        const std::string_view name = std::string_view(args[i]).substr(0, equals);
+        const Option* option = FindOption(name);
         if (!option) {
-            error = "unknown option " + args[i];
+            error = fmt::format("unknown option {}", name);
             return std::nullopt;
         }
         std::string value;
-        if (option->value) {
+        if (equals != std::string::npos) {
+            if (!option->value) {
+                error = fmt::format("{} takes no value", option->name);
+                return std::nullopt;
+            }
+            value = args[i].substr(equals + 1);
+        } else if (option->value) {
             // An option name in the value's place means the value was left out.
             if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
                 value = args[++i];

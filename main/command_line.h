@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct CommandLine {
@@ -38,6 +39,7 @@ struct CommandLine {
     int windowWidth = 540;
     int windowHeight = 960;
     bool help = false;
+    bool version = false;
 
     // One of the store tools (--dump-prefs, --list-backups, --restore-backup, --export,
     // --import) instead of a game.
@@ -53,3 +55,7 @@ inline constexpr double kMaxTapsPerSecond = 30.0;
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 // Every option with one line each.
 std::string Usage();
+// The one line a bad option or value gets on stderr: what is wrong and where to look.
+std::string BadUsageLine(const std::string& error);
+// The manual page orrery(6) in roff: the same options as Usage(), with the files and exit statuses.
+std::string ManPage(std::string_view version);

@@ -23,17 +23,21 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/prefs/sqlite_prefs.h"
 #include "engine/prefs/store_lock.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "core/date_tools.h"
 #include "main/command_line.h"
 #include "main/fatal_message.h"
+#include "main/game_data.h"
+#include "main/game_icon.h"
 #include "main/store_tools.h"
 #include "scenes/game_registry.h"
 #include "services/analytics_file.h"
 #include "services/demo_video_mode.h"
 #include "services/native_share_helper.h"
 #include "sim/simulator.h"
+#include "orrery_version.h"
 
 #ifdef ORRERY_HAS_SDL
 #include "engine/platform/sdl/demo_scene.h"
@@ -156,6 +160,8 @@ int RunHeadless(engine::World& world, const CommandLine& line, OpenStore& store)
 #ifdef ORRERY_HAS_SDL
 int RunWindow(engine::World& world, const CommandLine& line, OpenStore& store) {
     engine::SdlBackend backend(line.windowWidth, line.windowHeight);
+    constexpr int kIconSize = 64;
+    backend.SetIcon(kIconSize, GameIconPixels(kIconSize));
     if (line.dataDir) backend.SetScreenshotFallback(*line.dataDir);
     if (line.screenshot) {
         // A capture run renders its frames as fast as it can.
@@ -259,20 +265,31 @@ int main(int argc, char** argv) {
     std::string error;
     const auto line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!line) {
-        std::fprintf(stderr, "orrery: %s\n%s", error.c_str(), Usage().c_str());
+        std::fprintf(stderr, "%s\n", BadUsageLine(error).c_str());
         return 2;
     }
     if (line->help) {
         std::printf("%s", Usage().c_str());
         return 0;
     }
+    if (line->version) {
+        std::printf("orrery %s\n", ORRERY_VERSION);
+        return 0;
+    }
     if (line->demoVideos) {
         const auto mode = ParseDemoVideoMode(*line->demoVideos);
         if (!mode) {
-            std::fprintf(stderr, "orrery: unknown demo video mode %s\n%s", line->demoVideos->c_str(), Usage().c_str());
+            std::fprintf(stderr, "%s\n", BadUsageLine("unknown demo video mode " + *line->demoVideos).c_str());
             return 2;
         }
         UseDemoVideos(*mode);
+    }
+    // The store tools work on the store alone; a game without its data stops before the store.
+    if (!line->storeTool()) {
+        if (const std::string missing = MissingGameData(engine::DefaultDataDirectory()); !missing.empty()) {
+            std::fprintf(stderr, "orrery: %s\n", missing.c_str());
+            return 1;
+        }
     }
     if (line->simulate) return Simulate(*line);
     const engine::QuitSignals signals;

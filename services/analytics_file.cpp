@@ -22,7 +22,7 @@ std::string UtcNow() {
 nlohmann::json ToJson(const EventParams& parameters) {
     nlohmann::json object = nlohmann::json::object();
     for (const auto& [key, value] : parameters) {
-        std::visit([&object, &key](const auto& v) { object[key] = v; }, value);
+        std::visit([&object, &name = key](const auto& v) { object[name] = v; }, value);
     }
     return object;
 }

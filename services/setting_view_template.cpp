@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "services/selectlanguage_btn.h"
 #include "services/setting_view.h"
+#include "orrery_version.h"
 
 using engine::GameObject;
 using engine::vec2;
@@ -124,6 +125,9 @@ void BuildMainPanel(SettingView& view, GameObject& root) {
     view.videosCloseObj = &SwitchRow(view, panel, "VideosBtn", "Setting_Videos", kFirstRow - 5.0f * kRowGap,
                                      &SettingView::VideosBtnClick);
     CloseButton(view, panel, &SettingView::CloseSettingView);
+    // Under the close button, small: which build this is, for a player's report.
+    Label(panel, "VersionText", "Orrery " ORRERY_VERSION, Look::TextSmall, {0.5f, 0.0f}, {0.0f, 40.0f}, {600.0f, 50.0f})
+        .color = Look::Locked();
 }
 
 void BuildLanguagePanel(SettingView& view, GameObject& root) {

@@ -32,11 +32,18 @@ void YieldToTheFrame() {
 
 std::filesystem::path DefaultDataDirectory() {
     if (const char* env = std::getenv("ORRERY_DATA_DIR"); env && *env) return env;
-#ifdef ORRERY_DATA_DIR
-    return ORRERY_DATA_DIR;
-#else
-    return "data";
-#endif
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return "data";
+    // Installed, the binary's folder is bin/ beside share/; the build tree has the same
+    // layout at its root, a folder or two above its test and benchmark programs.
+    constexpr int kBuildTreeDepth = 3;
+    const std::filesystem::path installed = program.parent_path().parent_path() / kDataInShare;
+    std::filesystem::path folder = installed;
+    for (int depth = 0; depth < kBuildTreeDepth && !std::filesystem::is_directory(folder, error); ++depth) {
+        folder = folder.parent_path().parent_path().parent_path() / kDataInShare;
+    }
+    return std::filesystem::is_directory(folder, error) ? folder : installed;
 }
 
 Resources::Resources() : dataDirectory_(DefaultDataDirectory()) {}

@@ -119,7 +119,11 @@ private:
     bool held_ = false;
 };
 
-// Where data/ is: the ORRERY_DATA_DIR environment variable, else the folder the build used.
+// Where the game's data lives below a prefix (GNU's datadir).
+inline constexpr const char* kDataInShare = "share/orrery";
+// Where data/ is: the ORRERY_DATA_DIR environment variable, else share/orrery beside the
+// program's bin/ folder (or at the root of the build tree it runs from), else where it is
+// missing: the installed place.
 std::filesystem::path DefaultDataDirectory();
 
 }  // namespace engine

@@ -26,11 +26,12 @@ TEST(GalaxyArtTest, PicturesAreTheSameEveryTimeAndCachedByPath) {
 }
 
 TEST(GalaxyArtTest, EachGalaxyHasItsOwnPictureWithABrightCoreAndClearCorners) {
-    std::set<std::vector<std::uint8_t>> pictures;
+    // Kept as strings: g++ 12 at -O3 warns wrongly on ordering vectors of bytes.
+    std::set<std::string> pictures;
     for (int g = 1; g <= 6; ++g) {
         SCOPED_TRACE(g);
         const auto picture = assets::MakeGalaxyPicture(g);
-        pictures.insert(picture->rgba);
+        pictures.emplace(picture->rgba.begin(), picture->rgba.end());
         const auto alphaAt = [&](int x, int y) { return picture->rgba[static_cast<size_t>((y * picture->width + x) * 4 + 3)]; };
         const int middle = assets::kGalaxyPicturePixels / 2;
         EXPECT_GT(alphaAt(middle, middle), 240);

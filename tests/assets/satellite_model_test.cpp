@@ -69,7 +69,8 @@ TEST(SatelliteModels, TheSamePathGivesTheSameModelAndIcon) {
 // The icon is the model seen from the front: opaque where a part is, clear around it, and
 // each satellite's different.
 TEST(SatelliteModels, IconsShowTheirOwnSatelliteOnAClearGround) {
-    std::set<std::vector<std::uint8_t>> icons;
+    // Kept as strings: g++ 12 at -O3 warns wrongly on ordering vectors of bytes.
+    std::set<std::string> icons;
     for (const std::string& name : kNames) {
         const auto icon = MakeSatelliteIcon(fmt::format("Sprites/Satellite/1/{}", name));
         ASSERT_NE(icon, nullptr) << name;
@@ -82,7 +83,7 @@ TEST(SatelliteModels, IconsShowTheirOwnSatelliteOnAClearGround) {
         EXPECT_GT(opaque, pixels / 20) << name;
         EXPECT_LT(opaque, pixels * 3 / 4) << name;
         EXPECT_EQ(icon->rgba[3], 0) << name << ": the corner is clear";
-        EXPECT_TRUE(icons.insert(icon->rgba).second) << name;
+        EXPECT_TRUE(icons.emplace(icon->rgba.begin(), icon->rgba.end()).second) << name;
     }
 }
 

@@ -44,6 +44,13 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"Export", {"--export", "save.json"}, [](const CommandLine& l) { return l.exportFile == "save.json"; }},
         Accepted{"Import", {"--import", "save.json"}, [](const CommandLine& l) { return l.importFile == "save.json"; }},
         Accepted{"ShortHelp", {"-h"}, [](const CommandLine& l) { return l.help; }},
+        Accepted{"Version", {"--version"}, [](const CommandLine& l) { return l.version && !l.help; }},
+        Accepted{"ValueAfterEquals", {"--seconds=2.5", "--data-dir=a=b"},
+                 [](const CommandLine& l) { return l.seconds == 2.5 && l.dataDir == "a=b"; }},
+        Accepted{"OptionalValueAfterEquals", {"--demo-videos=late-complete"},
+                 [](const CommandLine& l) { return l.demoVideos == "late-complete"; }},
+        Accepted{"EqualsValueThatLooksLikeAnOption", {"--script=--headless"},
+                 [](const CommandLine& l) { return l.script == "--headless" && !l.headless; }},
         Accepted{"DemoVideosBare", {"--demo-videos", "--headless"},
                  [](const CommandLine& l) { return l.demoVideos == "on" && l.headless; }},
         Accepted{"DemoVideosMode", {"--demo-videos", "fail-show"},
@@ -75,6 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineRefuses,
     testing::Values(
         Refused{"Unknown", {"--fly"}, "unknown option --fly"},
+        Refused{"UnknownWithValue", {"--fly=high"}, "unknown option --fly"},
+        Refused{"FlagWithValue", {"--headless=yes"}, "--headless takes no value"},
+        Refused{"EmptyAfterEquals", {"--data-dir="}, "--data-dir needs a path, not an empty one"},
+        Refused{"ShortFormIsNotAPrefix", {"-hx"}, "unknown option -hx"},
         Refused{"DataDirWithoutValue", {"--data-dir"}, "--data-dir needs a value (DIR)"},
         Refused{"DataDirFollowedByAnOption", {"--data-dir", "--headless"}, "--data-dir needs a value (DIR)"},
         Refused{"DataDirEmpty", {"--data-dir", ""}, "--data-dir needs a path, not an empty one"},
@@ -112,13 +123,40 @@ TEST(CommandLineTest, HelpListsEveryOptionOnALineOfItsOwn) {
     EXPECT_EQ(line, "usage: orrery [OPTION]...");
     std::vector<std::string> options;
     while (std::getline(usage, line)) options.push_back(line.substr(2, line.find(' ', 2) - 2));
+    // The help also answers to -h, written first as is usual.
+    ASSERT_FALSE(options.empty());
+    EXPECT_EQ(options.back(), "-h,");
+    options.back() = "--help";
     const std::vector<std::string> expected{"--headless", "--seconds",      "--frames",         "--script",
                                             "--data-dir", "--scene",        "--dump-prefs",   "--list-backups",   "--restore-backup",
                                             "--new-game", "--export",   "--import",       "--window",         "--no-analytics", "--demo",
                                             "--screenshot", "--demo-videos", "simulate",
                                             "--strategy", "--hours", "--out", "--taps-per-second", "--seed", "--videos",
-                                            "--black-hole", "--help"};
+                                            "--black-hole", "--version", "--help"};
     EXPECT_EQ(options, expected);
+}
+
+TEST(CommandLineTest, ABadOptionGetsOneLineThatPointsToTheHelp) {
+    EXPECT_EQ(BadUsageLine("unknown option --fly"), "orrery: unknown option --fly; try 'orrery --help'");
+}
+
+// Every option of the help is in the manual page too, with roff's hyphens, as a tagged item.
+TEST(CommandLineTest, TheManualPageListsEveryOptionOfTheHelp) {
+    const std::string page = ManPage("9.8.7");
+    EXPECT_TRUE(page.starts_with(".TH ORRERY 6 \"\" \"orrery 9.8.7\"")) << page.substr(0, 80);
+    std::istringstream usage(Usage());
+    std::string line;
+    std::getline(usage, line);
+    while (std::getline(usage, line)) {
+        std::string synopsis = line.substr(2, line.find("  ", 2) - 2);
+        std::string roff;
+        for (const char c : synopsis) roff += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(page.find("\n.TP\n.B " + roff + "\n"), std::string::npos) << synopsis;
+    }
+    for (const char* section : {".SH FILES", "prefs.sqlite3", "orrery.lock", "backups.sqlite3", "analytics.jsonl",
+                                "pictures folder", ".SH EXIT STATUS"}) {
+        EXPECT_NE(page.find(section), std::string::npos) << section;
+    }
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ class OrbitReturnTest : public CelestialOrbitTest, public ::testing::WithParamIn
 
 TEST_P(OrbitReturnTest, ComesBackToTheSamePlaceEachPeriod) {
     const auto [timeScale, frames] = GetParam();
-    CelestialOrbit& orbit = Build<CelestialOrbit>(world, [&](CelestialOrbit& o) { o.timeScale = timeScale; });
+    CelestialOrbit& orbit = Build<CelestialOrbit>(world, [scale = timeScale](CelestialOrbit& o) { o.timeScale = scale; });
     world.Step(0.125);
     const glm::vec3 first = orbit.transform().localPosition();
     StepFrames(world, frames / 2, 0.125);

@@ -48,7 +48,7 @@ TEST_P(HudTextGlTest, TheSettingsScreenShowsItsTextsAndEveryLanguageByItsOwnName
     SettingViewContext context;
     view.OnEnter(context);
     Settle();
-    for (const char* path : {"TitleText", "MusicBtn/NameText", "ShockBtn/NameText", "LanguageBtn/NameText"}) {
+    for (const char* path : {"TitleText", "MusicBtn/NameText", "ShockBtn/NameText", "LanguageBtn/NameText", "VersionText"}) {
         engine::Text& text = TextAt(std::string("Canvas/SettingView/SettingPanel/") + path);
         EXPECT_GT(TextPixels(text), 40) << path << " \"" << text.text << "\" is blank";
     }

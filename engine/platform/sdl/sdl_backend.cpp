@@ -67,6 +67,15 @@ void SdlBackend::SetInstancing(bool on) {
     if (scene_) scene_->SetInstancing(on);
 }
 
+void SdlBackend::ShowIcon() {
+    if (iconSize_ <= 0 || icon_.size() != static_cast<size_t>(iconSize_) * static_cast<size_t>(iconSize_)) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(icon_.data(), iconSize_, iconSize_, 32, iconSize_ * 4,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+    if (!icon) return;  // a window without its icon still plays
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
 bool SdlBackend::Fail(std::string message) {
     error_ = std::move(message);
     Log::Error(error_);
@@ -110,6 +119,7 @@ bool SdlBackend::Open(World& world) {
     }
     if (!window_) return Fail(std::string("no window (") + SDL_GetError() + "): " + kHowToRun);
     SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
+    ShowIcon();
     if (!context_) return Fail(std::string("no OpenGL 3.3 core context (") + SDL_GetError() + "): " + kHowToRun);
     SDL_GL_SetSwapInterval(vsync_ ? 1 : 0);
     if (const auto* renderer = glGetString(GL_RENDERER)) glRenderer_ = reinterpret_cast<const char*>(renderer);

@@ -13,8 +13,10 @@
 // back buffer (a copy from an off-screen buffer costs as much as a whole layer of the scene on
 // software renderers) and shown when the next frame starts drawing.
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app/backend.h"
 #include "engine/platform/desktop_shell.h"
@@ -47,6 +49,8 @@ public:
     void SetInstancing(bool on);
     // Where F12 saves when the user has no pictures folder (the player's data folder).
     void SetScreenshotFallback(std::filesystem::path folder) { screenshotFallback_ = std::move(folder); }
+    // The window's icon: `size` x `size` pixels, 0xAARRGGBB each, not premultiplied.
+    void SetIcon(int size, std::vector<std::uint32_t> pixels) { iconSize_ = size, icon_ = std::move(pixels); }
     // The smallest window, in points, at which the layout stays readable.
     static constexpr int kMinWidth = 360;
     static constexpr int kMinHeight = 640;
@@ -73,6 +77,7 @@ public:
 
 private:
     bool Fail(std::string message);
+    void ShowIcon();
     void Draw(World& world);
     void UpdateGeometry(World& world);
     void SetPaused(World& world, bool paused);
@@ -108,6 +113,8 @@ private:
     int windowedHeight_ = 0;
     bool screenshotDue_ = false;
     std::filesystem::path screenshotFallback_;
+    int iconSize_ = 0;
+    std::vector<std::uint32_t> icon_;
     BackendOverlay overlay_;
     FrameStats frames_;
     double lastInterval_ = 0.0;

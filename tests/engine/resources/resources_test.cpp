@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -140,6 +141,20 @@ TEST(ResourcesTest, ALoaderThreadRunsBelowTheFramesThreads) {
     EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())), frameNice);  // this thread keeps its own
 }
 #endif
+
+// Run from the build tree, a program finds share/orrery at the tree's root, as an installed
+// one finds it beside its bin/; the environment still wins.
+TEST(ResourcesTest, TheDataFolderIsFoundFromTheProgramsOwnPlace) {
+    const std::string named = std::getenv("ORRERY_DATA_DIR") ? std::getenv("ORRERY_DATA_DIR") : "";
+    setenv("ORRERY_DATA_DIR", "/somewhere/else", 1);
+    EXPECT_EQ(DefaultDataDirectory(), "/somewhere/else");
+    unsetenv("ORRERY_DATA_DIR");
+    const std::filesystem::path found = DefaultDataDirectory();
+    if (!named.empty()) setenv("ORRERY_DATA_DIR", named.c_str(), 1);
+    EXPECT_EQ(found.filename(), "orrery");
+    EXPECT_EQ(found.parent_path().filename(), "share");
+    EXPECT_TRUE(std::filesystem::is_regular_file(found / "Localization" / "English.json")) << found;
+}
 
 }  // namespace
 }  // namespace engine
