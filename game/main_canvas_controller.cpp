@@ -36,7 +36,6 @@ constexpr int kTestMoneySeconds = 10000;
 constexpr float kTapDepth = 5.0f;
 constexpr float kLayerTipFade = 1.0f;
 constexpr float kLayerTipHold = 2.0f;
-const engine::vec4 kDimmed{1.0f, 1.0f, 1.0f, static_cast<float>(0x88) / 255.0f};
 constexpr std::array<int, 3> kIncreaseOfSize{1, 10, GameDataManager::XMaxGrades};
 
 }  // namespace

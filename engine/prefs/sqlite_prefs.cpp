@@ -230,6 +230,7 @@ bool SqlitePrefs::Commit() {
     pending_.clear();
     clearAll_ = false;
     pendingAge_ = 0.0;
+    if (onCommitted_) onCommitted_();
     return true;
 }
 
@@ -237,8 +238,10 @@ bool SqlitePrefs::Save() {
     // A FULL commit syncs the log with every timed commit before it; with nothing pending,
     // a checkpoint does the same for those.
     Exec("PRAGMA synchronous=FULL");
-    const bool saved = HasPendingWrites() ? Commit() : Exec("PRAGMA wal_checkpoint(PASSIVE)");
+    const bool pending = HasPendingWrites();
+    const bool saved = pending ? Commit() : Exec("PRAGMA wal_checkpoint(PASSIVE)");
     Exec("PRAGMA synchronous=NORMAL");
+    if (saved && !pending && onCommitted_) onCommitted_();  // a commit has called it already
     return saved;
 }
 

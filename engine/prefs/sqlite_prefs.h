@@ -6,6 +6,7 @@
 // writes pending and is tried again half a second later; reads always see the latest
 // writes. Closing saves.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -49,6 +50,10 @@ public:
     bool HasPendingWrites() const { return clearAll_ || !pending_.empty(); }
     const std::filesystem::path& path() const { return path_; }
 
+    // Runs after every commit and save that reached the file: where the file is only a copy
+    // (the browser's, kept in IndexedDB), it is the moment to copy it out.
+    void SetOnCommitted(std::function<void()> hook) { onCommitted_ = std::move(hook); }
+
 private:
     struct DatabaseCloser {
         void operator()(sqlite3* db) const;
@@ -80,6 +85,7 @@ private:
     bool clearAll_ = false;
     double pendingAge_ = 0.0;
     std::string commitError_;
+    std::function<void()> onCommitted_;
 };
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 // frame: there are few of them, and building them here keeps them facing every camera. Lines
 // are quads; the round shapes of billboards and particles are octagons about their circles,
 // cut to where they still change a pixel.
-#include <epoxy/gl.h>
+#include "engine/platform/sdl/gl_api.h"
 
 #include <vector>
 

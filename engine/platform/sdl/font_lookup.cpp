@@ -7,6 +7,9 @@
 namespace engine {
 
 FontLookup::FontLookup(std::string uiFamily) : uiFamily_(std::move(uiFamily)) {
+#ifdef __EMSCRIPTEN__
+    return;  // a page has no threads, and its fonts are files it was given (no lookup to wait for)
+#endif
     try {
         files_ = std::async(std::launch::async, [family = uiFamily_] { return FontSet::Find(family); });
     } catch (const std::system_error& error) {

@@ -1,6 +1,6 @@
 #include "engine/platform/sdl/frame_capture.h"
 
-#include <epoxy/gl.h>
+#include "engine/platform/sdl/gl_api.h"
 
 #include <cstring>
 

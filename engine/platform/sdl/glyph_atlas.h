@@ -3,7 +3,7 @@
 // fonts and the shaper that choose them. When the atlas is full it starts again empty; the
 // frame being drawn then re-adds what it needs. The texture is made at the first upload, so
 // laying text out needs no GL context.
-#include <epoxy/gl.h>
+#include "engine/platform/sdl/gl_api.h"
 
 #include <cstdint>
 #include <memory>

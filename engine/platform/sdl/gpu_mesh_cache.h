@@ -1,7 +1,7 @@
 #pragma once
 // Meshes on the GPU: each Mesh is uploaded once (again when its version changes) as vertex
 // arrays. Entries of meshes nobody holds any more are freed.
-#include <epoxy/gl.h>
+#include "engine/platform/sdl/gl_api.h"
 
 #include <cstdint>
 #include <memory>

@@ -5,7 +5,7 @@
 // changes; a still group costs one draw a frame and no copying, however its parent moves.
 //
 // Each frame: Begin, Add for every member in scene order, Refresh, then Draw per camera.
-#include <epoxy/gl.h>
+#include "engine/platform/sdl/gl_api.h"
 
 #include <cstdint>
 #include <vector>

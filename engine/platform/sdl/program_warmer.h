@@ -3,7 +3,7 @@
 // and glyphs are. A software driver compiles a program for each state it meets at its first
 // draw, not at link time; drawing each HUD program here once during the logo keeps those
 // compiles out of the game's first frames.
-#include <epoxy/gl.h>
+#include "engine/platform/sdl/gl_api.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 // a material are one batch, drawn as one call per camera (small meshes merged each frame).
 // Whatever is off screen or parked at zero scale is culled per object, and a mesh drawn on its
 // own that has parts (engine/render/mesh.h) per part.
-#include <epoxy/gl.h>
+#include "engine/platform/sdl/gl_api.h"
 
 #include <cstdint>
 #include <map>

@@ -4,7 +4,7 @@
 // where the HUD has anything, so a still HUD costs one textured pass over its own area
 // instead of every blended panel again. The texture holds premultiplied colour, which lays
 // over the scene exactly as the panels drawn straight onto it would.
-#include <epoxy/gl.h>
+#include "engine/platform/sdl/gl_api.h"
 
 #include <vector>
 
