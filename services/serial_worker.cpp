@@ -2,12 +2,20 @@
 
 #include <exception>
 #include <future>
+#include <system_error>
 
 #include "engine/core/log.h"
 
-SerialWorker::SerialWorker() : thread_([this] { Run(); }) {}
+SerialWorker::SerialWorker() {
+    try {
+        thread_ = std::thread([this] { Run(); });
+    } catch (const std::system_error& error) {
+        engine::Log::Info(std::string("no worker thread (") + error.what() + "): its tasks run on the caller's");
+    }
+}
 
 SerialWorker::~SerialWorker() {
+    if (!thread_.joinable()) return;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -26,6 +34,10 @@ void SerialWorker::Post(std::function<void()> task) {
 }
 
 void SerialWorker::PostAndWait(std::function<void()> task) {
+    if (!thread_.joinable()) {
+        task();
+        return;
+    }
     auto done = std::make_shared<std::promise<void>>();
     std::future<void> finished = done->get_future();
     Post([task = std::move(task), done] {

@@ -109,13 +109,18 @@ function start() {
   document.body.appendChild(script);
 }
 
-// The lock is the tab's while it is open (the promise never settles).
+// The lock is the tab's while it is open (the promise never settles). A tab that waits for it
+// says so; it starts once the other closes (a reload lets go of it a moment later).
 if (navigator.locks) {
-  navigator.locks.request('orrery-store', { ifAvailable: true }, (lock) => {
-    if (!lock) {
-      showNotice('Orrery is already open in another tab of this browser. Play there, or close it and reload this tab.');
-      return undefined;
-    }
+  let started = false;
+  const waiting = setTimeout(() => {
+    if (!started) showNotice('Orrery is already open in another tab of this browser. Play there, or close it: this tab then starts the game.');
+  }, 1500);
+  navigator.locks.request('orrery-store', () => {
+    started = true;
+    clearTimeout(waiting);
+    document.getElementById('notice').hidden = true;
+    loading.hidden = false;
     start();
     return new Promise(() => {});
   });
