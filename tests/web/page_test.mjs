@@ -1,9 +1,11 @@
 // The page in Debian's chromium, headless on its software WebGL: a new player's first run up
 // to the game, a tap on the sky and the Sun's first grade bought where its row is, then a
-// reload that must keep the grade; a second tab must wait. Any console error fails it.
+// reload that must keep the grade; a second tab must wait; the page's export downloads the
+// store, a bad file is refused, and importing the export brings its grade back. Any console
+// error fails it.
 // Usage: node page_test.mjs BUILD_WEB_DIR   (scripts/web --no-serve builds it)
 // It prints the figures it met: the time to the first frame and the frame times.
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -102,22 +104,25 @@ async function coloursInTheMiddle(page) {
   }, shot.toString('base64'));
 }
 
-// Frame times over a few seconds of the scene as it stands, median and 90th percentile (ms).
-async function frameTimes(page, seconds) {
+// What frames of the scene as it stands cost over a few seconds, median and 90th percentile
+// (ms): from the start of the game's frame until WebGL has drawn it (a one-pixel read waits
+// for that), so the browser's pacing at 60 a second does not hide it.
+async function frameCosts(page, seconds) {
   return page.evaluate((duration) => new Promise((resolve) => {
-    const times = [];
-    let last = performance.now();
-    const end = last + duration * 1000;
-    const step = (now) => {
-      times.push(now - last);
-      last = now;
-      if (now < end) requestAnimationFrame(step);
-      else {
-        times.sort((a, b) => a - b);
-        resolve({ median: times[Math.floor(times.length / 2)], p90: times[Math.floor(times.length * 0.9)], frames: times.length });
-      }
+    const costs = [];
+    let start = 0;
+    const pixel = new Uint8Array(4);
+    Module.preMainLoop = () => { start = performance.now(); };
+    Module.postMainLoop = () => {
+      Module.ctx.readPixels(0, 0, 1, 1, Module.ctx.RGBA, Module.ctx.UNSIGNED_BYTE, pixel);
+      costs.push(performance.now() - start);
     };
-    requestAnimationFrame(step);
+    setTimeout(() => {
+      delete Module.preMainLoop;
+      delete Module.postMainLoop;
+      costs.sort((x, y) => x - y);
+      resolve({ median: costs[Math.floor(costs.length / 2)], p90: costs[Math.floor(costs.length * 0.9)], frames: costs.length });
+    }, duration * 1000);
   }), seconds);
 }
 
@@ -135,6 +140,35 @@ async function playTheFirstRun(page) {
   await waitFor('the game', async () => (await game.scene(page)) === 'MyGame', 30);
   await click(page, 'Canvas/CheckInView/Panel/Face/CheckBtn');
   await waitFor('the check-in to close', async () => !(await game.point(page, 'Canvas/CheckInView')), 10);
+}
+
+const sunGrade = async (page) => Number(await waitFor('the Sun\'s row', () => game.text(page, `${kSun}/ProgressBg/GradeText`), 20));
+
+async function waitForTheGame(page) {
+  await waitFor('the game', async () => (await page.evaluate(() => window.Module?.orreryFrames > 0)) &&
+                (await game.scene(page)) === 'MyGame', 60);
+}
+
+// Export, a purchase, a refused import, then the export imported: the page starts again on it.
+async function exportAndImport(page, grade) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#export')]);
+  const exported = readFileSync(await download.path(), 'utf8');
+  expect(JSON.parse(exported).orrery_export === 1, `the export is not an export file: ${exported.slice(0, 80)}`);
+  await click(page, kSun);
+  await waitFor('the Sun\'s grade after the export', async () => (await sunGrade(page)) === grade + 1, 5);
+  await page.evaluate(() => Module.orreryStoreCopied());
+
+  const refused = new Promise((resolve) => page.once('dialog', (dialog) => dialog.accept().then(() => resolve(dialog.message()))));
+  await page.setInputFiles('#import', { name: 'bad.json', mimeType: 'application/json', buffer: Buffer.from('{"orrery_export":1,"prefs":{"A":{"int":"x"}}}') });
+  const message = await refused;
+  expect(message.includes('not imported'), `a bad file was not refused: ${message}`);
+  expect((await sunGrade(page)) === grade + 1, 'a refused import changed the game');
+
+  await Promise.all([page.waitForEvent('load'),
+                     page.setInputFiles('#import', { name: 'export.json', mimeType: 'application/json', buffer: Buffer.from(exported) })]);
+  await waitForTheGame(page);
+  const imported = await sunGrade(page);
+  expect(imported === grade, `after the import the Sun is at grade ${imported}, not the export's ${grade}`);
 }
 
 async function main() {
@@ -171,7 +205,7 @@ async function main() {
   const grade = Number(await game.text(page, `${kSun}/ProgressBg/GradeText`));
   await click(page, kSun);
   await waitFor('the Sun\'s next grade', async () => Number(await game.text(page, `${kSun}/ProgressBg/GradeText`)) === grade + 1, 5);
-  const gameFrames = await frameTimes(page, 4);
+  const gameFrames = await frameCosts(page, 4);
   await page.evaluate(() => Module.orreryStoreCopied());
 
   const second = await context.newPage();
@@ -182,14 +216,14 @@ async function main() {
   await second.close();
 
   await page.reload();
-  await waitFor('the game after the reload', async () => (await page.evaluate(() => window.Module?.orreryFrames > 0)) &&
-                (await game.scene(page)) === 'MyGame', 60);
-  const kept = Number(await waitFor('the Sun\'s row', () => game.text(page, `${kSun}/ProgressBg/GradeText`), 20));
+  await waitForTheGame(page);
+  const kept = await sunGrade(page);
   expect(kept === grade + 1, `after the reload the Sun is at grade ${kept}, not ${grade + 1}`);
+  await exportAndImport(page, kept);
   expect(errors.length === 0, `the console has errors:\n  ${errors.join('\n  ')}`);
 
   console.log(`first frame ${firstFrame} ms after the page was asked for (cold cache)`);
-  console.log(`game frames ${kWidth} x ${kHeight}: median ${gameFrames.median.toFixed(1)} ms, ` +
+  console.log(`game frames ${kWidth} x ${kHeight}, drawn: median ${gameFrames.median.toFixed(1)} ms, ` +
               `90th percentile ${gameFrames.p90.toFixed(1)} ms (${gameFrames.frames} frames)`);
 }
 
