@@ -100,7 +100,13 @@ async function importProgress(input) {
   location.reload();
 }
 
+// A hidden tab gets no animation frames: the game is told at once, as a phone's app is.
+function pauseWithTheTab() {
+  if (Module.orreryFrames > 0) Module.ccall('orrery_pause', null, ['number'], [document.hidden ? 1 : 0]);
+}
+
 function start() {
+  document.addEventListener('visibilitychange', pauseWithTheTab);
   document.getElementById('export').addEventListener('click', exportProgress);
   document.getElementById('import').addEventListener('change', (event) => importProgress(event.target));
   const script = document.createElement('script');

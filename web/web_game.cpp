@@ -91,6 +91,10 @@ bool WebGame::Frame() {
     return false;
 }
 
+void WebGame::Pause(bool paused) {
+    if (!ended_) app_->Pause(paused);
+}
+
 std::string WebGame::Export() const { return engine::PrefsToExport(prefs_->All()); }
 
 std::string WebGame::Import(const std::string& text) {

@@ -32,6 +32,10 @@ public:
     // One frame; false once the game has ended (it asked to quit, or an import replaced it).
     bool Frame();
 
+    // A tab sent to the background (or closed) pauses the game as a phone's home button does:
+    // it saves, and the browser draws no frames until the tab comes back.
+    void Pause(bool paused);
+
     // The store as an export file's text.
     std::string Export() const;
     // Checks the text as an export file and, when it passes, makes it the store (after a

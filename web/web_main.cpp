@@ -24,6 +24,7 @@ const char* Answer(std::string text) {
 }  // namespace
 
 extern "C" {
+EMSCRIPTEN_KEEPALIVE void orrery_pause(int paused) { game->Pause(paused != 0); }
 EMSCRIPTEN_KEEPALIVE const char* orrery_export() { return Answer(game->Export()); }
 EMSCRIPTEN_KEEPALIVE const char* orrery_import(const char* text) { return Answer(game->Import(text)); }
 EMSCRIPTEN_KEEPALIVE const char* orrery_scene() { return Answer(game->Scene()); }

@@ -206,6 +206,7 @@ async function main() {
   await click(page, kSun);
   await waitFor('the Sun\'s next grade', async () => Number(await game.text(page, `${kSun}/ProgressBg/GradeText`)) === grade + 1, 5);
   const gameFrames = await frameCosts(page, 4);
+  await page.screenshot({ path: join(buildWeb, 'page-test-game.png') });  // to look at
   await page.evaluate(() => Module.orreryStoreCopied());
 
   const second = await context.newPage();

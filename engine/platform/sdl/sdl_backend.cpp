@@ -199,11 +199,6 @@ void SdlBackend::PollEvents(World& world) {
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED: SetPaused(world, false); break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateGeometry(world); break;
-#ifdef __EMSCRIPTEN__
-                // A tab in the background is the page's minimised window.
-                case SDL_WINDOWEVENT_HIDDEN: SetPaused(world, true); break;
-                case SDL_WINDOWEVENT_SHOWN: SetPaused(world, false); break;
-#endif
                 case SDL_WINDOWEVENT_CLOSE: world.RequestQuit(); break;
                 default: break;
             }
