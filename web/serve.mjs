@@ -14,11 +14,12 @@ const types = {
 export function serve(folder, port = 0) {
   const root = normalize(folder) + sep;
   const server = createServer((request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    // Only files inside the folder: a path that climbs out of it is not found.
-    const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
+    // Only files inside the folder: a path that climbs out of it (or does not decode) is not found.
     let size = -1;
+    let file = '';
     try {
+      const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+      file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
       if (file.startsWith(root) && statSync(file).isFile()) size = statSync(file).size;
     } catch {
       size = -1;
