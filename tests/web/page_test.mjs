@@ -1,8 +1,9 @@
 // The page in Debian's chromium, headless on its software WebGL: a new player's first run up
 // to the game, a tap on the sky and the Sun's first grade bought where its row is, then a
 // reload that must keep the grade; a second tab must wait; the page's export downloads the
-// store, a bad file is refused, and importing the export brings its grade back. Any console
-// error fails it.
+// store, a bad file is refused, and importing the export brings its grade back; with the day's
+// free rewards used up, a boost then plays the stand-in video service's video and pays. Any
+// console error fails it.
 // Usage: node page_test.mjs BUILD_WEB_DIR   (scripts/web --no-serve builds it)
 // It prints the figures it met: the time to the first frame and the frame times.
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -164,11 +165,25 @@ async function exportAndImport(page, grade) {
   expect(message.includes('not imported'), `a bad file was not refused: ${message}`);
   expect((await sunGrade(page)) === grade + 1, 'a refused import changed the game');
 
-  await Promise.all([page.waitForEvent('load'),
-                     page.setInputFiles('#import', { name: 'export.json', mimeType: 'application/json', buffer: Buffer.from(exported) })]);
+  // The day's free rewards used up, so that the next one asks for a video.
+  const edited = JSON.parse(exported);
+  edited.prefs.PREF_TODAY_FREE_REWARD_COUNT = { int: 0 };
+  await Promise.all([page.waitForEvent('load'), page.setInputFiles('#import',
+    { name: 'export.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify(edited)) })]);
   await waitForTheGame(page);
   const imported = await sunGrade(page);
   expect(imported === grade, `after the import the Sun is at grade ${imported}, not the export's ${grade}`);
+}
+
+// A boost for a rewarded video: the stand-in service's countdown, then the boost.
+async function boostByVideo(page) {
+  await click(page, 'Canvas/MainView/LeftColumn/BoostBtn');
+  await click(page, 'Canvas/BoostAdsView/Panel/Face/Btns/AdsBtn');
+  await waitFor('the demo video', () => game.point(page, 'DemoVideoOverlay/CloseBtn'), 10);
+  expect(!(await game.point(page, 'Canvas/MainView/LeftColumn/BoostBtn/TimeText')), 'the boost came before the video');
+  await page.waitForTimeout(5500);
+  await click(page, 'DemoVideoOverlay/CloseBtn');
+  await waitFor('the boost', () => game.point(page, 'Canvas/MainView/LeftColumn/BoostBtn/TimeText'), 5);
 }
 
 async function main() {
@@ -221,6 +236,7 @@ async function main() {
   const kept = await sunGrade(page);
   expect(kept === grade + 1, `after the reload the Sun is at grade ${kept}, not ${grade + 1}`);
   await exportAndImport(page, kept);
+  await boostByVideo(page);
   expect(errors.length === 0, `the console has errors:\n  ${errors.join('\n  ')}`);
 
   console.log(`first frame ${firstFrame} ms after the page was asked for (cold cache)`);
