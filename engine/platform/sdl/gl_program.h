@@ -1,10 +1,9 @@
 #pragma once
 // A linked GLSL program with its uniform locations looked up once.
-#include "engine/platform/sdl/gl_api.h"
-
 #include <map>
 #include <string>
 
+#include "engine/platform/sdl/gl_api.h"
 #include "engine/scene/math.h"
 
 namespace engine {

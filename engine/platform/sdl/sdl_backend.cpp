@@ -1,7 +1,6 @@
 #include "engine/platform/sdl/sdl_backend.h"
 
 #include <SDL.h>
-#include "engine/platform/sdl/gl_api.h"
 #ifndef __EMSCRIPTEN__
 #include <malloc.h>
 #endif
@@ -14,6 +13,7 @@
 #include "engine/platform/sdl/audio_output.h"
 #include "engine/platform/sdl/font_lookup.h"
 #include "engine/platform/sdl/frame_capture.h"
+#include "engine/platform/sdl/gl_api.h"
 #include "engine/platform/sdl/png_writer.h"
 #include "engine/platform/sdl/quiet_stderr.h"
 #include "engine/platform/sdl/painted_video_playback.h"
