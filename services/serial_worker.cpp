@@ -6,6 +6,19 @@
 
 #include "engine/core/log.h"
 
+namespace {
+
+// A task that fails is said and left: the tasks after it still run.
+void RunTask(const std::function<void()>& task) {
+    try {
+        task();
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("background task failed: ") + error.what());
+    }
+}
+
+}  // namespace
+
 SerialWorker::SerialWorker() {
     try {
         thread_ = std::thread([this] { Run(); });
@@ -35,7 +48,7 @@ void SerialWorker::Post(std::function<void()> task) {
 
 void SerialWorker::PostAndWait(std::function<void()> task) {
     if (!thread_.joinable()) {
-        task();
+        RunTask(task);
         return;
     }
     auto done = std::make_shared<std::promise<void>>();
@@ -62,10 +75,6 @@ void SerialWorker::Run() {
             task = std::move(tasks_.front());
             tasks_.pop_front();
         }
-        try {
-            task();
-        } catch (const std::exception& error) {
-            engine::Log::Error(std::string("background task failed: ") + error.what());
-        }
+        RunTask(task);
     }
 }
