@@ -21,8 +21,9 @@ std::string UtcNow() {
 
 nlohmann::json ToJson(const EventParams& parameters) {
     nlohmann::json object = nlohmann::json::object();
-    for (const auto& [key, value] : parameters) {
-        std::visit([&object, &name = key](const auto& v) { object[name] = v; }, value);
+    for (const auto& parameter : parameters) {
+        const std::string& key = parameter.first;  // a lambda cannot capture a structured binding in clang 14
+        std::visit([&object, &key](const auto& v) { object[key] = v; }, parameter.second);
     }
     return object;
 }

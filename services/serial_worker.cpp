@@ -2,12 +2,33 @@
 
 #include <exception>
 #include <future>
+#include <system_error>
 
 #include "engine/core/log.h"
 
-SerialWorker::SerialWorker() : thread_([this] { Run(); }) {}
+namespace {
+
+// A task that fails is said and left: the tasks after it still run.
+void RunTask(const std::function<void()>& task) {
+    try {
+        task();
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("background task failed: ") + error.what());
+    }
+}
+
+}  // namespace
+
+SerialWorker::SerialWorker() {
+    try {
+        thread_ = std::thread([this] { Run(); });
+    } catch (const std::system_error& error) {
+        engine::Log::Info(std::string("no worker thread (") + error.what() + "): its tasks run on the caller's");
+    }
+}
 
 SerialWorker::~SerialWorker() {
+    if (!thread_.joinable()) return;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -26,6 +47,10 @@ void SerialWorker::Post(std::function<void()> task) {
 }
 
 void SerialWorker::PostAndWait(std::function<void()> task) {
+    if (!thread_.joinable()) {
+        RunTask(task);
+        return;
+    }
     auto done = std::make_shared<std::promise<void>>();
     std::future<void> finished = done->get_future();
     Post([task = std::move(task), done] {
@@ -50,10 +75,6 @@ void SerialWorker::Run() {
             task = std::move(tasks_.front());
             tasks_.pop_front();
         }
-        try {
-            task();
-        } catch (const std::exception& error) {
-            engine::Log::Error(std::string("background task failed: ") + error.what());
-        }
+        RunTask(task);
     }
 }

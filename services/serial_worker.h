@@ -1,6 +1,7 @@
 #pragma once
 // One background thread that runs the tasks handed to it one after another, in order.
-// Destroying it drops the tasks not yet started and waits for the one running.
+// Destroying it drops the tasks not yet started and waits for the one running. Where no
+// thread can start (a browser page), each task runs at once on the thread that posts it.
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -25,5 +26,5 @@ private:
     std::condition_variable wake_;
     std::deque<std::function<void()>> tasks_;
     bool stopping_ = false;
-    std::thread thread_;  // last: starts once the queue exists
+    std::thread thread_;  // last: starts once the queue exists; not joinable without threads
 };

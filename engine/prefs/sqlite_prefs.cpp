@@ -270,6 +270,7 @@ bool SqlitePrefs::Commit() {
     clearAll_ = false;
     pendingAge_ = 0.0;
     lastCommit_ = std::chrono::steady_clock::now();
+    if (onCommitted_) onCommitted_();
     return true;
 }
 
@@ -299,8 +300,10 @@ bool SqlitePrefs::Save() {
     // A FULL commit syncs the log with every timed commit before it; with nothing pending,
     // a checkpoint does the same for those.
     Exec("PRAGMA synchronous=FULL");
-    const bool saved = HasPendingWrites() ? Commit() : Checkpoint();
+    const bool pending = HasPendingWrites();
+    const bool saved = pending ? Commit() : Checkpoint();
     Exec("PRAGMA synchronous=NORMAL");
+    if (saved && !pending && onCommitted_) onCommitted_();  // a commit has called it already
     return saved;
 }
 

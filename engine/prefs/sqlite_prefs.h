@@ -9,6 +9,7 @@
 // saves.
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -56,6 +57,10 @@ public:
     bool HasPendingWrites() const { return clearAll_ || !pending_.empty(); }
     const std::filesystem::path& path() const { return path_; }
 
+    // Runs after every commit and save that reached the file: where the file is only a copy
+    // (the browser's, kept in IndexedDB), it is the moment to copy it out.
+    void SetOnCommitted(std::function<void()> hook) { onCommitted_ = std::move(hook); }
+
 private:
     struct DatabaseCloser {
         void operator()(sqlite3* db) const;
@@ -90,6 +95,7 @@ private:
     double sinceCheckpoint_ = 0.0;
     std::chrono::steady_clock::time_point lastCommit_ = std::chrono::steady_clock::now();
     std::string commitError_;
+    std::function<void()> onCommitted_;
 };
 
 }  // namespace engine

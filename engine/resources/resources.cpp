@@ -32,6 +32,9 @@ void YieldToTheFrame() {
 
 std::filesystem::path DefaultDataDirectory() {
     if (const char* env = std::getenv("ORRERY_DATA_DIR"); env && *env) return env;
+#ifdef __EMSCRIPTEN__
+    return "/data";  // where the page preloads data/
+#endif
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return "data";

@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 
-const char* kVertex = R"(#version 330 core
+const char* kVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
@@ -33,7 +33,7 @@ void main() {
 )";
 
 // Shapes: 0 solid (lines), 1 glow fading from the centre, 2 disc with a soft rim.
-const char* kFragment = R"(#version 330 core
+const char* kFragment = R"(
 flat in vec4 vColor;
 in vec2 vUv;
 flat in int vShape;

@@ -3,10 +3,9 @@
 // frame: there are few of them, and building them here keeps them facing every camera. Lines
 // are quads; the round shapes of billboards and particles are octagons about their circles,
 // cut to where they still change a pixel.
-#include <epoxy/gl.h>
-
 #include <vector>
 
+#include "engine/platform/sdl/gl_api.h"
 #include "engine/platform/sdl/gl_program.h"
 #include "engine/platform/sdl/render_stats.h"
 #include "engine/platform/sdl/stream_buffer.h"

@@ -1,6 +1,8 @@
 #include "engine/platform/sdl/font_set.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <hb-ft.h>
@@ -17,6 +19,7 @@ namespace {
 constexpr std::array<std::pair<FontSet::Family, std::string_view>, 2> kScripts{
     {{FontSet::kCjk, "Noto Sans CJK SC"}, {FontSet::kArabic, "Noto Sans Arabic"}}};
 
+#ifndef __EMSCRIPTEN__
 FontSet::FontFile FindFontFile(FcConfig* config, const std::string& pattern) {
     FontSet::FontFile file;
     FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
@@ -36,6 +39,7 @@ FontSet::FontFile FindFontFile(FcConfig* config, const std::string& pattern) {
     FcPatternDestroy(wanted);
     return file;
 }
+#endif
 
 bool IsArabic(char32_t code) {
     return (code >= 0x0600 && code <= 0x06FF) || (code >= 0x0750 && code <= 0x077F) ||
@@ -58,6 +62,20 @@ FontSet::~FontSet() {
     if (library_) FT_Done_FreeType(library_);
 }
 
+#ifdef __EMSCRIPTEN__
+// The page is built with the desktop's fonts, cut to the letters the game writes, at
+// /fonts/<family>-<weight> (scripts/web).
+FontSet::Files FontSet::Find(const std::string& uiFamily) {
+    Files files;
+    const char* stems[kFamilies] = {"ui", "cjk", "arabic"};
+    for (int family = 0; family < kFamilies; ++family) {
+        const std::string name = family == kUi ? uiFamily : std::string(kScripts[family - 1].second);
+        const std::string stem = std::string("/fonts/") + stems[family];
+        files[family] = {{{stem + "-regular", 0, name}, {stem + "-bold", 0, name}}};
+    }
+    return files;
+}
+#else
 FontSet::Files FontSet::Find(const std::string& uiFamily) {
     Files files;
     // One configuration for every face: loading it reads the whole font cache.
@@ -72,6 +90,7 @@ FontSet::Files FontSet::Find(const std::string& uiFamily) {
     FcConfigDestroy(config);
     return files;
 }
+#endif
 
 bool FontSet::Open(Family family, bool bold, const FontFile& file, std::string_view wanted) {
     // fontconfig answers with its nearest font; a script family is only useful when it is the one asked for.

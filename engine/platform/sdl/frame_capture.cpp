@@ -1,8 +1,8 @@
 #include "engine/platform/sdl/frame_capture.h"
 
-#include <epoxy/gl.h>
-
 #include <cstring>
+
+#include "engine/platform/sdl/gl_api.h"
 
 namespace engine {
 

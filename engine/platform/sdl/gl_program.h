@@ -1,10 +1,9 @@
 #pragma once
 // A linked GLSL program with its uniform locations looked up once.
-#include <epoxy/gl.h>
-
 #include <map>
 #include <string>
 
+#include "engine/platform/sdl/gl_api.h"
 #include "engine/scene/math.h"
 
 namespace engine {
@@ -16,7 +15,8 @@ public:
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
-    // Compiles and links; false (and a log line with the compiler's words) on failure.
+    // Compiles and links sources written without a #version line (kGlslVersion goes first);
+    // false (and a log line with the compiler's words) on failure.
     bool Build(const char* name, const char* vertexSource, const char* fragmentSource);
     void Use() const { glUseProgram(program_); }
     bool valid() const { return program_ != 0; }

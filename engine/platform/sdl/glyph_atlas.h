@@ -3,8 +3,6 @@
 // fonts and the shaper that choose them. When the atlas is full it starts again empty; the
 // frame being drawn then re-adds what it needs. The texture is made at the first upload, so
 // laying text out needs no GL context.
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "engine/platform/sdl/font_set.h"
+#include "engine/platform/sdl/gl_api.h"
 #include "engine/platform/sdl/text_shaper.h"
 #include "engine/scene/math.h"
 

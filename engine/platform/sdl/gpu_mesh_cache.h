@@ -1,13 +1,12 @@
 #pragma once
 // Meshes on the GPU: each Mesh is uploaded once (again when its version changes) as vertex
 // arrays. Entries of meshes nobody holds any more are freed.
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/platform/sdl/gl_api.h"
 #include "engine/render/mesh.h"
 
 namespace engine {

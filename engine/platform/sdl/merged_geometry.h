@@ -2,11 +2,10 @@
 // Copies of one small mesh merged into one vertex array, each copy placed and tinted on the
 // CPU, so many small objects are one plain indexed draw: far cheaper on software rasterisers
 // than hardware instancing, which they run one instance at a time.
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <vector>
 
+#include "engine/platform/sdl/gl_api.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/math.h"
 

@@ -5,12 +5,11 @@
 // changes; a still group costs one draw a frame and no copying, however its parent moves.
 //
 // Each frame: Begin, Add for every member in scene order, Refresh, then Draw per camera.
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <vector>
 
 #include "engine/platform/sdl/frustum.h"
+#include "engine/platform/sdl/gl_api.h"
 #include "engine/platform/sdl/merged_geometry.h"
 #include "engine/platform/sdl/stream_buffer.h"
 #include "engine/scene/math.h"

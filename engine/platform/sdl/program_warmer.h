@@ -1,9 +1,10 @@
 #pragma once
+
+#include "engine/platform/sdl/gl_api.h"
 // A one-pixel target in the HUD layer's format, with small textures sampled the way sprites
 // and glyphs are. A software driver compiles a program for each state it meets at its first
 // draw, not at link time; drawing each HUD program here once during the logo keeps those
 // compiles out of the game's first frames.
-#include <epoxy/gl.h>
 
 namespace engine {
 

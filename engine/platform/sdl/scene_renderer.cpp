@@ -111,7 +111,7 @@ SceneRenderer::~SceneRenderer() { glDeleteVertexArrays(1, &mergedVao_); }
 bool SceneRenderer::Init() {
     meshes_ = std::make_unique<GpuMeshCache>();
     for (int shading = 0; shading < kShadings; ++shading) {
-        const std::string header = "#version 330 core\n#define SHADING " + std::to_string(shading) + "\n";
+        const std::string header = "#define SHADING " + std::to_string(shading) + "\n";
         if (!programs_[shading].Build("mesh", (header + kVertex).c_str(), (header + kFragment).c_str())) return false;
     }
     glGenVertexArrays(1, &mergedVao_);
@@ -322,7 +322,7 @@ void SceneRenderer::DrawPartsInView(const GpuMesh& gpu, const FrustumPlanes& pla
 
 void SceneRenderer::SubmitParts(RenderStats& stats) {
     if (partCounts_.empty()) return;
-    glMultiDrawElements(GL_TRIANGLES, partCounts_.data(), GL_UNSIGNED_INT, partStarts_.data(), static_cast<GLsizei>(partCounts_.size()));
+    MultiDrawElements(GL_TRIANGLES, partCounts_.data(), GL_UNSIGNED_INT, partStarts_.data(), static_cast<GLsizei>(partCounts_.size()));
     ++stats.drawCalls;
     partCounts_.clear();
     partStarts_.clear();

@@ -6,8 +6,6 @@
 // a material are one batch, drawn as one call per camera (small meshes merged each frame).
 // Whatever is off screen or parked at zero scale is culled per object, and a mesh drawn on its
 // own that has parts (engine/render/mesh.h) per part.
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -16,6 +14,7 @@
 
 #include "engine/platform/sdl/effect_renderer.h"
 #include "engine/platform/sdl/frustum.h"
+#include "engine/platform/sdl/gl_api.h"
 #include "engine/platform/sdl/gl_program.h"
 #include "engine/platform/sdl/gpu_mesh_cache.h"
 #include "engine/platform/sdl/merged_geometry.h"

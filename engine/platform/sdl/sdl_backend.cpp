@@ -1,8 +1,9 @@
 #include "engine/platform/sdl/sdl_backend.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#ifndef __EMSCRIPTEN__
 #include <malloc.h>
+#endif
 
 #include <cstdlib>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "engine/platform/sdl/font_lookup.h"
 #include "engine/platform/sdl/frame_capture.h"
 #include "engine/platform/png_writer.h"
+#include "engine/platform/sdl/gl_api.h"
 #include "engine/platform/sdl/quiet_stderr.h"
 #include "engine/platform/sdl/painted_video_playback.h"
 #include "engine/platform/sdl/scene_renderer.h"
@@ -38,9 +40,35 @@ bool EnvSet(const char* name) {
 // each one afresh and returns it at free, so every frame pays for zeroing new pages (about a
 // tenth of a frame with 20 000 pieces); keeping freed memory in the heap reuses it instead.
 void KeepLargeBlocksInTheHeap() {
+#ifndef __EMSCRIPTEN__
     constexpr int kBytes = 256 << 20;
     mallopt(M_MMAP_THRESHOLD, kBytes);
     mallopt(M_TRIM_THRESHOLD, kBytes);
+#endif
+}
+
+// A page always has its canvas; a desktop needs a display server.
+bool DisplayReachable() {
+#ifdef __EMSCRIPTEN__
+    return true;
+#else
+    return EnvSet("DISPLAY") || EnvSet("WAYLAND_DISPLAY");
+#endif
+}
+
+// OpenGL 3.3 core on the desktop; in the browser WebGL2, which SDL gives as OpenGL ES 3.0.
+void AskForContext() {
+#ifdef __EMSCRIPTEN__
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
 }  // namespace
@@ -90,7 +118,7 @@ bool SdlBackend::Open(World& world) {
     KeepLargeBlocksInTheHeap();
     const bool driverRequested = EnvSet("SDL_VIDEODRIVER");
     // Without a display server there is nothing to try (and the tries only print noise).
-    if (!driverRequested && !EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY")) {
+    if (!driverRequested && !DisplayReachable()) {
         return Fail(std::string("no display: ") + kHowToRun);
     }
     FontLookup fonts;
@@ -106,11 +134,7 @@ bool SdlBackend::Open(World& world) {
     if ((driver == "offscreen" || driver == "dummy") && !driverRequested) {
         return Fail(std::string("no display: ") + kHowToRun);
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    AskForContext();
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     {
         QuietStderr quiet;
@@ -121,7 +145,9 @@ bool SdlBackend::Open(World& world) {
     SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
     ShowIcon();
     if (!context_) return Fail(std::string("no OpenGL 3.3 core context (") + SDL_GetError() + "): " + kHowToRun);
-    SDL_GL_SetSwapInterval(vsync_ ? 1 : 0);
+#ifndef __EMSCRIPTEN__
+    SDL_GL_SetSwapInterval(vsync_ ? 1 : 0);  // a page is paced by the browser's animation frames
+#endif
     if (const auto* renderer = glGetString(GL_RENDERER)) glRenderer_ = reinterpret_cast<const char*>(renderer);
     scene_ = std::make_unique<SceneRenderer>();
     ui_ = std::make_unique<UiRenderer>();

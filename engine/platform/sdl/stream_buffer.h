@@ -1,9 +1,9 @@
 #pragma once
 // A GL buffer refilled every frame. Its storage only grows: allocating a fresh store each
 // frame costs page faults on software renderers, which shows in the frame time.
-#include <epoxy/gl.h>
-
 #include <cstddef>
+
+#include "engine/platform/sdl/gl_api.h"
 
 namespace engine {
 

@@ -5,14 +5,14 @@
 namespace engine {
 namespace {
 
-const char* kVertex = R"(#version 330 core
+const char* kVertex = R"(
 layout(location = 0) in vec2 aPosition;
 uniform vec2 uTarget;
 void main() { gl_Position = vec4(aPosition / uTarget * 2.0 - 1.0, 0.0, 1.0); }
 )";
 
 // Texel for pixel, fetched without filtering.
-const char* kFragment = R"(#version 330 core
+const char* kFragment = R"(
 uniform sampler2D uLayer;
 out vec4 fragColor;
 void main() { fragColor = texelFetch(uLayer, ivec2(gl_FragCoord.xy), 0); }

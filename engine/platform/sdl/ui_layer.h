@@ -4,10 +4,9 @@
 // where the HUD has anything, so a still HUD costs one textured pass over its own area
 // instead of every blended panel again. The texture holds premultiplied colour, which lays
 // over the scene exactly as the panels drawn straight onto it would.
-#include <epoxy/gl.h>
-
 #include <vector>
 
+#include "engine/platform/sdl/gl_api.h"
 #include "engine/platform/sdl/gl_program.h"
 #include "engine/platform/sdl/render_stats.h"
 #include "engine/platform/sdl/stream_buffer.h"

@@ -142,7 +142,7 @@ GlProgram* UiRenderer::ProgramFor(int kind, int fill) {
     if (!program) {
         program = std::make_unique<GlProgram>();
         const std::string header =
-            "#version 330 core\n#define KIND " + std::to_string(kind) + "\n#define FILL " + std::to_string(fill) + "\n";
+            "#define KIND " + std::to_string(kind) + "\n#define FILL " + std::to_string(fill) + "\n";
         if (!program->Build("ui", (header + kVertex).c_str(), (header + kFragment).c_str())) return nullptr;
         program->Use();
         program->Set("uTexture", 0);
@@ -306,7 +306,7 @@ void UiRenderer::Redraw(const std::vector<UiRect>& regions) {
             program->Use();
             program->Set("uTarget", target_);
             glBindTexture(GL_TEXTURE_2D, batch.texture);
-            glMultiDrawArrays(GL_TRIANGLES, runFirsts_.data(), runCounts_.data(), static_cast<GLsizei>(runFirsts_.size()));
+            MultiDrawArrays(GL_TRIANGLES, runFirsts_.data(), runCounts_.data(), static_cast<GLsizei>(runFirsts_.size()));
             ++stats_->drawCalls;
         }
     }

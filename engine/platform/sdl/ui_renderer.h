@@ -7,14 +7,13 @@
 // The HUD is drawn into a UiLayer kept between frames: each frame its quads are built and
 // compared with the last frame's, graphic by graphic, and only the region where some graphic
 // changed is drawn again (everything, after a texture changed or graphics came or went).
-#include <epoxy/gl.h>
-
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/platform/sdl/gl_api.h"
 #include "engine/platform/sdl/gl_program.h"
 #include "engine/platform/sdl/glyph_atlas.h"
 #include "engine/platform/sdl/program_warmer.h"

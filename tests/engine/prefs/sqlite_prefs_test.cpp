@@ -171,6 +171,32 @@ TEST_F(SqlitePrefsTest, AFailedCommitKeepsTheWritesReadableAndIsTriedAgain) {
     EXPECT_FALSE(OnDisk(path_, "kept"));
 }
 
+TEST_F(SqlitePrefsTest, TheCommittedHookRunsOnceForEachWriteThatReachedTheFile) {
+    auto prefs = OpenStore();
+    ASSERT_NE(prefs, nullptr);
+    int committed = 0;
+    prefs->SetOnCommitted([&committed] { ++committed; });
+    prefs->Advance(1.0);  // nothing pending: nothing written
+    EXPECT_EQ(committed, 0);
+    prefs->Set("a", 1);
+    prefs->Advance(1.0);
+    EXPECT_EQ(committed, 1);
+    prefs->Set("b", 2);
+    EXPECT_TRUE(prefs->Save());  // its commit, once
+    EXPECT_EQ(committed, 2);
+    EXPECT_TRUE(prefs->Save());  // a checkpoint with nothing pending changes the file too
+    EXPECT_EQ(committed, 3);
+
+    sqlite3* blocker = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &blocker), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(blocker, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    prefs->Set("c", 3);
+    EXPECT_FALSE(prefs->Save());
+    EXPECT_EQ(committed, 3);
+    sqlite3_exec(blocker, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(blocker);
+}
+
 TEST_F(SqlitePrefsTest, AValueOfAnUnknownTypeReadsAsAbsentButItsTextCanBeKept) {
     {
         auto prefs = OpenStore();
