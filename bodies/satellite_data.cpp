@@ -24,7 +24,7 @@ AllSateData ReadStored(engine::Resources& resources) {
         text = shipped;
         PlayerPrefs::SetString(SatelliteData::PREF_SATELLITE_DATA, text);
     }
-    Log::Info("SateStr: " + text);
+    Log::Debug("SateStr: " + text);
     AllSateData all;
     if (auto result = engine::FromJson(text, all); !result) {
         record_repair::KeepBackup(SatelliteData::PREF_SATELLITE_DATA, text);
@@ -36,6 +36,9 @@ AllSateData ReadStored(engine::Resources& resources) {
         all = AllSateData();
         (void)engine::FromJson(shipped, all);
     }
+    size_t count = 0;
+    for (int galaxy = 1; galaxy <= 6; ++galaxy) count += all.ListOf(galaxy)->size();
+    Log::Info(fmt::format("SateStr: {} satellites ({} bytes)", count, text.size()));
     return all;
 }
 

@@ -42,7 +42,8 @@ engine::Text& HudWidgets::Label(GameObject& parent, std::string name, std::strin
     engine::Text& label = UiFactory::AddText(object, std::move(text), fontSize, color);
     label.alignment = alignment;
     label.bold = bold;
-    label.wrap = false;
+    // A box with room for two lines wraps a long text; a one-line box shrinks it (Text::fitFloor).
+    label.wrap = size.y >= 2.0f * static_cast<float>(fontSize);
     return label;
 }
 
@@ -52,7 +53,7 @@ engine::Text& HudWidgets::PlatedLabel(GameObject& parent, std::string name, std:
     // The plate is the object's first graphic, so it is drawn under the text.
     Gradient(object, kPlate, kPlate, size.y * 0.5f).raycastTarget = false;
     engine::Text& label = UiFactory::AddText(object, std::move(text), fontSize, color);
-    label.wrap = false;
+    label.wrap = size.y >= 2.0f * static_cast<float>(fontSize);
     return label;
 }
 

@@ -238,9 +238,10 @@ GameObject& BuildGalaxyView(engine::World& world) {
     UiFactory::AddText(title, "", Look::TextHuge, Look::White()).bold = true;
     title.SetActive(false);
     galaxy->titleTextGo = &title;
-    galaxy->lockTipText = &W::Label(view, "LockTipText", "", Look::TextTitle, Look::White(), {0.5f, 0.0f},
-                                    {0.0f, kMargin + kPanelHeight + 40.0f}, {1000.0f, 140.0f},
-                                    engine::TextAnchor::MiddleCenter, true);
+    // Over the 3D map: on a plate of its own, two lines at most inside the screen's margins.
+    galaxy->lockTipText = &W::PlatedLabel(view, "LockTipText", "", Look::TextTitle, Look::White(), {0.5f, 0.0f},
+                                          {0.0f, kMargin + kPanelHeight + 40.0f}, {960.0f, 140.0f});
+    galaxy->lockTipText->bold = true;
     galaxy->lockTipText->gameObject().SetActive(false);
     BuildBottomPanel(view, *galaxy);
     BuildLoading(view, *galaxy);

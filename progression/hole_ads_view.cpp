@@ -62,6 +62,7 @@ GameObject& HoleAdsView::Build(engine::World& world) {
     view->tipText = &PopupDialog::BodyText(*frame.face, "TipText", "", -140.0f);
     engine::Button& video = PopupDialog::ActionButton(*frame.face, "AdsBtn", {0.0f, 60.0f}, "", true);
     video.interactable = false;
+    VideoButton::MarkPlay(video);
     view->adsBtn = &video;
     view->resetText = video.gameObject().transform().Find("Text")->gameObject().GetComponent<engine::Text>();
     view->btnTexts[1] = view->resetText;

@@ -148,7 +148,7 @@ void BuildList(GameObject& panel, AchievementView& view) {
 GameObject& BuildAchievementView(engine::World& world) {
     GameObject& root = world.CreateObject("AchievementView");
     root.AddComponent<engine::RectTransform>()->Stretch(0.0f);
-    UiFactory::AddImage(root, Look::Rgb(0x000000, 0.6f));
+    UiFactory::AddDim(root);
     auto* view = root.AddComponent<AchievementView>();
     GameObject& panel = HudWidgets::Child(root, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, kPanelSize);
     GameObject& face = HudWidgets::Panel(panel, Look::PanelCornerRadius);

@@ -16,6 +16,7 @@
 #include "rewards/shop_canvas_controller.h"
 #include "rewards/shop_entity_view_holder.h"
 #include "rewards/shop_item_list_view.h"
+#include "game/video_button.h"
 
 using engine::GameObject;
 using engine::vec2;
@@ -112,8 +113,7 @@ GameObject& BuildShopCanvas(engine::World& world) {
     root.GetComponent<engine::Canvas>()->sortingOrder = 20;
     root.GetComponent<engine::Canvas>()->maxAspect = engine::Canvas::kReference.x / engine::Canvas::kReference.y;
     // The dim cover takes every tap meant for the game below.
-    GameObject& cover = UiFactory::CreateStretched(root, "Cover");
-    UiFactory::AddImage(cover, Look::Rgb(0x000000, 0.6f));
+    UiFactory::AddDim(UiFactory::CreateStretched(root, "Cover"));
     auto* shop = root.AddComponent<ShopCanvasController>();
     GameObject& frame = HudWidgets::Child(root, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, kPanelSize);
     GameObject& panel = HudWidgets::Panel(frame, Look::PanelCornerRadius);
@@ -127,6 +127,7 @@ GameObject& BuildShopCanvas(engine::World& world) {
                                               {0.0f, 0.5f}, {90.0f, 0.0f}, {260.0f, 90.0f}, engine::TextAnchor::MiddleLeft);
     shop->freeAdsBtn = &Pill(panel, "FreeAdsBtn", {1.0f, 1.0f}, {-40.0f, -160.0f}, {420.0f, 96.0f}, Look::Diamond(),
                              "Shop_FreeDiamonds", *shop, &ShopCanvasController::ClickFreeAdsBtn);
+    VideoButton::MarkPlay(*shop->freeAdsBtn);
     Pill(panel, "SkinTab", {0.5f, 1.0f}, {-210.0f, -290.0f}, {400.0f, 90.0f}, Look::Rgb(0x3A6BFF), "Shop_Skins", *shop,
          &ShopCanvasController::ShowSkins);
     Pill(panel, "EquipTab", {0.5f, 1.0f}, {210.0f, -290.0f}, {400.0f, 90.0f}, Look::Rgb(0x3A6BFF), "Shop_Equipment",

@@ -32,6 +32,9 @@ public:
     bool wrap = true;
     bool richText = true;
     bool bold = false;
+    // A text too long for its box wraps (when it wraps) and then shrinks, to no less than this
+    // share of its size (engine/ui/text_fit.h).
+    float fitFloor = 0.6f;
 
     // Splits the text into coloured runs; unknown or broken tags are shown as they are.
     std::vector<TextRun> Runs() const;
@@ -39,6 +42,8 @@ public:
     std::string PlainText() const;
     // The glyph size in screen pixels on its canvas (at least kMinPoints window points).
     int DrawnPixelSize() const;
+    // The smallest glyph size it shrinks to: fitFloor of the drawn size, still no less than kMinPoints.
+    int FloorPixelSize() const;
 };
 
 // Reads "#RRGGBB", "#RRGGBBAA" (also without '#') and a few colour names, quoted or not; false
