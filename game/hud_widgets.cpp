@@ -72,7 +72,7 @@ engine::Button& HudWidgets::RoundButton(GameObject& parent, std::string name, ve
     Picture(face, "UI/Circle", Look::Panel()).raycastTarget = false;
     if (!caption.empty()) {
         PlatedLabel(object, "Caption", caption, Look::TextSmall, Look::White(), {0.5f, 0.0f},
-                    {0.0f, -kCaptionHeight - 4.0f}, {size + 56.0f, kCaptionHeight});
+                    {0.0f, -kCaptionHeight - 4.0f}, {size + 112.0f, kCaptionHeight});
     }
     return *object.AddComponent<engine::Button>();
 }

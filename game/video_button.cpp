@@ -47,11 +47,13 @@ void VideoButton::MarkPlay(engine::Button& button) {
 
 engine::Text& VideoButton::FreeCountLabel(engine::Button& button, std::string name) {
     constexpr float kGap = 8.0f;
-    constexpr float kHeight = 44.0f;
+    // Room for two lines: "No free rewards left today" is long in most languages.
+    constexpr float kHeight = 2.0f * Look::TextSmall + 16.0f;
     const float width = button.gameObject().GetComponent<engine::RectTransform>()->sizeDelta.x;
     engine::Text& label = HudWidgets::Label(button.gameObject(), std::move(name), "", Look::TextSmall, Look::Positive(),
                                             {0.5f, 1.0f}, {0.0f, kGap}, {width, kHeight});
     label.gameObject().GetComponent<engine::RectTransform>()->pivot = {0.5f, 0.0f};
+    label.alignment = engine::TextAnchor::LowerCenter;
     label.gameObject().SetActive(false);
     return label;
 }

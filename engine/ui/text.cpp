@@ -92,7 +92,7 @@ int Text::DrawnPixelSize() const {
 
 int Text::FloorPixelSize() const {
     const int drawn = DrawnPixelSize();
-    const float smallest = kMinPoints * world().screen().pixelRatio();
+    const float smallest = kMinFitPoints * world().screen().pixelRatio();
     const float floor = std::max(static_cast<float>(drawn) * std::clamp(fitFloor, 0.0f, 1.0f), smallest);
     return std::min(drawn, static_cast<int>(std::lround(floor)));
 }

@@ -21,8 +21,10 @@ struct TextRun {
 
 class Text : public Graphic {
 public:
-    // Texts stay readable in small windows: never drawn under this many window points tall.
+    // Texts stay readable in small windows: never drawn under this many window points tall,
+    // unless they must shrink to fit their box, and then never under kMinFitPoints.
     static constexpr float kMinPoints = 12.0f;
+    static constexpr float kMinFitPoints = 10.0f;
 
     Text() { raycastTarget = false; }
 
@@ -42,7 +44,7 @@ public:
     std::string PlainText() const;
     // The glyph size in screen pixels on its canvas (at least kMinPoints window points).
     int DrawnPixelSize() const;
-    // The smallest glyph size it shrinks to: fitFloor of the drawn size, still no less than kMinPoints.
+    // The smallest glyph size it shrinks to: fitFloor of the drawn size, still no less than kMinFitPoints.
     int FloorPixelSize() const;
 };
 
