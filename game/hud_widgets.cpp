@@ -127,7 +127,9 @@ std::array<engine::Button*, 3> HudWidgets::SizeButtons(GameObject& panel) {
     return buttons;
 }
 
-void HudWidgets::ShowChosenSize(const std::array<engine::Button*, 3>& buttons, int chosen) {
+void HudWidgets::ShowChosenSize(const std::array<engine::Button*, 3>& buttons, int chosen) { ShowChosen(buttons, chosen); }
+
+void HudWidgets::ShowChosen(std::span<engine::Button* const> buttons, int chosen) {
     const vec4 dimmed{1.0f, 1.0f, 1.0f, static_cast<float>(0x88) / 255.0f};
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (!buttons[i]) continue;

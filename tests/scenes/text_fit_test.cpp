@@ -3,7 +3,6 @@
 // with the fixed metric (letters half their size wide, ideographs a whole one).
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,10 +13,9 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
-#include "game/main_canvas_controller.h"
-#include "progression/galaxy_view.h"
 #include "scenes/game_registry.h"
 #include "tests/support/frames.h"
+#include "tests/support/game_screens.h"
 #include "tests/support/fresh_store.h"
 
 namespace {
@@ -26,46 +24,6 @@ struct Size {
     int width;
     int height;
 };
-
-// A screen to read: the scene it is in, and what opens it there.
-struct Screen {
-    const char* name;
-    const char* scene;
-    std::function<engine::GameObject*(engine::World&)> open;
-};
-
-engine::GameObject* OverHud(engine::World& world, const char* path) {
-    auto* hud = world.Find("Canvas")->GetComponent<MainCanvasController>();
-    return hud->popups.OpenView(path);
-}
-
-engine::GameObject* OnMap(engine::World& world, void (GalaxyView::*click)()) {
-    (world.Find("Canvas/GalaxyView")->GetComponent<GalaxyView>()->*click)();
-    return nullptr;
-}
-
-engine::GameObject* Nothing(engine::World&) { return nullptr; }
-
-const std::vector<Screen>& Screens() {
-    static const std::vector<Screen> screens = [] {
-        std::vector<Screen> list{{"hud", "MyGame", Nothing},
-                                 {"shop", "MyGame", [](engine::World& w) { return w.Instantiate("Views/ShopCanvas"); }},
-                                 {"galaxy map", "MyGalaxy", Nothing},
-                                 {"settings", "MyGalaxy", [](engine::World& w) { return OnMap(w, &GalaxyView::SettingBtnOnClick); }},
-                                 {"black hole", "MyGalaxy", [](engine::World& w) { return OnMap(w, &GalaxyView::BlackHoleOnClick); }},
-                                 {"tips", "MyTrivia", Nothing},
-                                 {"single planet", "MyPlanet", Nothing}};
-        for (const char* path :
-             {"Views/Main/AchievementView", "Views/Main/AutoTapView", "Views/Main/BonusAdsView", "Views/Main/BoostAdsView",
-              "Views/Main/CheckInView", "Views/Main/ConversionView", "Views/Main/GiftMeteorView", "Views/Main/LevelUpView",
-              "Views/Main/OfflineMoneyView", "Views/Main/ShopSmallView", "Views/Main/StatisticsView",
-              "Views/Main/UpSatelliteView", "Views/Main/WheelNormalView", "Views/Main/WheelSmallView"}) {
-            list.push_back({path, "MyGame", [path](engine::World& w) { return OverHud(w, path); }});
-        }
-        return list;
-    }();
-    return screens;
-}
 
 std::string PathOf(const engine::GameObject& object) {
     std::string path = object.name();
@@ -99,16 +57,15 @@ TEST_P(TextFitTest, EveryTextOfEveryScreenFitsItsBoxInEveryLanguage) {
     std::vector<std::string> overflows;
     for (int language = 1; language <= 10; ++language) {
         const std::string name = MyLanguageHelper::LanguageName(language);
-        for (const Screen& screen : Screens()) {
+        for (const test_support::GameScreen& screen : test_support::GameScreens()) {
             engine::PlayerPrefs::SetInt("PREF_IS_FIRST_PLAY", 1);
             engine::PlayerPrefs::SetInt(MyLanguageHelper::PREF_LANGUAGE_INDEX, language);
             ASSERT_TRUE(MyLanguageHelper::SetLanguage(name)) << name;
             world.scenes().LoadSceneImmediately(screen.scene);
             test_support::StepFrames(world, 3);
-            engine::GameObject* opened = screen.open(world);
+            if (screen.open) screen.open(world);
             test_support::StepFrames(world, 30);
-            for (std::string& line : Overflows(screen.name)) overflows.push_back(name + ", " + std::move(line));
-            if (opened) world.Destroy(opened);
+            for (std::string& line : Overflows(screen.name.c_str())) overflows.push_back(name + ", " + std::move(line));
         }
     }
     EXPECT_TRUE(overflows.empty()) << overflows.size() << " texts run over their boxes:\n" << [&] {
