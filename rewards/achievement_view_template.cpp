@@ -101,8 +101,8 @@ GameObject& BuildCell(engine::World& world, const CellLooks& looks) {
     item->achievementLV_Text = &HudWidgets::Label(cell, "LvText", "", Look::TextBody, kGold, {1.0f, 1.0f}, {-28.0f, -22.0f},
                                                   {220.0f, 64.0f}, engine::TextAnchor::MiddleCenter, true);
     item->achievementIntroduction_Text =
-        &HudWidgets::Label(cell, "IntroText", "", Look::TextSmall, Look::Rgb(0xC8D0F0), {0.0f, 1.0f}, {220.0f, -88.0f},
-                           {480.0f, 44.0f}, engine::TextAnchor::MiddleLeft);
+        &HudWidgets::Label(cell, "IntroText", "", Look::TextSmall, Look::Rgb(0xC8D0F0), {0.0f, 1.0f}, {220.0f, -82.0f},
+                           {480.0f, 68.0f}, engine::TextAnchor::MiddleLeft);
     GameObject& bar = HudWidgets::Child(cell, "ProgressBg", {0.0f, 0.0f}, {220.0f, 44.0f}, {460.0f, 30.0f});
     HudWidgets::Gradient(bar, Look::Rgb(0x0B1230, 0.9f), Look::Rgb(0x0B1230, 0.9f), 15.0f).raycastTarget = false;
     GameObject& fill = UiFactory::CreateStretched(bar, "ProgressValue", 3.0f);

@@ -31,7 +31,8 @@ void ShopCanvasController::Awake() {
 void ShopCanvasController::Start() {
     ads_ = Port<RewardVideo>::InScene(world());
     RefreshDiamonds();
-    ShowSkins();
+    // The skins first, unless a tab was chosen before the shop started.
+    if (tab_ < 0) ShowSkins();
     // The free-diamonds button waits, disabled, until a video is ready.
     StartCoroutine(VideoButton::EnableWhenReady(ads_, freeAdsBtn));
     DataLog::LogOpenShopView();
@@ -89,6 +90,7 @@ void ShopCanvasController::ShowChosen(const std::string& name) {
 }
 
 void ShopCanvasController::MarkTab(int tab) {
+    tab_ = tab;
     const std::array<engine::Button*, 2> tabs{skinTab.get(), equipTab.get()};
     HudWidgets::ShowChosen(tabs, tab);
 }

@@ -47,4 +47,5 @@ private:
     void MarkTab(int tab);
 
     Port<RewardVideo> ads_;
+    int tab_ = -1;  // 0 skins, 1 equipment
 };

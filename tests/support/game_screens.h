@@ -20,9 +20,9 @@ struct GameScreen {
     std::function<void(engine::World&)> open;
 };
 
-inline void OverHud(engine::World& world, const char* path) {
-    world.Find("Canvas")->GetComponent<MainCanvasController>()->popups.OpenView(path);
-}
+inline MainCanvasController& Hud(engine::World& world) { return *world.Find("Canvas")->GetComponent<MainCanvasController>(); }
+
+inline void OverHud(engine::World& world, const char* path) { Hud(world).popups.OpenView(path); }
 
 inline void OnMap(engine::World& world, void (GalaxyView::*click)()) {
     (world.Find("Canvas/GalaxyView")->GetComponent<GalaxyView>()->*click)();
@@ -46,9 +46,11 @@ inline const std::vector<GameScreen>& GameScreens() {
             {"black_hole", "MyGalaxy", [](engine::World& w) { OnMap(w, &GalaxyView::BlackHoleOnClick); }},
             {"tips", "MyTrivia", {}},
             {"single_planet", "MyPlanet", {}}};
-        for (const char* view : {"AchievementView", "AutoTapView", "BonusAdsView", "BoostAdsView", "CheckInView",
+        list.push_back({"AchievementView", "MyGame", [](engine::World& w) { Hud(w).ClickShowAchievementView(); }});
+        list.push_back({"StatisticsView", "MyGame", [](engine::World& w) { Hud(w).ClickStatisticsBtn(); }});
+        for (const char* view : {"AutoTapView", "BonusAdsView", "BoostAdsView", "CheckInView",
                                  "ConversionView", "GiftMeteorView", "LevelUpView", "OfflineMoneyView", "ShopSmallView",
-                                 "StatisticsView", "UpSatelliteView", "WheelNormalView", "WheelSmallView"}) {
+                                 "UpSatelliteView", "WheelNormalView", "WheelSmallView"}) {
             const std::string path = std::string("Views/Main/") + view;
             list.push_back({view, "MyGame", [path](engine::World& w) { OverHud(w, path.c_str()); }});
         }
