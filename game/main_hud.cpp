@@ -111,6 +111,9 @@ void BuildDiamonds(GameObject& top, Hud& hud) {
 
 void BuildBalance(GameObject& view, Hud& hud) {
     GameObject& balance = HudWidgets::Child(view, "Balance", {0.5f, 1.0f}, {0.0f, -168.0f}, {900.0f, 240.0f});
+    // A soft backing, so the balance and the production read over a bright star behind them.
+    GameObject& plate = HudWidgets::Child(balance, "Plate", {0.5f, 1.0f}, {0.0f, -48.0f}, {600.0f, 200.0f});
+    HudWidgets::Gradient(plate, Look::Rgb(0x070B1A, 0.45f), Look::Rgb(0x070B1A, 0.45f), 48.0f).raycastTarget = false;
     GameObject& atom = HudWidgets::Child(balance, "AtomIcon", {0.5f, 1.0f}, {0.0f, 0.0f}, vec2(60.0f));
     HudWidgets::Picture(atom, "UI/Icons/Atom", Look::Atom()).raycastTarget = false;
     hud.atomText = &HudWidgets::Label(balance, "AtomText", "100", Look::TextHuge, Look::White(), {0.5f, 1.0f},

@@ -47,8 +47,8 @@ GameObject& BuildCell(GameObject& row, int column) {
                                           {0.0f, -10.0f}, {kCellSize - 24.0f, 40.0f}, engine::TextAnchor::MiddleCenter, true);
     // Skins show their own rendered colours; equipment pictures take the atom tint.
     constexpr bool skin = std::is_same_v<Holder, ShopSkinEntityViewHolder>;
-    GameObject& avatar = HudWidgets::Child(item, "Avatar", {0.5f, 0.5f}, {0.0f, skin ? -16.0f : 4.0f},
-                                           vec2(skin ? kPictureSize : kPictureSize - 60.0f));
+    GameObject& avatar = HudWidgets::Child(item, "Avatar", {0.5f, 0.5f}, {0.0f, skin ? -16.0f : 14.0f},
+                                           vec2(skin ? kPictureSize : kPictureSize - 80.0f));
     holder->avatarImage = &HudWidgets::Picture(avatar, "UI/Circle", skin ? Look::White() : Look::Atom());
     holder->avatarImage->raycastTarget = false;
     holder->avatarImage->preserveAspect = true;
