@@ -13,7 +13,7 @@
 engine::GameObject& StackedView::CreateDimmedRoot(engine::World& world, const char* name) {
     engine::GameObject& root = world.CreateObject(name);
     root.AddComponent<engine::RectTransform>()->Stretch(0.0f);
-    UiFactory::AddImage(root, Look::Rgb(0x000000, 0.6f));
+    UiFactory::AddDim(root);
     return root;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/window_cover.h"
 
 using engine::GameObject;
 
@@ -42,6 +43,13 @@ engine::Image& UiFactory::AddImage(GameObject& object, engine::vec4 color, std::
     image->color = color;
     image->sprite = std::move(sprite);
     return *image;
+}
+
+engine::Image& UiFactory::AddDim(GameObject& parent) {
+    GameObject& dim = CreateStretched(parent, "Dim");
+    dim.transform().SetAsFirstSibling();
+    dim.AddComponent<engine::WindowCover>();
+    return AddImage(dim, Look::Rgb(0x000000, 0.6f));
 }
 
 engine::Text& UiFactory::AddText(GameObject& object, std::string text, int fontSize, engine::vec4 color) {

@@ -32,6 +32,9 @@ public:
     // A shape sprite with a vertical gradient.
     static std::shared_ptr<engine::Sprite> ShapeSprite(engine::SpriteShape shape, engine::vec4 top, engine::vec4 bottom,
                                                        std::string name);
+    // A pop-up's dim ("Dim", 60 % black, behind the parent's other children): over the whole
+    // window, past the sides of a portrait column, and taking every tap meant for what lies under it.
+    static engine::Image& AddDim(engine::GameObject& parent);
     // The near-black blue backdrop, stretched over the canvas.
     static engine::Image& CreateSpaceBackground(engine::GameObject& canvas);
 };

@@ -32,7 +32,7 @@ AllSateData ReadStored(engine::Resources& resources) {
         text = shipped;
         PlayerPrefs::SetString(SatelliteData::PREF_SATELLITE_DATA, text);
     }
-    Log::Info("SateStr: " + text);
+    Log::Debug("SateStr: " + text);
     AllSateData all;
     if (auto result = engine::FromJson(text, all); !result) {
         stored_record::SetAsideUnreadable(SatelliteData::PREF_SATELLITE_DATA, text, result.error());
@@ -43,6 +43,9 @@ AllSateData ReadStored(engine::Resources& resources) {
         return all;
     }
     stored_record::StoreRepaired(SatelliteData::PREF_SATELLITE_DATA, text, engine::ToJson(all), SatelliteData::Repair(all));
+    size_t count = 0;
+    for (int galaxy = 1; galaxy <= 6; ++galaxy) count += all.ListOf(galaxy)->size();
+    Log::Info(fmt::format("SateStr: {} satellites ({} bytes)", count, text.size()));
     return all;
 }
 

@@ -5,6 +5,7 @@
 #include "bodies/object_pools.h"
 #include "bodies/stroke_text.h"
 #include "core/constants.h"
+#include "core/saturating.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
@@ -44,18 +45,43 @@ void VfxHelper::PlayTouchPop(engine::vec3 pos, int num) {
 }
 
 void VfxHelper::PlayMoneyTextUp(engine::vec3 startPos, int cutNum, Transform* parent) {
+    if (AddToRunning(startPos, cutNum)) return;
     GameObject* text = ObjectPools::GetInstance().SwpanObject2(world(), moneyTextGo, startPos, engine::kIdentity);
     if (!text) return;
     text->transform().SetParent(parent, true);
     text->transform().SetLocalRotation(engine::kIdentity);
     text->SetActive(true);
-    if (auto* label = text->GetComponent<StrokeText>()) {
-        label->SetText(fmt::format("+{0}", Constants::FormatBigMoney(cutNum)));
-    }
+    ShowAmount(*text, cutNum);
     Transform& placed = text->transform();
+    running_ = {text, {}, startPos, placed.localPosition(), world().clock().time(), cutNum};
     engine::TweenLocalMoveAxis(placed, engine::Axis::Y, placed.localPosition().y + 0.55f, 1.0f);
     placed.SetLocalPosition(placed.localPosition() + engine::vec3(engine::Random::Range(-0.1f, 0.1f), 0.0f, 0.0f));
-    StartCoroutine(ObjectPools::IEDestory2(text, kPooledLifetime));
+    running_.expiry = StartCoroutine(ObjectPools::IEDestory2(text, kPooledLifetime));
+}
+
+bool VfxHelper::AddToRunning(engine::vec3 startPos, int cutNum) {
+    const double now = world().clock().time();
+    GameObject* text = running_.text.get();
+    if (!text || !text->activeSelf() || now - running_.lastTime > MergeSeconds ||
+        glm::length(startPos - running_.start) > MergeDistance) {
+        return false;
+    }
+    running_.total = SaturatingAdd(running_.total, cutNum);
+    running_.lastTime = now;
+    ShowAmount(*text, running_.total);
+    // The total rises again from where the taps land, and stays a full second after the last one.
+    world().tweens().Kill(text->transform());
+    text->transform().SetLocalPosition(running_.localStart);
+    engine::TweenLocalMoveAxis(text->transform(), engine::Axis::Y, running_.localStart.y + 0.55f, 1.0f);
+    running_.expiry.Stop();
+    running_.expiry = StartCoroutine(ObjectPools::IEDestory2(text, kPooledLifetime));
+    return true;
+}
+
+void VfxHelper::ShowAmount(GameObject& text, int amount) {
+    if (auto* label = text.GetComponent<StrokeText>()) {
+        label->SetText(fmt::format("+{0}", Constants::FormatBigMoney(amount)));
+    }
 }
 
 void VfxHelper::PlayUpgradePlanetFx(Transform& fxParent, float radius) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/ref.h"
+#include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
 
@@ -20,6 +21,11 @@ public:
     std::shared_ptr<engine::Prefab> moneyTextGo;  // the rising amount, a 3D text
     std::shared_ptr<engine::Prefab> upgradeFX;    // the layer-completion effect
 
+    // Amounts that come faster than this, at about the same place (fast taps, the auto-tap),
+    // add up on the amount still rising there rather than piling up new ones over it.
+    static constexpr double MergeSeconds = 0.35;
+    static constexpr float MergeDistance = 0.6f;
+
     // The tap burst with its rising amount at a world position.
     void PlayTouchPop(engine::vec3 pos, int num);
     void PlayMoneyTextUp(engine::vec3 startPos, int cutNum, engine::Transform* parent);
@@ -27,4 +33,19 @@ public:
 
 protected:
     void OnDestroy() override;
+
+private:
+    // The amount still rising: its running total, where it started and when it was last added to.
+    struct Running {
+        engine::Ref<engine::GameObject> text;
+        engine::RoutineHandle expiry;
+        engine::vec3 start{0.0f};
+        engine::vec3 localStart{0.0f};
+        double lastTime = -1.0;
+        int total = 0;
+    };
+    bool AddToRunning(engine::vec3 startPos, int cutNum);
+    void ShowAmount(engine::GameObject& text, int amount);
+
+    Running running_;
 };

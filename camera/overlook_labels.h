@@ -54,4 +54,6 @@ private:
     void BuildLabels();
     void ClearLabels();
     void Place(size_t index);
+    // Slides the name of label `index` (placed at `x` in a parent `width` wide) clear of the screen's sides.
+    void KeepNameOnScreen(size_t index, float x, float width);
 };

@@ -92,8 +92,16 @@ void GameData::ClearUnlockedGalaxyData() {
 }
 
 AllPlanetData GameData::GetAllGameData() {
-    Log::Info("GetAllGameData: " + PlayerPrefs::GetString(ALL_GAME_DATA, ""));
-    if (auto stored = stored_record::Read<AllPlanetData>(ALL_GAME_DATA)) return *stored;
+    // The whole record is for a developer's eyes only; the game's log says what was loaded.
+    const std::string text = PlayerPrefs::GetString(ALL_GAME_DATA, "");
+    Log::Debug("GetAllGameData: " + text);
+    if (auto stored = stored_record::Read<AllPlanetData>(ALL_GAME_DATA)) {
+        size_t bodies = 0;
+        for (int galaxy = 1; galaxy <= GalaxyCount; ++galaxy) bodies += stored->PlanetList(galaxy)->size();
+        Log::Info(fmt::format("GetAllGameData: a record of {} bodies ({} bytes)", bodies, text.size()));
+        return *stored;
+    }
+    Log::Info("GetAllGameData: no record yet, a new one is made");
     AddNewPlanet(0);
     return stored_record::Read<AllPlanetData>(ALL_GAME_DATA).value_or(AllPlanetData{});
 }

@@ -66,6 +66,9 @@ engine::Text& HudPieces::DiamondPill(GameObject& top, float width) {
 
 HudPieces::Balance HudPieces::BalanceView(GameObject& view, float top, const char* atoms, const char* production) {
     GameObject& balance = W::Child(view, "Balance", {0.5f, 1.0f}, {0.0f, -top}, {900.0f, BalanceHeight});
+    // A soft backing, so the balance and the production read over a bright star behind them.
+    GameObject& plate = W::Child(balance, "Plate", {0.5f, 1.0f}, {0.0f, -48.0f}, {600.0f, 200.0f});
+    W::Gradient(plate, Look::Rgb(0x070B1A, 0.45f), Look::Rgb(0x070B1A, 0.45f), 48.0f).raycastTarget = false;
     GameObject& atom = W::Child(balance, "AtomIcon", {0.5f, 1.0f}, {0.0f, 0.0f}, vec2(60.0f));
     W::Picture(atom, "UI/Icons/Atom", Look::Atom()).raycastTarget = false;
     engine::Text& atomText = W::Label(balance, "AtomText", atoms, Look::TextHuge, Look::White(), {0.5f, 1.0f},

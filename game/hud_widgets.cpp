@@ -42,7 +42,8 @@ engine::Text& HudWidgets::Label(GameObject& parent, std::string name, std::strin
     engine::Text& label = UiFactory::AddText(object, std::move(text), fontSize, color);
     label.alignment = alignment;
     label.bold = bold;
-    label.wrap = false;
+    // A box with room for two lines wraps a long text; a one-line box shrinks it (Text::fitFloor).
+    label.wrap = size.y >= 2.0f * static_cast<float>(fontSize);
     return label;
 }
 
@@ -52,7 +53,7 @@ engine::Text& HudWidgets::PlatedLabel(GameObject& parent, std::string name, std:
     // The plate is the object's first graphic, so it is drawn under the text.
     Gradient(object, kPlate, kPlate, size.y * 0.5f).raycastTarget = false;
     engine::Text& label = UiFactory::AddText(object, std::move(text), fontSize, color);
-    label.wrap = false;
+    label.wrap = size.y >= 2.0f * static_cast<float>(fontSize);
     return label;
 }
 
@@ -71,7 +72,7 @@ engine::Button& HudWidgets::RoundButton(GameObject& parent, std::string name, ve
     Picture(face, "UI/Circle", Look::Panel()).raycastTarget = false;
     if (!caption.empty()) {
         PlatedLabel(object, "Caption", caption, Look::TextSmall, Look::White(), {0.5f, 0.0f},
-                    {0.0f, -kCaptionHeight - 4.0f}, {size + 56.0f, kCaptionHeight});
+                    {0.0f, -kCaptionHeight - 4.0f}, {size + 112.0f, kCaptionHeight});
     }
     return *object.AddComponent<engine::Button>();
 }
@@ -126,7 +127,9 @@ std::array<engine::Button*, 3> HudWidgets::SizeButtons(GameObject& panel) {
     return buttons;
 }
 
-void HudWidgets::ShowChosenSize(const std::array<engine::Button*, 3>& buttons, int chosen) {
+void HudWidgets::ShowChosenSize(const std::array<engine::Button*, 3>& buttons, int chosen) { ShowChosen(buttons, chosen); }
+
+void HudWidgets::ShowChosen(std::span<engine::Button* const> buttons, int chosen) {
     const vec4 dimmed{1.0f, 1.0f, 1.0f, static_cast<float>(0x88) / 255.0f};
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (!buttons[i]) continue;

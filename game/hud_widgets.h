@@ -4,6 +4,7 @@
 // reference pixels (1080 x 1920); every element is placed by an anchor of its parent. Also the
 // bindings of buttons and rewarded videos to handlers, and null-safe steps on HUD objects.
 #include <array>
+#include <span>
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,6 +64,8 @@ public:
     // look of a choice among them: the chosen one white, the others dimmed to "FFFFFF88".
     static std::array<engine::Button*, 3> SizeButtons(engine::GameObject& panel);
     static void ShowChosenSize(const std::array<engine::Button*, 3>& buttons, int chosen);
+    // The same look for any row of choices (the shop's tabs).
+    static void ShowChosen(std::span<engine::Button* const> buttons, int chosen);
     // "BottomContainer": a panel of `height` along the bottom edge of the canvas; returns its face.
     static engine::GameObject& BottomPanel(engine::GameObject& canvas, float height);
 };

@@ -180,11 +180,11 @@ void BuildTapMarker(GameObject& view, Hud& hud) {
     hud.clickTouchTrans = &HudPieces::TapMarker(view);
 
     GameObject& hint =
-        HudWidgets::Child(view, "AutoTouchBar", {0.5f, 0.0f}, {0.0f, kMargin + kBottomHeight + 24.0f}, {560.0f, 60.0f});
+        HudWidgets::Child(view, "AutoTouchBar", {0.5f, 0.0f}, {0.0f, kMargin + kBottomHeight + 24.0f}, {760.0f, 60.0f});
     engine::Image& plate = HudWidgets::Gradient(hint, Look::Rgb(0x070B1A, 0.7f), Look::Rgb(0x070B1A, 0.7f), 30.0f);
     plate.raycastTarget = false;
     Localized(HudWidgets::Label(hint, "Text", "", Look::TextSmall, Look::Rgb(0xFFFFFF, 0.8f), {0.5f, 0.5f}, {0.0f, 0.0f},
-                                {560.0f, 60.0f}),
+                                {720.0f, 60.0f}),
               "Hud_TapHint");
     hud.buffs.autoTouchBar = &plate;
 

@@ -113,6 +113,7 @@ GameObject& OfflineMoneyView::Build(engine::World& world) {
     BindClick(*frame.closeBtn, view, &OfflineMoneyView::ClickClose);
     engine::Button& video = PopupDialog::ActionButton(*frame.face, "GetAdsBtn", {210.0f, 60.0f}, "", true);
     video.interactable = false;
+    VideoButton::MarkPlay(video);
     view->getAdsBtn = &video;
     view->getAdsText = video.gameObject().transform().Find("Text")->gameObject().GetComponent<engine::Text>();
     auto* pulse = video.gameObject().AddComponent<engine::Animator>();

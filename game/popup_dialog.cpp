@@ -27,7 +27,7 @@ GameObject& PopupDialog::Root(engine::World& world, std::string name) {
 
 PopupDialog::Parts PopupDialog::Frame(GameObject& root, const std::string& title, engine::vec2 panelSize) {
     // The dim is a raycast target, so no tap reaches the HUD underneath.
-    UiFactory::AddImage(root, Look::Rgb(0x000000, 0.6f));
+    UiFactory::AddDim(root);
     GameObject& panel = W::Child(root, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, panelSize);
     GameObject& face = W::Panel(panel, Look::PanelCornerRadius);
     engine::Text& text = W::Label(face, "Title", title, Look::TextTitle, Look::White(), {0.5f, 1.0f}, {0.0f, -24.0f},

@@ -4,7 +4,11 @@
 
 #include "app/my_language_helper.h"
 #include "core/constants.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "app/look.h"
 #include "game/hud_widgets.h"
@@ -16,10 +20,42 @@ VideoButton& VideoButton::Build(engine::GameObject& root, engine::GameObject& fa
     auto* video = root.AddComponent<VideoButton>();
     video->adsBtn = &PopupDialog::ActionButton(face, "AdsBtn", position, label, true);
     video->adsBtn->interactable = false;
-    video->adsFreeNumText = &HudWidgets::Label(face, "AdsFreeNumText", "", Look::TextSmall, Look::Positive(),
-                                               {0.5f, 0.0f}, position + engine::vec2(0.0f, 130.0f), {380.0f, 40.0f});
-    video->adsFreeNumText->gameObject().SetActive(false);
+    MarkPlay(*video->adsBtn);
+    video->adsFreeNumText = &FreeCountLabel(*video->adsBtn, "AdsFreeNumText");
     return *video;
+}
+
+void VideoButton::MarkPlay(engine::Button& button) {
+    engine::GameObject& object = button.gameObject();
+    const auto* rect = object.GetComponent<engine::RectTransform>();
+    if (!rect || object.transform().Find("Play")) return;
+    const float height = rect->sizeDelta.y;
+    engine::GameObject* label = object.transform().Find("Text") ? &object.transform().Find("Text")->gameObject() : nullptr;
+    const engine::Text* text = label ? label->GetComponent<engine::Text>() : nullptr;
+    const engine::vec4 color = text ? text->color : Look::White();
+    engine::GameObject& play = HudWidgets::Child(object, "Play", {0.0f, 0.5f}, {height * 0.5f, 0.0f},
+                                                 engine::vec2(height * 0.4f));
+    engine::Image& icon = HudWidgets::Picture(play, "UI/Icons/Play", color);
+    icon.raycastTarget = false;
+    icon.preserveAspect = true;
+    // The label keeps to the room right of the triangle.
+    if (auto* room = label ? label->GetComponent<engine::RectTransform>() : nullptr) {
+        room->sizeDelta.x -= height * 0.8f;
+        room->anchoredPosition.x += height * 0.4f;
+    }
+}
+
+engine::Text& VideoButton::FreeCountLabel(engine::Button& button, std::string name) {
+    constexpr float kGap = 8.0f;
+    // Room for two lines: "No free rewards left today" is long in most languages.
+    constexpr float kHeight = 2.0f * Look::TextSmall + 16.0f;
+    const float width = button.gameObject().GetComponent<engine::RectTransform>()->sizeDelta.x;
+    engine::Text& label = HudWidgets::Label(button.gameObject(), std::move(name), "", Look::TextSmall, Look::Positive(),
+                                            {0.5f, 1.0f}, {0.0f, kGap}, {width, kHeight});
+    label.gameObject().GetComponent<engine::RectTransform>()->pivot = {0.5f, 0.0f};
+    label.alignment = engine::TextAnchor::LowerCenter;
+    label.gameObject().SetActive(false);
+    return label;
 }
 
 void VideoButton::Start() {

@@ -49,6 +49,13 @@ public:
     // disabled button says so when pressed.
     static engine::Routine EnableWhenReady(Port<RewardVideo> ads, engine::Ref<engine::Button> button);
 
+    // The look every video-gated button shares: the play triangle at its left, in its label's
+    // colour, the label moved clear of it.
+    static void MarkPlay(engine::Button& button);
+    // The free count ("Free(3/10)") of `button`: a child just above its top edge, as wide as the
+    // button, hidden until told; the same place on every screen, shown and hidden with its button.
+    static engine::Text& FreeCountLabel(engine::Button& button, std::string name);
+
     // A disabled video-gated `button` that, without any video service, says so when pressed.
     static void ShowReadiness(RewardVideo& ads, engine::Button& button);
 

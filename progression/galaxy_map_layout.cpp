@@ -136,6 +136,17 @@ MyCrossShare& BuildCrossShare(GameObject& view) {
 }
 
 // Returns the button that opens the cross-promotion, which is made last, over everything.
+// A round button of the map's column: its drawn icon and its caption in the current language.
+engine::Button& MapButton(GameObject& box, const char* name, int slot, const char* icon, vec4 color, const char* term) {
+    engine::Button& button = W::RoundButton(box, name, {0.5f, 1.0f}, {0.0f, -150.0f * static_cast<float>(slot)}, 110.0f,
+                                            MyLanguageHelper::GetI2Text(term));
+    engine::Image& picture = W::Picture(W::Child(button.gameObject(), "Icon", {0.5f, 0.5f}, {0.0f, 0.0f}, vec2(64.0f)), icon, color);
+    picture.raycastTarget = false;
+    picture.preserveAspect = true;
+    LocalizedLabel::Attach(*button.gameObject().transform().Find("Caption")->gameObject().GetComponent<engine::Text>(), term);
+    return button;
+}
+
 engine::Button& BuildTopBar(GameObject& view, GalaxyView& galaxy, engine::Resources& resources) {
     GameObject& top = W::Child(view, "TopView", {0.5f, 1.0f}, {0.0f, -kMargin}, {1080.0f - 2.0f * kMargin, kTopRow});
     galaxy.topViewGo = &top;
@@ -150,16 +161,13 @@ engine::Button& BuildTopBar(GameObject& view, GalaxyView& galaxy, engine::Resour
     galaxy.energyImage = icon;
 
     // The settings and the black hole open views of their own; their buttons show once those exist.
-    GameObject& box = W::Child(view, "SystemBox", {1.0f, 1.0f}, {-kMargin, -kMargin - kTopRow - 24.0f}, {120.0f, 430.0f});
+    // Inset a little more than the margin, so the captions stay on the screen.
+    GameObject& box = W::Child(view, "SystemBox", {1.0f, 1.0f}, {-kMargin - 16.0f, -kMargin - kTopRow - 24.0f}, {120.0f, 430.0f});
     galaxy.systemBoxObj = &box;
-    engine::Button& settings = W::RoundButton(box, "SettingBtn", {0.5f, 1.0f}, {0.0f, 0.0f}, 110.0f, "");
-    W::Picture(W::Child(settings.gameObject(), "Gear", {0.5f, 0.5f}, {0.0f, 0.0f}, vec2(60.0f)), "UI/Ring", Look::White())
-        .raycastTarget = false;
+    engine::Button& settings = MapButton(box, "SettingBtn", 0, "UI/Icons/Gear", Look::White(), "Settings");
     BindClick(settings, &galaxy, &GalaxyView::SettingBtnOnClick);
     settings.gameObject().SetActive(resources.HasTemplate(UIType::SettingView.Path()));
-    engine::Button& hole = W::RoundButton(box, "BlackHoleBtn", {0.5f, 1.0f}, {0.0f, -150.0f}, 110.0f, "");
-    W::Picture(W::Child(hole.gameObject(), "Disc", {0.5f, 0.5f}, {0.0f, 0.0f}, vec2(70.0f)), "UI/Ring", Look::Rgb(0x9B6BFF))
-        .raycastTarget = false;
+    engine::Button& hole = MapButton(box, "BlackHoleBtn", 1, "UI/Icons/BlackHole", Look::Rgb(0xB48CFF), "Hud_BlackHole");
     BindClick(hole, &galaxy, &GalaxyView::BlackHoleOnClick);
     const bool holeOpens = resources.HasTemplate("Views/Home/HoleAdsView");
     hole.gameObject().SetActive(holeOpens);
@@ -169,9 +177,7 @@ engine::Button& BuildTopBar(GameObject& view, GalaxyView& galaxy, engine::Resour
     holeHand.SetActive(false);
     // The hint points at the black hole only where there is one to open.
     if (holeOpens) galaxy.tutorHandHole = &holeHandImage;
-    engine::Button& more = W::RoundButton(box, "CrossShareBtn", {0.5f, 1.0f}, {0.0f, -300.0f}, 110.0f, "");
-    W::Picture(W::Child(more.gameObject(), "Play", {0.5f, 0.5f}, {6.0f, 0.0f}, vec2(48.0f)), "UI/Icons/Play", Look::Positive())
-        .raycastTarget = false;
+    engine::Button& more = MapButton(box, "CrossShareBtn", 2, "UI/Icons/Apps", Look::Positive(), "Map_MoreGames");
     return more;
 }
 
@@ -238,9 +244,10 @@ GameObject& BuildGalaxyView(engine::World& world) {
     UiFactory::AddText(title, "", Look::TextHuge, Look::White()).bold = true;
     title.SetActive(false);
     galaxy->titleTextGo = &title;
-    galaxy->lockTipText = &W::Label(view, "LockTipText", "", Look::TextTitle, Look::White(), {0.5f, 0.0f},
-                                    {0.0f, kMargin + kPanelHeight + 40.0f}, {1000.0f, 140.0f},
-                                    engine::TextAnchor::MiddleCenter, true);
+    // Over the 3D map: on a plate of its own, two lines at most inside the screen's margins.
+    galaxy->lockTipText = &W::PlatedLabel(view, "LockTipText", "", Look::TextTitle, Look::White(), {0.5f, 0.0f},
+                                          {0.0f, kMargin + kPanelHeight + 40.0f}, {960.0f, 140.0f});
+    galaxy->lockTipText->bold = true;
     galaxy->lockTipText->gameObject().SetActive(false);
     BuildBottomPanel(view, *galaxy);
     BuildLoading(view, *galaxy);

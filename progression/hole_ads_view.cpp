@@ -5,12 +5,14 @@
 #include "app/look.h"
 #include "app/my_language_helper.h"
 #include "app/scene_names.h"
+#include "app/term_format.h"
 #include "core/game_data.h"
 #include "core/port.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/hud_widgets.h"
 #include "game/popup_dialog.h"
@@ -28,6 +30,7 @@ void HoleAdsView::Start() {
         const bool open = galaxy->IfOrionGalaxyUnlocked();
         SetShown(btnTexts[0] ? &btnTexts[0]->gameObject() : nullptr, !open);
         SetShown(btnTexts[1] ? &btnTexts[1]->gameObject() : nullptr, open);
+        SetShown(needText ? &needText->gameObject() : nullptr, !open);
         if (open) StartCoroutine(VideoButton::EnableWhenReady(Port<RewardVideo>::InScene(world()), adsBtn));
     }
     SetText(title, MyLanguageHelper::GetI2Text("BlackHole"));
@@ -35,6 +38,7 @@ void HoleAdsView::Start() {
     SetText(tipText, MyLanguageHelper::GetI2Text("Tip_5"));
     SetText(unlockText, fmt::format("{0}\n{1}", MyLanguageHelper::GetI2Text("Galaxy_Orion"),
                                     MyLanguageHelper::GetI2Text("Unlock")));
+    SetText(needText, FormatTerm("Hole_Needs", MyLanguageHelper::GetI2Text("Galaxy_Virgo")));
 }
 
 void HoleAdsView::ClickCloseBtn() { Close(); }
@@ -60,12 +64,25 @@ GameObject& HoleAdsView::Build(engine::World& world) {
     view->title = frame.title;
     BindClick(*frame.closeBtn, view, &HoleAdsView::ClickCloseBtn);
     view->tipText = &PopupDialog::BodyText(*frame.face, "TipText", "", -140.0f);
+    view->needText = &PopupDialog::BodyText(*frame.face, "NeedText", "", -300.0f);
+    view->needText->color = Look::Atom();
+    view->needText->gameObject().SetActive(false);
     engine::Button& video = PopupDialog::ActionButton(*frame.face, "AdsBtn", {0.0f, 60.0f}, "", true);
     video.interactable = false;
+    VideoButton::MarkPlay(video);
     view->adsBtn = &video;
-    view->resetText = video.gameObject().transform().Find("Text")->gameObject().GetComponent<engine::Text>();
+    GameObject& reset = video.gameObject().transform().Find("Text")->gameObject();
+    view->resetText = reset.GetComponent<engine::Text>();
     view->btnTexts[1] = view->resetText;
-    view->unlockText = &PopupDialog::BodyText(*frame.face, "UnlockText", "", -320.0f);
+    // The play triangle goes with the reset caption; while locked the pill shows a lock and what it waits for.
+    engine::Transform& play = *video.gameObject().transform().Find("Play");
+    play.SetParent(&reset.transform(), false);
+    play.gameObject().GetComponent<engine::RectTransform>()->anchoredPosition.x -= 0.8f * Look::PrimaryButtonHeight;
+    view->unlockText = &HudWidgets::Label(video.gameObject(), "UnlockText", "", Look::TextBody, Look::White(), {0.5f, 0.5f},
+                                          {30.0f, 0.0f}, {280.0f, Look::PrimaryButtonHeight - 8.0f},
+                                          engine::TextAnchor::MiddleCenter, true);
+    GameObject& lock = HudWidgets::Child(view->unlockText->gameObject(), "Lock", {0.0f, 0.5f}, {-24.0f, 0.0f}, engine::vec2(48.0f));
+    HudWidgets::Picture(lock, "UI/Icons/Lock", Look::White()).raycastTarget = false;
     view->btnTexts[0] = view->unlockText;
     BindClick(video, view, &HoleAdsView::ClickAdsBtn);
     return root;

@@ -28,6 +28,8 @@ public:
     engine::Ref<engine::Text> resetText;
     engine::Ref<engine::Text> tipText;
     engine::Ref<engine::Text> unlockText;
+    // While the black hole is locked: what opens it, in words.
+    engine::Ref<engine::Text> needText;
 
     void ClickCloseBtn();
     void ClickAdsBtn();

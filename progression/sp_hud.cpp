@@ -47,8 +47,8 @@ void BuildTop(GameObject& view, Hud& hud) {
 void BuildNameAndBalance(GameObject& view, Hud& hud) {
     GameObject& plate = W::Child(view, "NamePlate", {0.5f, 1.0f}, {0.0f, -kNameTop}, {760.0f, 96.0f});
     hud.planetNameText = &W::Label(plate, "PlanetNameText", "", Look::TextLarge, Look::White(), {0.0f, 0.5f},
-                                   {0.0f, 0.0f}, {560.0f, 96.0f}, engine::TextAnchor::MiddleCenter, true);
-    engine::Button& rename = W::PillButton(plate, "RenameBtn", {1.0f, 0.5f}, {0.0f, 0.0f}, {190.0f, 72.0f},
+                                   {0.0f, 0.0f}, {530.0f, 96.0f}, engine::TextAnchor::MiddleCenter, true);
+    engine::Button& rename = W::PillButton(plate, "RenameBtn", {1.0f, 0.5f}, {0.0f, 0.0f}, {220.0f, 72.0f},
                                            Look::Rgb(0x2A3A7A), Look::Rgb(0x1B2757), "", Look::TextSmall, Look::White());
     if (auto* label = rename.gameObject().GetComponentInChildren<engine::Text>(true)) {
         LocalizedLabel::Attach(*label, "Planet_Rename");

@@ -101,8 +101,8 @@ GameObject& BuildCell(engine::World& world, const CellLooks& looks) {
     item->achievementLV_Text = &HudWidgets::Label(cell, "LvText", "", Look::TextBody, kGold, {1.0f, 1.0f}, {-28.0f, -22.0f},
                                                   {220.0f, 64.0f}, engine::TextAnchor::MiddleCenter, true);
     item->achievementIntroduction_Text =
-        &HudWidgets::Label(cell, "IntroText", "", Look::TextSmall, Look::Rgb(0xC8D0F0), {0.0f, 1.0f}, {220.0f, -88.0f},
-                           {480.0f, 44.0f}, engine::TextAnchor::MiddleLeft);
+        &HudWidgets::Label(cell, "IntroText", "", Look::TextSmall, Look::Rgb(0xC8D0F0), {0.0f, 1.0f}, {220.0f, -82.0f},
+                           {480.0f, 68.0f}, engine::TextAnchor::MiddleLeft);
     GameObject& bar = HudWidgets::Child(cell, "ProgressBg", {0.0f, 0.0f}, {220.0f, 44.0f}, {460.0f, 30.0f});
     HudWidgets::Gradient(bar, Look::Rgb(0x0B1230, 0.9f), Look::Rgb(0x0B1230, 0.9f), 15.0f).raycastTarget = false;
     GameObject& fill = UiFactory::CreateStretched(bar, "ProgressValue", 3.0f);
@@ -148,7 +148,7 @@ void BuildList(GameObject& panel, AchievementView& view) {
 GameObject& BuildAchievementView(engine::World& world) {
     GameObject& root = world.CreateObject("AchievementView");
     root.AddComponent<engine::RectTransform>()->Stretch(0.0f);
-    UiFactory::AddImage(root, Look::Rgb(0x000000, 0.6f));
+    UiFactory::AddDim(root);
     auto* view = root.AddComponent<AchievementView>();
     GameObject& panel = HudWidgets::Child(root, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, kPanelSize);
     GameObject& face = HudWidgets::Panel(panel, Look::PanelCornerRadius);

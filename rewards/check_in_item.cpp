@@ -66,7 +66,8 @@ CheckInItem& CheckInItem::Build(GameObject& parent, int dayNumber, int rewardNum
     W::Picture(icon, "UI/Icons/Diamond", Look::Diamond()).raycastTarget = false;
     item->rewardText = &W::Label(cell, "RewardText", "", Look::TextBody, Look::White(), {0.5f, 0.0f}, {0.0f, 14.0f},
                                  {kCellSize.x, 50.0f}, engine::TextAnchor::MiddleCenter, true);
-    GameObject& tick = W::Child(cell, "CheckedImage", {1.0f, 1.0f}, {-8.0f, -8.0f}, engine::vec2(64.0f));
+    // The claimed badge sits on the diamond's corner, clear of the day's name above it.
+    GameObject& tick = W::Child(cell, "CheckedImage", {0.5f, 0.5f}, {44.0f, -26.0f}, engine::vec2(60.0f));
     W::Picture(tick, "UI/Circle", Look::Positive()).raycastTarget = false;
     W::Picture(W::Child(tick, "Star", {0.5f, 0.5f}, {0.0f, 0.0f}, engine::vec2(40.0f)), "UI/Icons/Star",
                Look::SpaceDeep())

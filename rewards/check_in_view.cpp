@@ -112,6 +112,7 @@ GameObject& CheckInView::Build(engine::World& world) {
     BindClick(*view->checkBtn, view, &CheckInView::CheckBtnClick);
     view->adsBtn = &PopupDialog::ActionButton(face, "AdsBtn", {210.0f, 60.0f}, "", true);
     view->adsBtn->interactable = false;
+    VideoButton::MarkPlay(*view->adsBtn);
     BindClick(*view->adsBtn, view, &CheckInView::ClickAdsBtn);
     return root;
 }

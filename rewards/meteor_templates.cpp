@@ -75,14 +75,12 @@ void BuildGiftButtons(GameObject& face, GiftMeteorView& view) {
                                                  Look::Positive(), HudWidgets::Shade(Look::Positive(), 0.7f), "",
                                                  Look::TextTitle, Look::SpaceDeep());
     GameObject& button = ads.gameObject();
-    Icon(button, "Play", "UI/Icons/Play", Look::SpaceDeep(), 52.0f, {-170.0f, 0.0f});
+    VideoButton::MarkPlay(ads);
     view.adsAtomImg = &Icon(button, "AtomImg", "UI/Icons/Atom", Look::SpaceDeep(), 56.0f, {-90.0f, 0.0f});
     view.adsDiamondImg = &Icon(button, "DiamondImg", "UI/Icons/Diamond", Look::SpaceDeep(), 56.0f, {-90.0f, 0.0f});
     view.adsMultiText = &HudWidgets::Label(button, "MultiText", "", Look::TextTitle, Look::SpaceDeep(), {0.5f, 0.5f},
                                            {60.0f, 0.0f}, {240.0f, kGiftButton.y}, engine::TextAnchor::MiddleCenter, true);
-    engine::Text& free = HudWidgets::Label(button, "FreeNumText", "", Look::TextSmall, Look::White(), {0.5f, 1.0f},
-                                           {0.0f, 40.0f}, {kGiftButton.x, 40.0f});
-    free.gameObject().SetActive(false);
+    engine::Text& free = VideoButton::FreeCountLabel(ads, "AdsFreeNumText");
     auto* video = view.gameObject().AddComponent<VideoButton>();
     view.adsBtn = video;
     video->adsBtn = &ads;
@@ -101,7 +99,7 @@ void BuildGiftButtons(GameObject& face, GiftMeteorView& view) {
 GameObject& BuildGiftMeteorView(engine::World& world) {
     GameObject& root = world.CreateObject("GiftMeteorView");
     root.AddComponent<engine::RectTransform>()->Stretch(0.0f);
-    UiFactory::AddImage(root, Look::Rgb(0x000000, 0.6f));
+    UiFactory::AddDim(root);
     auto* view = root.AddComponent<GiftMeteorView>();
     GameObject& panel = HudWidgets::Child(root, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, kGiftPanel);
     GameObject& face = HudWidgets::Panel(panel, Look::PanelCornerRadius);

@@ -1,6 +1,7 @@
 #include "rewards/shop_canvas_template.h"
 
 #include <string>
+#include <type_traits>
 
 #include "app/look.h"
 #include "app/my_language_helper.h"
@@ -16,6 +17,7 @@
 #include "rewards/shop_canvas_controller.h"
 #include "rewards/shop_entity_view_holder.h"
 #include "rewards/shop_item_list_view.h"
+#include "game/video_button.h"
 
 using engine::GameObject;
 using engine::vec2;
@@ -41,9 +43,15 @@ GameObject& BuildCell(GameObject& row, int column) {
     auto* holder = cell.AddComponent<Holder>();
     holder->mainBtn = item.AddComponent<engine::Button>();
     holder->emptyImg = &empty;
-    GameObject& avatar = HudWidgets::Child(item, "Avatar", {0.5f, 0.5f}, {0.0f, 10.0f}, vec2(kPictureSize));
-    holder->avatarImage = &HudWidgets::Picture(avatar, "UI/Circle", Look::Atom());
+    holder->nameText = &HudWidgets::Label(item, "NameText", "", Look::TextSmall, Look::White(), {0.5f, 1.0f},
+                                          {0.0f, -10.0f}, {kCellSize - 24.0f, 40.0f}, engine::TextAnchor::MiddleCenter, true);
+    // Skins show their own rendered colours; equipment pictures take the atom tint.
+    constexpr bool skin = std::is_same_v<Holder, ShopSkinEntityViewHolder>;
+    GameObject& avatar = HudWidgets::Child(item, "Avatar", {0.5f, 0.5f}, {0.0f, skin ? -16.0f : 14.0f},
+                                           vec2(skin ? kPictureSize : kPictureSize - 80.0f));
+    holder->avatarImage = &HudWidgets::Picture(avatar, "UI/Circle", skin ? Look::White() : Look::Atom());
     holder->avatarImage->raycastTarget = false;
+    holder->avatarImage->preserveAspect = true;
     GameObject& select = UiFactory::CreateStretched(item, "SelectImg", -6.0f);
     auto ring = UiFactory::ShapeSprite(engine::SpriteShape::RoundedRectangle, Look::Positive(), Look::Positive(), "ShopSelect");
     ring->cornerRadius = 32.0f;
@@ -69,11 +77,13 @@ GameObject& BuildRow(engine::World& world, void (*decorate)(GameObject& cell)) {
 void AddProperty(GameObject& cell) {
     auto* holder = cell.GetComponent<ShopEquipEntityViewHolder>();
     GameObject& item = *cell.Find("ItemBtn");
-    GameObject& plate = HudWidgets::Child(item, "PropertyImg", {0.5f, 0.0f}, {0.0f, 14.0f}, {150.0f, 48.0f});
-    holder->propertyBgImg = &HudWidgets::Gradient(plate, Look::Rgb(0x0B1230, 0.8f), Look::Rgb(0x0B1230, 0.8f), 24.0f);
+    GameObject& plate = HudWidgets::Child(item, "PropertyImg", {0.5f, 0.0f}, {0.0f, 50.0f}, {236.0f, 44.0f});
+    holder->propertyBgImg = &HudWidgets::Gradient(plate, Look::Rgb(0x0B1230, 0.8f), Look::Rgb(0x0B1230, 0.8f), 22.0f);
     holder->propertyBgImg->raycastTarget = false;
     holder->propertyText = &HudWidgets::Label(item, "PropertyText", "", Look::TextSmall, Look::Atom(), {0.5f, 0.0f},
-                                             {0.0f, 14.0f}, {150.0f, 48.0f});
+                                             {0.0f, 50.0f}, {224.0f, 44.0f});
+    holder->priceText = &HudWidgets::Label(item, "PriceText", "", Look::TextSmall, Look::Positive(), {0.5f, 0.0f},
+                                          {0.0f, 10.0f}, {224.0f, 36.0f}, engine::TextAnchor::MiddleCenter, true);
 }
 
 template <typename List>
@@ -81,8 +91,8 @@ GameObject& BuildGrid(GameObject& panel, const char* name, const char* file,
                       std::function<GameObject&(engine::World&)> row) {
     GameObject& viewport = UiFactory::CreateStretched(panel, name);
     auto* rect = viewport.GetComponent<engine::RectTransform>();
-    rect->sizeDelta = {-60.0f, -600.0f};
-    rect->anchoredPosition = {0.0f, -90.0f};
+    rect->sizeDelta = {-60.0f, -660.0f};
+    rect->anchoredPosition = {0.0f, -120.0f};
     UiFactory::AddImage(viewport, vec4(0.0f));
     viewport.AddComponent<engine::RectMask2D>();
     GameObject& content = viewport.world().CreateObject("Content", &viewport.transform());
@@ -112,8 +122,7 @@ GameObject& BuildShopCanvas(engine::World& world) {
     root.GetComponent<engine::Canvas>()->sortingOrder = 20;
     root.GetComponent<engine::Canvas>()->maxAspect = engine::Canvas::kReference.x / engine::Canvas::kReference.y;
     // The dim cover takes every tap meant for the game below.
-    GameObject& cover = UiFactory::CreateStretched(root, "Cover");
-    UiFactory::AddImage(cover, Look::Rgb(0x000000, 0.6f));
+    UiFactory::AddDim(UiFactory::CreateStretched(root, "Cover"));
     auto* shop = root.AddComponent<ShopCanvasController>();
     GameObject& frame = HudWidgets::Child(root, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, kPanelSize);
     GameObject& panel = HudWidgets::Panel(frame, Look::PanelCornerRadius);
@@ -127,10 +136,13 @@ GameObject& BuildShopCanvas(engine::World& world) {
                                               {0.0f, 0.5f}, {90.0f, 0.0f}, {260.0f, 90.0f}, engine::TextAnchor::MiddleLeft);
     shop->freeAdsBtn = &Pill(panel, "FreeAdsBtn", {1.0f, 1.0f}, {-40.0f, -160.0f}, {420.0f, 96.0f}, Look::Diamond(),
                              "Shop_FreeDiamonds", *shop, &ShopCanvasController::ClickFreeAdsBtn);
-    Pill(panel, "SkinTab", {0.5f, 1.0f}, {-210.0f, -290.0f}, {400.0f, 90.0f}, Look::Rgb(0x3A6BFF), "Shop_Skins", *shop,
-         &ShopCanvasController::ShowSkins);
-    Pill(panel, "EquipTab", {0.5f, 1.0f}, {210.0f, -290.0f}, {400.0f, 90.0f}, Look::Rgb(0x3A6BFF), "Shop_Equipment",
-         *shop, &ShopCanvasController::ShowEquipment);
+    VideoButton::MarkPlay(*shop->freeAdsBtn);
+    shop->skinTab = &Pill(panel, "SkinTab", {0.5f, 1.0f}, {-210.0f, -290.0f}, {400.0f, 90.0f}, Look::Rgb(0x3A6BFF),
+                          "Shop_Skins", *shop, &ShopCanvasController::ShowSkins);
+    shop->equipTab = &Pill(panel, "EquipTab", {0.5f, 1.0f}, {210.0f, -290.0f}, {400.0f, 90.0f}, Look::Rgb(0x3A6BFF),
+                           "Shop_Equipment", *shop, &ShopCanvasController::ShowEquipment);
+    shop->chosenText = &HudWidgets::Label(panel, "ChosenText", "", Look::TextBody, Look::Positive(), {0.5f, 1.0f},
+                                          {0.0f, -396.0f}, {860.0f, 56.0f}, engine::TextAnchor::MiddleCenter, true);
 
     shop->skinList = &BuildGrid<ShopSkinListView>(panel, "SkinList", "ShopItems/skins", [](engine::World& w) -> GameObject& {
         return BuildRow<ShopSkinEntityViewHolder>(w, nullptr);

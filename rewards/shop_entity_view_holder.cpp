@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/my_language_helper.h"
+#include "app/term_format.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -33,6 +35,10 @@ void ShopEntityViewHolder::SetSelected(bool selected) {
     if (selectImg) selectImg->SetActive(selected);
 }
 
+void ShopEntityViewHolder::ShowName(const std::string& name) {
+    if (nameText) nameText->text = name;
+}
+
 engine::vec2 ShopEquipEntityViewHolder::FitPicture(engine::vec2 picture, engine::vec2 current) {
     if (picture.x <= 0.0f || picture.y <= 0.0f) return current;
     if (picture.x <= picture.y) return {picture.x * current.y / picture.y, current.y};
@@ -40,7 +46,8 @@ engine::vec2 ShopEquipEntityViewHolder::FitPicture(engine::vec2 picture, engine:
 }
 
 void ShopEquipEntityViewHolder::ShowProperty(int property) {
-    if (propertyText) propertyText->text = "+" + std::to_string(property);
+    if (propertyText) propertyText->text = FormatTerm("Shop_Power", std::to_string(property));
+    if (priceText) priceText->text = MyLanguageHelper::GetI2Text("Free");
     if (!avatarImage || !avatarImage->sprite) return;
     auto* rect = avatarImage->gameObject().GetComponent<engine::RectTransform>();
     const auto& sprite = *avatarImage->sprite;

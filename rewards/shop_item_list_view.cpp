@@ -52,6 +52,7 @@ void ShopItemListBase::Start() {
     const auto asset = world().resources().LoadText(jsonTextAsset);
     if (!asset || !Load(asset->text())) engine::Log::Error("shop list: cannot read " + jsonTextAsset);
     Rebuild();
+    if (onChosen && selectedIndex >= 0 && selectedIndex < count()) onChosen(selectedIndex);
 }
 
 void ShopItemListBase::Update() { clips_.Poll(); }
@@ -103,6 +104,7 @@ void ShopItemListBase::ClickSelectItemAt(int index) {
     if (auto* receiver = parent ? parent->gameObject().GetComponentInParent<ShopChoiceReceiver>() : nullptr) {
         Announce(*receiver, index);
     }
+    if (onChosen) onChosen(index);
 }
 
 void ShopItemListBase::SetIndexClicked(int index) {
@@ -119,6 +121,7 @@ bool ShopSkinListView::Load(const std::string& text) { return ParseList<ShopSkin
 
 void ShopSkinListView::Bind(ShopEntityViewHolder& cell, int index) {
     cell.Show(index, Data[index].cover, index == selectedIndex);
+    cell.ShowName(Data[index].name);
 }
 
 void ShopEquipListView::InitData(std::vector<ShopEquipEnity> data) {
@@ -130,5 +133,6 @@ bool ShopEquipListView::Load(const std::string& text) { return ParseList<ShopEqu
 
 void ShopEquipListView::Bind(ShopEntityViewHolder& cell, int index) {
     cell.Show(index, Data[index].cover, index == selectedIndex);
+    cell.ShowName(Data[index].name);
     if (auto* equip = dynamic_cast<ShopEquipEntityViewHolder*>(&cell)) equip->ShowProperty(Data[index].property);
 }

@@ -24,6 +24,9 @@ public:
     static constexpr float kChoiceVolume = 0.5f;
 
     int selectedIndex = 0;
+    // Told of the choice once loaded and of every new one, after the announcement (the shop
+    // shows the chosen name).
+    std::function<void(int)> onChosen;
     std::string jsonTextAsset;  // the list file's resource path
     engine::Ref<engine::AudioSource> audioSource;
     // The player sounding the last choice, if any.

@@ -178,14 +178,16 @@ GameObject& WheelNormalView::Build(engine::World& world) {
     view->adLotteryBtn = &PopupDialog::ActionButton(lottery, "AdLotteryBtn", {0.0f, 70.0f},
                                                     MyLanguageHelper::GetI2Text("Watch_Video"), true);
     BindClick(*view->adLotteryBtn, view, &WheelNormalView::AdsLotteryBtnClick);
-    view->adFreeText = &W::Label(view->adLotteryBtn->gameObject(), "AdFreeText", "", Look::TextSmall,
-                                 Look::Positive(), {0.5f, 1.0f}, {0.0f, 44.0f}, {380.0f, 40.0f});
+    VideoButton::MarkPlay(*view->adLotteryBtn);
+    view->adFreeText = &VideoButton::FreeCountLabel(*view->adLotteryBtn, "AdFreeText");
+    view->adFreeText->gameObject().SetActive(true);
     GameObject& bar = W::Child(lottery, "NextFreeTimeBar", {0.5f, 0.0f}, {0.0f, 250.0f}, {420.0f, 70.0f});
     view->nextFreeTimeBar = &bar;
     view->prizeTimeText = &W::PlatedLabel(bar, "PrizeTimeText", "00:00:00", Look::TextBody, Look::White(),
                                           {0.5f, 0.5f}, {0.0f, 0.0f}, {420.0f, 70.0f});
     GameObject& prize = *frame.prizeView;
     view->getPrizeBtn = &PopupDialog::ActionButton(prize, "GetPrizeBtn", {210.0f, 70.0f}, "", true);
+    VideoButton::MarkPlay(*view->getPrizeBtn);
     BindClick(*view->getPrizeBtn, view, &WheelNormalView::GetPrizesBtnClick);
     view->takePrizeBtn = &PopupDialog::ActionButton(prize, "TakeBtn", {-210.0f, 70.0f},
                                                     MyLanguageHelper::GetI2Text("Collect"), false);

@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/sprite_factory.h"
 #include "assets/galaxy_art.h"
+#include "assets/skin_preview.h"
 #include "assets/promo_clips.h"
 #include "assets/game_sounds.h"
 #include "assets/register_body_models.h"
@@ -53,6 +54,7 @@ void RegisterGame(engine::World& world) {
     RegisterCameraTemplates(world.resources());
     RegisterGeneratedSystemTemplates(world.resources());
     assets::RegisterGalaxyArt(world.resources());
+    assets::RegisterSkinPreviews(world.resources());
     assets::RegisterPromoClips(world.resources());
     RegisterProgressionTemplates(world.resources());
     assets::RegisterGameSounds(world.resources());

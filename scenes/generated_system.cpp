@@ -92,6 +92,10 @@ void BuildStar(engine::World& world, engine::Transform& system) {
     light->type = engine::LightType::Point;
     light->range = 400.0f;
     light->intensity = 1.6f;
+    // The star's soft halo, as the game's stars have.
+    if (GameObject* glow = world.Instantiate("Prefabs/Effects/StarGlow", &star.transform())) {
+        glow->transform().SetLocalScale(vec3(9.0f));
+    }
 }
 
 }  // namespace

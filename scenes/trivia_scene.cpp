@@ -4,6 +4,7 @@
 #include "app/look.h"
 #include "app/ui_factory.h"
 #include "engine/scene/world.h"
+#include "game/hud_widgets.h"
 #include "scenes/generated_system.h"
 
 namespace {
@@ -33,8 +34,11 @@ void BuildTriviaScene(engine::World& world) {
     // Shown by the overlay when it starts.
     engine::GameObject& loadUI = UiFactory::CreateStretched(canvas, "LoadUI");
     loadUI.SetActive(false);
-    engine::GameObject& tip = UiFactory::CreateAnchored(loadUI, "TipText", {0.5f, 0.5f}, {0.0f, 0.0f},
-                                                        {1080.0f - 4.0f * Look::SafeMargin, 600.0f});
+    // The tip sits on a panel below the star, which it leaves in view.
+    engine::GameObject& plate = UiFactory::CreateAnchored(loadUI, "TipPanel", {0.5f, 0.0f}, {0.0f, 360.0f},
+                                                          {1080.0f - 2.0f * Look::SafeMargin, 380.0f});
+    engine::GameObject& face = HudWidgets::Panel(plate, Look::PanelCornerRadius);
+    engine::GameObject& tip = UiFactory::CreateStretched(face, "TipText", 36.0f);
     engine::Text& tipText = UiFactory::AddText(tip, "", Look::TextTitle, Look::White());
     engine::Image& fill = CreateBar(loadUI);
 

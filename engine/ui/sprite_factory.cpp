@@ -64,6 +64,34 @@ IconSample Play(vec2 p) {
     return {sdf::Triangle(p, vec2(-0.55f, -0.8f), vec2(0.8f, 0.0f), vec2(-0.55f, 0.8f)) + 0.04f};
 }
 
+IconSample Gear(vec2 p) {
+    // Eight square teeth round a ring with a hole.
+    const float radius = glm::length(p);
+    const float angle = std::atan2(p.y, p.x);
+    const float tooth = std::cos(8.0f * angle) > 0.2f ? 0.92f : 0.7f;
+    const float outer = radius - tooth;
+    const float hole = 0.3f - radius;
+    return {std::max(outer, hole)};
+}
+
+IconSample BlackHole(vec2 p) {
+    // A dark core inside a tilted glowing disc, its near half lighter.
+    const float disc = sdf::EllipseRing(p, vec2(0.9f, 0.34f), 20.0f, 0.1f);
+    const float core = sdf::Circle(p, vec2(0.0f), 0.42f);
+    const float rim = std::abs(core) - 0.06f;
+    if (rim < disc) return {rim};
+    return {disc, p.y < 0.0f ? 1.0f : 0.62f};
+}
+
+IconSample Apps(vec2 p) {
+    // Four rounded tiles: more to play.
+    float d = 1.0f;
+    for (const vec2 at : {vec2(-0.45f, 0.45f), vec2(0.45f, 0.45f), vec2(-0.45f, -0.45f), vec2(0.45f, -0.45f)}) {
+        d = std::min(d, sdf::Box(p, at, vec2(0.34f), 0.12f));
+    }
+    return {d};
+}
+
 IconSample Glow(vec2 p) {
     // Not a shape but a fall-off: carried as a negative distance so coverage is 1, shade = alpha.
     const float fade = std::clamp(1.0f - glm::length(p), 0.0f, 1.0f);
@@ -139,6 +167,7 @@ struct IconEntry {
 constexpr IconEntry kIcons[] = {
     {"UI/Icons/Atom", Atom, false}, {"UI/Icons/Diamond", Diamond, false}, {"UI/Icons/Lock", Lock, false},
     {"UI/Icons/Hand", Hand, false}, {"UI/Icons/Star", Star, false},       {"UI/Icons/Play", Play, false},
+    {"UI/Icons/Gear", Gear, false}, {"UI/Icons/BlackHole", BlackHole, false}, {"UI/Icons/Apps", Apps, false},
     {"UI/Glow", Glow, true},        {"UI/Shine", Shine, true},
 };
 

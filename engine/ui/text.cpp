@@ -90,4 +90,11 @@ int Text::DrawnPixelSize() const {
     return static_cast<int>(std::lround(std::max(static_cast<float>(fontSize) * scale, smallest)));
 }
 
+int Text::FloorPixelSize() const {
+    const int drawn = DrawnPixelSize();
+    const float smallest = kMinFitPoints * world().screen().pixelRatio();
+    const float floor = std::max(static_cast<float>(drawn) * std::clamp(fitFloor, 0.0f, 1.0f), smallest);
+    return std::min(drawn, static_cast<int>(std::lround(floor)));
+}
+
 }  // namespace engine

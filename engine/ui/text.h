@@ -21,8 +21,10 @@ struct TextRun {
 
 class Text : public Graphic {
 public:
-    // Texts stay readable in small windows: never drawn under this many window points tall.
+    // Texts stay readable in small windows: never drawn under this many window points tall,
+    // unless they must shrink to fit their box, and then never under kMinFitPoints.
     static constexpr float kMinPoints = 12.0f;
+    static constexpr float kMinFitPoints = 10.0f;
 
     Text() { raycastTarget = false; }
 
@@ -32,6 +34,9 @@ public:
     bool wrap = true;
     bool richText = true;
     bool bold = false;
+    // A text too long for its box wraps (when it wraps) and then shrinks, to no less than this
+    // share of its size (engine/ui/text_fit.h).
+    float fitFloor = 0.6f;
 
     // Splits the text into coloured runs; unknown or broken tags are shown as they are.
     std::vector<TextRun> Runs() const;
@@ -39,6 +44,8 @@ public:
     std::string PlainText() const;
     // The glyph size in screen pixels on its canvas (at least kMinPoints window points).
     int DrawnPixelSize() const;
+    // The smallest glyph size it shrinks to: fitFloor of the drawn size, still no less than kMinFitPoints.
+    int FloorPixelSize() const;
 };
 
 // Reads "#RRGGBB", "#RRGGBBAA" (also without '#') and a few colour names, quoted or not; false

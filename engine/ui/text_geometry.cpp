@@ -10,6 +10,7 @@ namespace engine {
 TextFrame FrameOf(const Text& text) {
     TextFrame frame;
     frame.style.pixelSize = text.DrawnPixelSize();
+    frame.style.floorPixelSize = text.FloorPixelSize();
     frame.style.bold = text.bold;
     frame.style.alignment = text.alignment;
     frame.style.wrap = text.wrap;

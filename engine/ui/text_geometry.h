@@ -34,6 +34,8 @@ struct LinePlace {
 struct TextGeometry {
     std::vector<CharacterPlace> characters;
     std::vector<LinePlace> lines;
+    int pixelSize = 0;      // the size the text fitted at
+    bool overflows = false;  // still over its box at its floor
 };
 
 class TextGeometrySource {

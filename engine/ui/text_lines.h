@@ -18,6 +18,7 @@ struct TextStyle {
     bool bold = false;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
+    int floorPixelSize = 0;  // the smallest it may shrink to when it does not fit its box (0: as pixelSize)
 };
 
 struct FontMetrics {

@@ -4,10 +4,12 @@
 
 #include "camera/camera_templates.h"
 #include "camera/ultimate_orbit_camera.h"
+#include "engine/platform/headless/fixed_text_geometry.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_geometry.h"
 #include "tests/camera/camera_test_world.h"
 
 namespace {
@@ -97,6 +99,30 @@ TEST_F(OverlookCamScriptTest, NearLabelsAreLargerAndTooNearOnesHide) {
         EXPECT_EQ(FontSize(0), c.star) << c.distance;
         EXPECT_EQ(FontSize(1), c.planet) << c.distance;
         EXPECT_EQ(Label(0).activeSelf(), c.shown) << c.distance;
+    }
+}
+
+TEST_F(OverlookCamScriptTest, ANameNearTheEdgeSlidesOnScreenWhileItsArrowKeepsToTheBody) {
+    world.SetTextGeometry(std::make_shared<engine::FixedTextGeometry>());
+    const float width = static_cast<float>(world.screen().width());
+    for (const float side : {-1.0f, 1.0f}) {
+        // Just inside the labels' side margin: the body's own point is on the screen, half the name is not.
+        Place(1, {0, 0, 100});
+        Frames(1);
+        for (float x = 0.0f; script->camera->WorldToViewportPoint(Body(1).position()).x * (side > 0 ? 1.0f : -1.0f) <
+                             (side > 0 ? 0.93f : -0.07f);
+             x += side) {
+            Place(1, {x, 0, 100});
+        }
+        Frames(1);
+        ASSERT_TRUE(Label(1).activeSelf()) << side;
+        const engine::Text& name = *script->nameTextList[1];
+        const engine::TextGeometry laid = world.textGeometry().Layout(name);
+        const engine::UiRect rect = name.gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+        const float pivot = rect.center().x;
+        EXPECT_GE(pivot + laid.characters.front().cursor.x, 0.0f) << side;
+        EXPECT_LE(pivot + laid.characters.back().cursor.x, width) << side;
+        EXPECT_NEAR(LabelScreenPoint(1).x, script->camera->WorldToScreenPoint(Body(1).position()).x, 1.0f);
     }
 }
 

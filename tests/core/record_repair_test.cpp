@@ -72,10 +72,11 @@ TEST_F(RecordRepairTest, OneLineNamesEveryRepairedField) {
     GameData::SaveDataWhenLeave(negative);
     engine::LogCapture log;
     GameData::GetAllGameData();
-    ASSERT_EQ(log.lines().size(), 2u);  // the record as read, then the repair
-    EXPECT_EQ(log.lines()[1].text,
+    ASSERT_EQ(log.lines().size(), 2u);  // the repair, then what was loaded
+    EXPECT_EQ(log.lines()[0].text,
               "ALL_GAME_DATA: repaired atomNum (out of range); the original text is kept under "
               "ALL_GAME_DATA_CORRUPT_BACKUP");
+    EXPECT_EQ(log.lines()[1].text.rfind("GetAllGameData: a record of 0 bodies", 0), 0u);
 }
 
 TEST_F(RecordRepairTest, TheSinglePlanetRecordIsRepairedToo) {

@@ -79,7 +79,7 @@ TEST_F(LevelUpViewTest, CollectPays180SecondsAndTheVideoFiveTimesThatAndEachRais
 
 TEST_F(LevelUpViewTest, AFreeRewardPaysTheVideoRewardWithoutAVideoAndSpendsOneOfTheDay) {
     Open(3);
-    EXPECT_EQ(TextAt(std::string(kFace) + "AdsFreeNumText"), "Free(3/10)");
+    EXPECT_EQ(TextAt(std::string(kFace) + "AdsBtn/AdsFreeNumText"), "Free(3/10)");
     Settle();
     Click(std::string(kFace) + "AdsBtn");
     EXPECT_TRUE(ads->shown.empty());
@@ -97,7 +97,7 @@ TEST_F(LevelUpViewTest, WithNoFreeRewardLeftTheReasonShowsAndTheButtonWaitsForAV
     hud->ShowLevelUpReady();
     Click("Canvas/MainView/TopBar/LevelView/LevelUpBtn");
     Frames(1);
-    EXPECT_EQ(TextAt(std::string(kFace) + "AdsFreeNumText"), "No free rewards left today");
+    EXPECT_EQ(TextAt(std::string(kFace) + "AdsBtn/AdsFreeNumText"), "No free rewards left today");
     EXPECT_FALSE(Interactable(std::string(kFace) + "AdsBtn"));
     EXPECT_EQ(video.fills, 1);
     Seconds(0.35);

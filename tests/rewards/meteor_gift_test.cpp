@@ -113,7 +113,7 @@ TEST_F(MeteorGiftTest, WithFreeRewardsLeftTheVideoButtonPaysTheMultipliedGiftWit
     SendFlyer();
     Click(std::string(kView) + "Meteor");
     Frames(2);
-    EXPECT_EQ(TextAt(std::string(kGift) + "/Panel/Face/AdsBtn/FreeNumText"), "Free(2/10)");
+    EXPECT_EQ(TextAt(std::string(kGift) + "/Panel/Face/AdsBtn/AdsFreeNumText"), "Free(2/10)");
     Seconds(1.0);
     Click(std::string(kGift) + "/Panel/Face/AdsBtn");
     Frames(2);
@@ -130,7 +130,7 @@ TEST_F(MeteorGiftTest, WithNoFreeRewardLeftTheCountStaysHiddenAndTheButtonWaitsF
     SendFlyer();
     Click(std::string(kView) + "Meteor");
     Frames(2);
-    EXPECT_FALSE(Object(std::string(kGift) + "/Panel/Face/AdsBtn/FreeNumText")->activeSelf());
+    EXPECT_FALSE(Object(std::string(kGift) + "/Panel/Face/AdsBtn/AdsFreeNumText")->activeSelf());
     auto* button = Object(std::string(kGift) + "/Panel/Face/AdsBtn")->GetComponent<engine::Button>();
     EXPECT_FALSE(button->interactable);
     EXPECT_GE(ads.fills, 1);

@@ -42,7 +42,7 @@ TEST_F(OffersTest, TheLastFreeRewardBuysABoostAndTheNextOfferAsksForAVideo) {
     Start(1);
     Open(kBoostBtn, "BoostAdsView");
     EXPECT_EQ(TextAt(face + "Title"), "Triple production");
-    EXPECT_EQ(TextAt(face + "Btns/AdsFreeNumText"), "Free(1/10)");
+    EXPECT_EQ(TextAt(face + "Btns/AdsBtn/AdsFreeNumText"), "Free(1/10)");
     EXPECT_EQ(TextAt(face + "NumText"), "+6000 ");  // twice 300 s of 10 atoms
     Click(face + "Btns/AdsBtn");
     Frames(1);
@@ -53,7 +53,7 @@ TEST_F(OffersTest, TheLastFreeRewardBuysABoostAndTheNextOfferAsksForAVideo) {
     EXPECT_EQ(Constants::GetTodayFreeRewardNum(), 0);
     // None left: the reason shows, and the button plays a video now.
     Open(kBoostBtn, "BoostAdsView");
-    EXPECT_EQ(TextAt(face + "Btns/AdsFreeNumText"), "No free rewards left today");
+    EXPECT_EQ(TextAt(face + "Btns/AdsBtn/AdsFreeNumText"), "No free rewards left today");
     EXPECT_EQ(TextAt(face + "ContentText"), "+6 min");
     Click(face + "Btns/AdsBtn");
     EXPECT_EQ(ads->shown, std::vector<std::string>{"Boost"});
@@ -150,7 +150,7 @@ TEST_F(OffersTest, TheSmallDiamondGiftPaysTwentyForAVideoAndNeverFromTheFreeRewa
     Frames(1);
     Seconds(0.35);
     face = "Canvas/ShopSmallView/Panel/Face/";
-    EXPECT_FALSE(Shown(face + "Btns/AdsFreeNumText"));
+    EXPECT_FALSE(Shown(face + "Btns/AdsBtn/AdsFreeNumText"));
     // The gain is diamonds, and its icon says so.
     EXPECT_EQ(TextAt(face + "NumText"), "+20");
     EXPECT_EQ(Object(face + "NumTextIcon")->GetComponent<engine::Image>()->sprite->name, "UI/Icons/Diamond");

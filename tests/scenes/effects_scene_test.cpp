@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "bodies/object_pools.h"
 #include "bodies/stroke_text.h"
@@ -78,7 +79,7 @@ TEST_F(EffectsSceneTest, SteadyTappingReusesTheBurstsOnceASecondsWorthIsMade) {
     const Made made = CountMade();
     EXPECT_GE(made.bursts, 20);
     EXPECT_LE(made.bursts, 22);
-    EXPECT_EQ(made.texts, made.bursts);
+    EXPECT_EQ(made.texts, 1);  // the amounts add up on one running total under the finger
     EXPECT_EQ(made.bursts, afterOneSecond.bursts);  // nothing new after the first seconds
     test_support::StepSeconds(world, 1.2);
     EXPECT_EQ(CountMade().shown, 0);  // every one went back
@@ -106,6 +107,30 @@ TEST_F(EffectsSceneTest, TheBurstAndTheAmountShowWhereThePlayerTapped) {
         EXPECT_FLOAT_EQ(child->localScale().x, 0.5f);
     }
     EXPECT_TRUE(sawBurst);
+}
+
+TEST_F(EffectsSceneTest, FastTapsAtOnePlaceAddUpOnOneAmountAndSlowOrDistantOnesRiseOnTheirOwn) {
+    Boot();
+    const auto shownAmounts = [&] {
+        std::vector<std::string> texts;
+        for (const Transform* child : CameraTransform().children()) {
+            const auto* label = child->gameObject().GetComponent<StrokeText>();
+            if (label && child->gameObject().activeSelf()) texts.push_back(label->text());
+        }
+        return texts;
+    };
+    for (int tap = 0; tap < 12; ++tap) {
+        Tap({300.0f, 500.0f});
+        test_support::StepFrames(world, 6);  // ten a second, as the auto-tap does
+    }
+    EXPECT_EQ(shownAmounts(), std::vector<std::string>{"+12 "});
+    Tap({900.0f, 1500.0f});  // far from the total: an amount of its own
+    test_support::StepFrames(world, 1);
+    EXPECT_EQ(shownAmounts().size(), 2u);
+    test_support::StepSeconds(world, 1.1);  // both gone
+    Tap({300.0f, 500.0f});
+    test_support::StepFrames(world, 1);
+    EXPECT_EQ(shownAmounts(), std::vector<std::string>{"+1 "});
 }
 
 TEST_F(EffectsSceneTest, AReloadedSceneStartsWithAFreshPool) {

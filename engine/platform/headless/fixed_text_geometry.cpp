@@ -2,6 +2,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_fit.h"
 
 namespace engine {
 
@@ -20,19 +21,25 @@ TextGeometry FixedTextGeometry::Layout(const Text& text) const {
     if (!rect) return {};
     const TextFrame frame = FrameOf(text);
     const std::u32string codes = DecodeUtf8(text.PlainText());
-    std::vector<float> advances;
-    advances.reserve(codes.size());
-    for (char32_t code : codes) advances.push_back(Advance(code, frame.style.pixelSize));
-    const FontMetrics metrics = Metrics(frame.style.pixelSize);
+    std::vector<float> advances(codes.size());
+    const auto measure = [&](int pixelSize) {
+        for (size_t i = 0; i < codes.size(); ++i) advances[i] = Advance(codes[i], pixelSize);
+        return MeasuredText{&codes, &advances, Metrics(pixelSize)};
+    };
+    const FittedText fitted = FitPixelSize(frame.style, frame.rect, measure);
+    const FontMetrics metrics = measure(fitted.pixelSize).metrics;
     const std::vector<TextLine> lines = BreakLines(codes, advances, frame.style.wrap, frame.rect.size().x);
     const std::vector<LineStart> starts = AlignLines(codes, advances, lines, metrics, frame.style.alignment, frame.rect);
     const vec2 pivot = frame.rect.min + frame.rect.size() * rect->pivot;
-    return PlaceCharacters(codes.size(), lines, starts, metrics, pivot, [&](TextLine line) {
+    TextGeometry geometry = PlaceCharacters(codes.size(), lines, starts, metrics, pivot, [&](TextLine line) {
         std::vector<PlacedLetter> letters;
         line = Trimmed(codes, line);
         for (size_t i = line.begin; i < line.end; ++i) letters.push_back({i, advances[i]});
         return letters;
     });
+    geometry.pixelSize = fitted.pixelSize;
+    geometry.overflows = !fitted.fits;
+    return geometry;
 }
 
 }  // namespace engine

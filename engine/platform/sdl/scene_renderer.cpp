@@ -61,6 +61,8 @@ void main() {
         }
         light += uLightColor[i].rgb * max(dot(n, toLight), 0.0) * fade;
     }
+    // A soft fill from the viewer's side, so a night side still shows its colours.
+    light += vec3(0.22) * max(dot(n, toEye), 0.0);
     float away = 1.0 - max(dot(n, toEye), 0.0);
     float rim = away * away * away * 0.35;
     vColor = vec4(base.rgb * (light + rim) + uEmission, base.a);

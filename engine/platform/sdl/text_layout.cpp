@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/sdl/glyph_atlas.h"
+#include "engine/ui/text_fit.h"
 
 namespace engine {
 namespace {
@@ -45,10 +46,23 @@ std::vector<const ShapedGlyph*> VisualOrder(const ShapedText& text, TextLine lin
     return glyphs;
 }
 
+// The runs shaped at the size the shared fit rule picks for `rect`; `style` comes back with that
+// size, and whether the text fits at it.
+const ShapedText& ShapeFitted(TextShaper& shaper, FontSet& fonts, const std::vector<TextRun>& runs, TextStyle& style,
+                              UiRect rect, bool* fits = nullptr) {
+    const FittedText fitted = FitPixelSize(style, rect, [&](int pixelSize) {
+        const ShapedText& shaped = shaper.Shape(runs, pixelSize, style.bold);
+        return MeasuredText{&shaped.codes, &shaped.advances, fonts.Metrics(pixelSize, style.bold)};
+    });
+    style.pixelSize = fitted.pixelSize;
+    if (fits) *fits = fitted.fits;
+    return shaper.Shape(runs, style.pixelSize, style.bold);
+}
+
 }  // namespace
 
-std::vector<GlyphQuad> LayoutText(GlyphAtlas& atlas, const std::vector<TextRun>& runs, const TextStyle& style, UiRect rect) {
-    const ShapedText& text = atlas.shaper().Shape(runs, style.pixelSize, style.bold);
+std::vector<GlyphQuad> LayoutText(GlyphAtlas& atlas, const std::vector<TextRun>& runs, TextStyle style, UiRect rect) {
+    const ShapedText& text = ShapeFitted(atlas.shaper(), atlas.typesetter()->fonts, runs, style, rect);
     const std::vector<TextLine> lines = BreakLines(text.codes, text.advances, style.wrap, rect.size().x);
     const FontMetrics metrics = atlas.Metrics(style.pixelSize, style.bold);
     const std::vector<LineStart> starts = AlignLines(text.codes, text.advances, lines, metrics, style.alignment, rect);
@@ -68,17 +82,21 @@ std::vector<GlyphQuad> LayoutText(GlyphAtlas& atlas, const std::vector<TextRun>&
     return quads;
 }
 
-TextGeometry LayoutCharacters(Typesetter& typesetter, const std::vector<TextRun>& runs, const TextStyle& style, UiRect rect,
+TextGeometry LayoutCharacters(Typesetter& typesetter, const std::vector<TextRun>& runs, TextStyle style, UiRect rect,
                               vec2 pivot) {
-    const ShapedText& text = typesetter.shaper.Shape(runs, style.pixelSize, style.bold);
+    bool fits = true;
+    const ShapedText& text = ShapeFitted(typesetter.shaper, typesetter.fonts, runs, style, rect, &fits);
     const std::vector<TextLine> lines = BreakLines(text.codes, text.advances, style.wrap, rect.size().x);
     const FontMetrics metrics = typesetter.fonts.Metrics(style.pixelSize, style.bold);
     const std::vector<LineStart> starts = AlignLines(text.codes, text.advances, lines, metrics, style.alignment, rect);
-    return PlaceCharacters(text.codes.size(), lines, starts, metrics, pivot, [&](TextLine line) {
+    TextGeometry geometry = PlaceCharacters(text.codes.size(), lines, starts, metrics, pivot, [&](TextLine line) {
         std::vector<PlacedLetter> letters;
         for (const ShapedGlyph* glyph : VisualOrder(text, Trimmed(text.codes, line))) letters.push_back({glyph->cluster, glyph->advance});
         return letters;
     });
+    geometry.pixelSize = style.pixelSize;
+    geometry.overflows = !fits;
+    return geometry;
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// Places the shaped glyphs of coloured text runs in a rect by the shared line rules
-// (engine/ui/text_lines.h), ordering each line's right-to-left pieces. Positions are screen
+// Places the shaped glyphs of coloured text runs in a rect by the shared line and fit rules
+// (engine/ui/text_lines.h, text_fit.h), ordering each line's right-to-left pieces. Positions are screen
 // pixels, origin bottom-left.
 #include <vector>
 
@@ -22,9 +22,9 @@ struct GlyphQuad {
     vec4 color;
 };
 
-std::vector<GlyphQuad> LayoutText(GlyphAtlas& atlas, const std::vector<TextRun>& runs, const TextStyle& style, UiRect rect);
+std::vector<GlyphQuad> LayoutText(GlyphAtlas& atlas, const std::vector<TextRun>& runs, TextStyle style, UiRect rect);
 // The letters' places of the same layout, from the rect's point `pivot`.
-TextGeometry LayoutCharacters(Typesetter& typesetter, const std::vector<TextRun>& runs, const TextStyle& style, UiRect rect,
+TextGeometry LayoutCharacters(Typesetter& typesetter, const std::vector<TextRun>& runs, TextStyle style, UiRect rect,
                               vec2 pivot);
 
 }  // namespace engine
