@@ -98,6 +98,7 @@ public:
 
     void Run() {
         record_.Baseline(StoredSnapshot());
+        world_.SetUnseen(true);
         RegisterGame(world_);
         backend_.Open(world_);
         world_.scenes().LoadSceneImmediately(world_.scenes().firstScene());

@@ -1,5 +1,6 @@
 #include "engine/json/json_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -51,6 +52,17 @@ void AppendJsonDouble(std::string& out, double value) {
 }
 
 void AppendJsonString(std::string& out, std::string_view value) {
+    // Plain ASCII (keys, numbers kept as text) is written as it stands, as the library would.
+    const bool plain = std::all_of(value.begin(), value.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
+    });
+    if (plain) {
+        out += '"';
+        out += value;
+        out += '"';
+        return;
+    }
     // The library's escaping is reused for its handling of control characters and bad UTF-8.
     out += nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

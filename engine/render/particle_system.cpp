@@ -13,6 +13,8 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::Update() {
+    // Only the renderer reads the sparks: where nothing is drawn they leave the frame loop.
+    if (world().unseen()) return Component::Update();
     if (playing_ && !paused_) Simulate(world().clock().deltaTime());
 }
 

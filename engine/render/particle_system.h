@@ -2,7 +2,8 @@
 // A simple particle system: particles born at a rate in a sphere about the object, flying
 // outwards at the start speed, living their lifetime while their colour (and size) move from
 // the start to the end values. Drawn as camera-facing quads, stretched along their velocity
-// when lengthScale > 0. Simulated on the game clock in Update, so it runs headless too.
+// when lengthScale > 0. Simulated on the game clock in Update, so it runs headless too (but
+// not in a world no one sees: see World::SetUnseen).
 #include <cstdint>
 #include <memory>
 #include <random>

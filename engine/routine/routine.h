@@ -6,6 +6,7 @@
 // States: running (waiting or executing), finished (ran to its end), stopped (by handle,
 // by its owner's destruction or its object's deactivation). A stopped routine never resumes.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@ class Component;
 class RoutineScheduler;
 
 enum class WaitKind { None, NextFrame, GameSeconds, RealSeconds, EndOfFrame, FixedStep, Until };
+inline constexpr std::size_t kWaitKinds = 7;
 
 enum class RoutineState { Running, Finished, Stopped };
 

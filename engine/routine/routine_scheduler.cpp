@@ -22,7 +22,6 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     entry->owner = owner;
     entry->scheduler = this;
     entry->id = nextId_++;
-    entry->wait = WaitKind::None;
     handle.promise().entry = entry.get();
     RoutineEntry& started = *entry;
     live_[started.id] = &started;
@@ -40,15 +39,22 @@ RoutineState RoutineScheduler::StateOf(std::uint64_t id) const {
 
 void RoutineScheduler::Arm(RoutineEntry& entry, WaitKind kind, double seconds,
                            std::unique_ptr<std::function<bool()>> until) {
-    entry.wait = kind;
+    SetWait(entry, kind);
     entry.waitFrame = clock_.frameCount();
     entry.until = std::move(until);
     if (kind == WaitKind::GameSeconds) entry.deadline = clock_.time() + seconds;
     if (kind == WaitKind::RealSeconds) entry.deadline = clock_.unscaledTime() + seconds;
 }
 
+void RoutineScheduler::SetWait(RoutineEntry& entry, WaitKind kind) {
+    if (entry.wait != WaitKind::None) --waiting_[static_cast<size_t>(entry.wait)];
+    if (kind != WaitKind::None) ++waiting_[static_cast<size_t>(kind)];
+    entry.wait = kind;
+}
+
 void RoutineScheduler::Finish(RoutineEntry& entry, RoutineState state) {
     entry.state = state;
+    SetWait(entry, WaitKind::None);
     if (entry.root) {
         entry.root.destroy();
         entry.root = {};
@@ -59,7 +65,7 @@ void RoutineScheduler::Finish(RoutineEntry& entry, RoutineState state) {
 }
 
 void RoutineScheduler::Resume(RoutineEntry& entry) {
-    entry.wait = WaitKind::None;
+    SetWait(entry, WaitKind::None);
     entry.executing = true;
     entry.current.resume();
     entry.executing = false;
@@ -102,6 +108,11 @@ bool RoutineScheduler::IsDue(const RoutineEntry& entry) const {
 }
 
 void RoutineScheduler::ResumeWhere(WaitKind kind) {
+    // The end-of-frame and fixed-step passes (several a frame) mostly find no one waiting.
+    if (kind != WaitKind::None && waiting_[static_cast<size_t>(kind)] == 0) {
+        if (passDepth_ == 0) Compact();
+        return;
+    }
     ++passDepth_;
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {

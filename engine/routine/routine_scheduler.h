@@ -2,6 +2,7 @@
 // Resumes started routines at the points of the frame their waits name. Routines resume in
 // the order they were started; one started during a pass runs its first step at once and
 // is next resumed on a later pass.
+#include <array>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -38,6 +39,7 @@ private:
     bool IsDue(const RoutineEntry& entry) const;
     void ResumeWhere(WaitKind kind);
     void Resume(RoutineEntry& entry);
+    void SetWait(RoutineEntry& entry, WaitKind kind);
     void Finish(RoutineEntry& entry, RoutineState state);
     void Compact();
 
@@ -49,6 +51,8 @@ private:
     std::uint64_t nextId_ = 1;
     int passDepth_ = 0;
     bool compactDue_ = false;  // a routine ended since the last sweep
+    // How many routines are armed with each kind of wait.
+    std::array<size_t, kWaitKinds> waiting_{};
 };
 
 }  // namespace engine

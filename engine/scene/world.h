@@ -112,6 +112,10 @@ public:
     void ApplicationQuit();
     bool quitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
+    // A world no one ever looks at (the economy simulator): what only feeds the picture, such
+    // as sparks, may skip its work.
+    void SetUnseen(bool unseen) { unseen_ = unseen; }
+    bool unseen() const { return unseen_; }
 
     // Build scopes group creations so Awake runs once the whole branch exists.
     void BeginBuild() { ++buildDepth_; }
@@ -200,6 +204,7 @@ private:
     std::vector<Component*> componentDestroyQueue_;
     int buildDepth_ = 0;
     bool quitRequested_ = false;
+    bool unseen_ = false;
 };
 
 }  // namespace engine

@@ -108,9 +108,10 @@ Graphic* UiEvents::HitTest(vec2 screenPoint) const {
     for (auto it = cache_.targets.rbegin(); it != cache_.targets.rend(); ++it) {
         if (!it->graphic->raycastTarget) continue;
         Resolve(cache_, *it);
-        if (!it->rect || !inside(it->rect)) continue;
+        if (!it->rect) continue;
+        // Masks first: a list's rows outside the point's mask are never laid out.
         const auto masks = std::span(cache_.masks).subspan(it->masksBegin, it->masksEnd - it->masksBegin);
-        if (std::all_of(masks.begin(), masks.end(), inside)) return it->graphic;
+        if (std::all_of(masks.begin(), masks.end(), inside) && inside(it->rect)) return it->graphic;
     }
     return nullptr;
 }

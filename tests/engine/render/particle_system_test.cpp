@@ -25,6 +25,19 @@ protected:
     ParticleSystem* particles = nullptr;
 };
 
+// Sparks only feed the picture: a world no one looks at spends nothing on them, and a
+// seen one still emits.
+TEST_F(ParticleSystemTest, AnUnseenWorldLeavesTheSparksOut) {
+    World unseen;
+    unseen.SetUnseen(true);
+    auto* sparks = unseen.CreateObject("Sparks").AddComponent<ParticleSystem>();
+    sparks->emissionRate = 100.0f;
+    for (int i = 0; i < 30; ++i) unseen.Step(1.0 / 60.0);
+    EXPECT_EQ(sparks->particleCount(), 0);
+    Run(0.5);
+    EXPECT_GT(particles->particleCount(), 0);
+}
+
 TEST_F(ParticleSystemTest, EmitsAtItsRateAndKeepsOnlyTheLiving) {
     Run(0.25);
     EXPECT_NEAR(particles->particleCount(), 25, 2);

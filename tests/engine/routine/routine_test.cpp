@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ public:
     Routine FrameEnd() {
         co_await EndOfFrame();
         log.push_back("end-of-frame");
+    }
+    Routine Fixed() {
+        co_await FixedStep();
+        log.push_back("fixed");
     }
     Routine Failing() {
         co_await NextFrame();
@@ -145,6 +150,22 @@ TEST_F(RoutineTest, WaitUntilAndEndOfFrame) {
     EXPECT_EQ(runner.log.size(), 1u);
     world.EndFrame();
     EXPECT_EQ(runner.log.back(), "end-of-frame");
+}
+
+// Passes skip when no one waits for them: a wait stopped or served must not leave another
+// of its kind unserved.
+TEST_F(RoutineTest, WaitsForTheFrameEndAndFixedStepResumeBesideOthersEnded) {
+    for (int round = 0; round < 2; ++round) {
+        RoutineHandle frameEnd = runner.StartCoroutine(runner.FrameEnd());
+        runner.StartCoroutine(runner.FrameEnd());
+        RoutineHandle fixed = runner.StartCoroutine(runner.Fixed());
+        runner.StartCoroutine(runner.Fixed());
+        frameEnd.Stop();
+        fixed.Stop();
+        Frames(2);
+    }
+    std::sort(runner.log.begin(), runner.log.end());
+    EXPECT_EQ(runner.log, (std::vector<std::string>{"end-of-frame", "end-of-frame", "fixed", "fixed"}));
 }
 
 TEST_F(RoutineTest, AnErrorStopsOnlyThatRoutine) {
