@@ -54,6 +54,7 @@ class RoutineScheduler;
 class TextGeometrySource;
 class VideoPlayback;
 class UiEvents;
+class UiFocus;
 
 class World {
 public:
@@ -126,6 +127,7 @@ public:
     Input& input() { return *input_; }
     Screen& screen() { return *screen_; }
     UiEvents& ui() { return *ui_; }
+    UiFocus& focus() { return *focus_; }
     // How the platform lays texts out (engine/ui/text_geometry.h); set by the backend at Open.
     const TextGeometrySource& textGeometry() const { return *textGeometry_; }
     void SetTextGeometry(std::shared_ptr<const TextGeometrySource> source);
@@ -167,6 +169,7 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<Screen> screen_;
     std::unique_ptr<UiEvents> ui_;
+    std::unique_ptr<UiFocus> focus_;
     std::shared_ptr<const TextGeometrySource> textGeometry_;
     std::shared_ptr<VideoPlayback> videoPlayback_;
 

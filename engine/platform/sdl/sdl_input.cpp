@@ -27,7 +27,7 @@ int SdlInput::FreeFingerId() const {
     std::set<int> used;
     if (leftDown_) used.insert(kMouseFinger);
     if (pinch_ != Pinch::None) used.insert({kMouseFinger, kPinchFinger});
-    if (spaceFinger_ >= 0) used.insert(spaceFinger_);
+    if (spaceHeld_) used.insert(Input::kPadFinger);
     for (const auto& [id, finger] : fingers_) used.insert(finger);
     int id = 0;
     while (used.count(id)) ++id;
@@ -56,12 +56,12 @@ void SdlInput::EndPinch(Input& input) {
 void SdlInput::HandleButton(const SDL_MouseButtonEvent& button, bool down, Input& input) {
     if (button.which == SDL_TOUCH_MOUSEID) return;  // touches arrive as finger events
     mouse_ = ToPixels(static_cast<float>(button.x), static_cast<float>(button.y));
-    if (button.button == SDL_BUTTON_LEFT && pinch_ == Pinch::None && spaceFinger_ < 0) {
+    if (button.button == SDL_BUTTON_LEFT && pinch_ == Pinch::None && !spaceHeld_) {
         if (down && !leftDown_) input.PressTouch(kMouseFinger, mouse_);
         if (!down && leftDown_) input.ReleaseTouch(kMouseFinger, mouse_);
         leftDown_ = down;
     } else if (button.button == SDL_BUTTON_RIGHT) {
-        if (down && !leftDown_ && pinch_ == Pinch::None && spaceFinger_ < 0) {
+        if (down && !leftDown_ && pinch_ == Pinch::None && !spaceHeld_) {
             pinch_ = Pinch::RightDrag;
             pinchCentre_ = drawable_ * 0.5f;
             PlacePinch(input, true);
@@ -105,17 +105,6 @@ void SdlInput::HandleFinger(const SDL_TouchFingerEvent& finger, Input& input) {
     fingers_.erase(it);
 }
 
-void SdlInput::TapCentre(bool down, Input& input) {
-    const vec2 centre = drawable_ * 0.5f;
-    if (down && spaceFinger_ < 0 && !leftDown_ && pinch_ == Pinch::None) {
-        spaceFinger_ = FreeFingerId();
-        input.PressTouch(spaceFinger_, centre);
-    } else if (!down && spaceFinger_ >= 0) {
-        input.ReleaseTouch(spaceFinger_, centre);
-        spaceFinger_ = -1;
-    }
-}
-
 void SdlInput::HandleKey(const SDL_KeyboardEvent& key, Input& input) {
     // A held backspace keeps deleting, as in any text field.
     if (key.type == SDL_KEYDOWN && key.keysym.sym == SDLK_BACKSPACE) input.AddText("\b");
@@ -126,19 +115,24 @@ void SdlInput::HandleKey(const SDL_KeyboardEvent& key, Input& input) {
         {SDLK_DOWN, Key::Down},     {SDLK_LCTRL, Key::LeftControl}, {SDLK_F1, Key::F1},    {SDLK_F3, Key::F3},
         {SDLK_F11, Key::F11},       {SDLK_1, Key::Alpha1},       {SDLK_KP_1, Key::Alpha1}, {SDLK_2, Key::Alpha2},
         {SDLK_KP_2, Key::Alpha2},   {SDLK_3, Key::Alpha3},       {SDLK_KP_3, Key::Alpha3}, {SDLK_LALT, Key::LeftAlt},
-        {SDLK_m, Key::M},
+        {SDLK_m, Key::M},           {SDLK_TAB, Key::Tab},        {SDLK_LSHIFT, Key::Shift}, {SDLK_RSHIFT, Key::Shift},
+        {SDLK_KP_ENTER, Key::Enter},
     };
     static const std::pair<Key, Request> kRequests[] = {
         {Key::F12, Request::Screenshot}, {Key::F11, Request::Fullscreen}, {Key::F3, Request::StatsOverlay}};
     const bool down = key.type == SDL_KEYDOWN;
     for (const auto& [code, engineKey] : kKeys) {
         if (key.keysym.sym != code) continue;
+        // Space's tap at the centre (Input's) waits while the mouse holds the first finger.
+        if (engineKey == Key::Space) {
+            if (down == spaceHeld_ || (down && (leftDown_ || pinch_ != Pinch::None))) continue;
+            spaceHeld_ = down;
+        }
         if (!down) {
             input.ReleaseKey(engineKey);
         } else {
             input.PressKey(engineKey);
         }
-        if (engineKey == Key::Space) TapCentre(down, input);
         for (const auto& [requestKey, request] : kRequests) {
             if (down && requestKey == engineKey) requests_[static_cast<int>(request)] = true;
         }

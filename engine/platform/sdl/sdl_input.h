@@ -39,7 +39,6 @@ private:
     void HandleFinger(const SDL_TouchFingerEvent& finger, Input& input);
     void HandleKey(const SDL_KeyboardEvent& key, Input& input);
     void HandleText(const SDL_TextInputEvent& text, Input& input);
-    void TapCentre(bool down, Input& input);
     void PlacePinch(Input& input, bool press);
     void EndPinch(Input& input);
     int FreeFingerId() const;
@@ -51,7 +50,7 @@ private:
     Pinch pinch_ = Pinch::None;
     vec2 pinchCentre_{0.0f};
     std::map<SDL_FingerID, int> fingers_;
-    int spaceFinger_ = -1;  // the finger Space holds down, -1 when up
+    bool spaceHeld_ = false;  // Space holds Input's finger at the centre
     bool requests_[static_cast<int>(Request::Count)] = {};
 };
 
