@@ -25,8 +25,8 @@ class World;
 class UiFocus {
 public:
     static constexpr const char* kRingName = "FocusRing";
-    // Screen pixels the ring stands off its control (its glow and stroke lie in this margin).
-    static constexpr float kRingMargin = 14.0f;
+    // Reference pixels the ring stands off its control (its glow and stroke lie in this margin).
+    static constexpr float kRingMargin = 18.0f;
 
     explicit UiFocus(World& world) : world_(world) {}
 

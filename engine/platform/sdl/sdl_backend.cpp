@@ -59,6 +59,8 @@ SdlBackend::~SdlBackend() {
     sound_.reset();
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(window_);
+    if (input_) input_->CloseControllers();
+    if (controllersStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -97,6 +99,10 @@ bool SdlBackend::Open(World& world) {
     if ((driver == "offscreen" || driver == "dummy") && !driverRequested) {
         return Fail(std::string("no display: ") + kHowToRun);
     }
+    // Controllers are a bonus: without them the keyboard and mouse play on. Their events come
+    // while the window is in the background too (a handheld's overlay may hold the focus).
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    controllersStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

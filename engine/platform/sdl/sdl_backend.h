@@ -92,6 +92,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool sdlStarted_ = false;
+    bool controllersStarted_ = false;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UiRenderer> ui_;
     std::unique_ptr<SdlInput> input_;

@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/sdl_input.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -147,6 +148,86 @@ void SdlInput::HandleText(const SDL_TextInputEvent& text, Input& input) {
     input.ReleaseKey(Key::Question);
 }
 
+void SdlInput::CloseControllers() {
+    for (const auto& [id, controller] : controllers_) SDL_GameControllerClose(controller);
+    controllers_.clear();
+}
+
+void SdlInput::AddController(int deviceIndex, Input& input) {
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (!controller) return;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    if (controllers_.count(id)) {
+        SDL_GameControllerClose(controller);  // opened twice: SDL counts the references
+        return;
+    }
+    controllers_[id] = controller;
+    const char* name = SDL_GameControllerName(controller);
+    input.SetPadName(name && *name ? name : "Controller");
+}
+
+void SdlInput::RemoveController(SDL_JoystickID id, Input& input) {
+    const auto it = controllers_.find(id);
+    if (it == controllers_.end()) return;
+    SDL_GameControllerClose(it->second);
+    controllers_.erase(it);
+    // What it held lets go, so no key stays down after the cable is pulled.
+    for (int b = 0; b < static_cast<int>(PadButton::Count); ++b) input.ReleasePadButton(static_cast<PadButton>(b));
+    sticks_[0] = sticks_[1] = vec2(0.0f);
+    input.SetPadStick(PadStick::Left, vec2(0.0f));
+    input.SetPadStick(PadStick::Right, vec2(0.0f));
+    const char* name = controllers_.empty() ? "" : SDL_GameControllerName(controllers_.begin()->second);
+    input.SetPadName(controllers_.empty() ? "" : (name && *name ? name : "Controller"));
+}
+
+void SdlInput::HandlePadButton(const SDL_ControllerButtonEvent& button, bool down, Input& input) {
+    static const std::pair<Uint8, PadButton> kButtons[] = {
+        {SDL_CONTROLLER_BUTTON_A, PadButton::A},
+        {SDL_CONTROLLER_BUTTON_B, PadButton::B},
+        {SDL_CONTROLLER_BUTTON_X, PadButton::X},
+        {SDL_CONTROLLER_BUTTON_Y, PadButton::Y},
+        {SDL_CONTROLLER_BUTTON_BACK, PadButton::Back},
+        {SDL_CONTROLLER_BUTTON_START, PadButton::Start},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, PadButton::LeftShoulder},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PadButton::RightShoulder},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, PadButton::DpadUp},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadButton::DpadDown},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadButton::DpadLeft},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadButton::DpadRight},
+    };
+    for (const auto& [code, padButton] : kButtons) {
+        if (button.button != code) continue;
+        if (down) {
+            input.PressPadButton(padButton);
+        } else {
+            input.ReleasePadButton(padButton);
+        }
+    }
+}
+
+void SdlInput::HandlePadAxis(const SDL_ControllerAxisEvent& axis, Input& input) {
+    const float value = std::max(-1.0f, static_cast<float>(axis.value) / 32767.0f);
+    switch (axis.axis) {
+        // SDL's sticks point down with positive y; the engine's up is positive.
+        case SDL_CONTROLLER_AXIS_LEFTX: sticks_[0].x = value; break;
+        case SDL_CONTROLLER_AXIS_LEFTY: sticks_[0].y = -value; break;
+        case SDL_CONTROLLER_AXIS_RIGHTX: sticks_[1].x = value; break;
+        case SDL_CONTROLLER_AXIS_RIGHTY: sticks_[1].y = -value; break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: {
+            const PadButton trigger = axis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ? PadButton::LeftTrigger : PadButton::RightTrigger;
+            if (value > 0.5f) input.PressPadButton(trigger);
+            if (value < 0.25f) input.ReleasePadButton(trigger);
+            return;
+        }
+        default: return;
+    }
+    // A small dead zone: a stick at rest rarely reads zero.
+    const auto settle = [](vec2 stick) { return glm::length(stick) < 0.15f ? vec2(0.0f) : stick; };
+    input.SetPadStick(PadStick::Left, settle(sticks_[0]));
+    input.SetPadStick(PadStick::Right, settle(sticks_[1]));
+}
+
 void SdlInput::Handle(const SDL_Event& event, Input& input) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN: HandleButton(event.button, true, input); break;
@@ -159,6 +240,11 @@ void SdlInput::Handle(const SDL_Event& event, Input& input) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: HandleKey(event.key, input); break;
         case SDL_TEXTINPUT: HandleText(event.text, input); break;
+        case SDL_CONTROLLERDEVICEADDED: AddController(event.cdevice.which, input); break;
+        case SDL_CONTROLLERDEVICEREMOVED: RemoveController(event.cdevice.which, input); break;
+        case SDL_CONTROLLERBUTTONDOWN: HandlePadButton(event.cbutton, true, input); break;
+        case SDL_CONTROLLERBUTTONUP: HandlePadButton(event.cbutton, false, input); break;
+        case SDL_CONTROLLERAXISMOTION: HandlePadAxis(event.caxis, input); break;
         default: break;
     }
 }
