@@ -67,6 +67,10 @@ public:
     // A language's name in its own language, as its button shows it (1 to 10; "" otherwise).
     static std::string LanguageEndonym(int type);
 
+protected:
+    // The stored choices show from the start, however the screen was opened.
+    void Awake() override { ShowOptions(); }
+
 private:
     void RefreshTexts();
     void ShowOptions();

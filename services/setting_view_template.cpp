@@ -19,12 +19,12 @@ using engine::vec4;
 
 namespace {
 
-constexpr vec2 kPanelSize{880.0f, 1680.0f};
+constexpr vec2 kPanelSize{880.0f, 1780.0f};
 constexpr vec2 kLanguagePanelSize{900.0f, 1240.0f};
 constexpr vec2 kRowSize{760.0f, 140.0f};
 constexpr vec2 kSwitchSize{220.0f, 96.0f};
 constexpr vec2 kLanguageButtonSize{380.0f, 150.0f};
-constexpr float kFirstRow = 650.0f;
+constexpr float kFirstRow = 590.0f;
 constexpr float kRowGap = 150.0f;
 // Labels and switches keep this far from the ends of their row (anchors are also pivots).
 constexpr float kInset = 40.0f;

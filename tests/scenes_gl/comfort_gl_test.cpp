@@ -1,0 +1,111 @@
+// The game played without a mouse and at the player's text size, in the window: Tab shows the
+// focus ring round the planet list's row, the settings' volumes and text size draw, and at
+// every text size each text of the settings stays inside its rect. The frames are saved for
+// people to see.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/platform/png_writer.h"
+#include "engine/query/object_walk.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text_geometry.h"
+#include "engine/ui/ui_focus.h"
+#include "services/comfort_settings.h"
+#include "tests/scenes_gl/scene_gl_fixture.h"
+
+namespace {
+
+class ComfortGlTest : public SceneGlFixture {
+protected:
+    void SetUp() override { Boot(1); }
+    void Key(SDL_Keycode code) {
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.key.keysym.sym = code;
+            SDL_PushEvent(&event);
+            Frames(2);
+        }
+    }
+    void Save(const char* name) {
+        const std::string file = std::string(ORRERY_SCREENSHOT_DIR) + "/" + name;
+        EXPECT_TRUE(engine::WritePng(file, kWidth, kHeight, Draw())) << file;
+    }
+    // How far (screen pixels) the laid-out letters reach past the text's rect, 0 inside it.
+    float Overflow(const engine::Text& text) {
+        const engine::TextGeometry laid = world.textGeometry().Layout(text);
+        const engine::TextFrame frame = engine::FrameOf(text);
+        const engine::vec2 pivotPoint =
+            frame.rect.min + frame.rect.size() * text.gameObject().GetComponent<engine::RectTransform>()->pivot;
+        float worst = 0.0f;
+        for (const engine::CharacterPlace& place : laid.characters) {
+            const float left = pivotPoint.x + place.cursor.x, right = left + place.width;
+            worst = std::max({worst, frame.rect.min.x - left, right - frame.rect.max.x});
+        }
+        for (const engine::LinePlace& line : laid.lines) {
+            const float top = pivotPoint.y + line.top, bottom = top - line.height;
+            worst = std::max({worst, top - frame.rect.max.y, frame.rect.min.y - bottom});
+        }
+        return worst;
+    }
+};
+
+TEST_F(ComfortGlTest, TabShowsTheRingRoundTheFirstRowAndTheArrowsMoveIt) {
+    Key(SDLK_TAB);
+    engine::Button* focused = world.focus().focused();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->gameObject().name(), "Item_0");
+    world.clock().SetTimeScale(1.0f);
+    Frames(20);
+    Save("focus_ring_planet_list.png");
+    Key(SDLK_UP);
+    Frames(20);
+    Save("focus_ring_size_button.png");
+    EXPECT_NE(world.focus().focused(), focused);
+}
+
+TEST_F(ComfortGlTest, TheSettingsFitAtEveryTextSize) {
+    world.clock().SetTimeScale(1.0f);
+    for (const int percent : {100, 125, 150}) {
+        engine::PlayerPrefs::SetInt(ComfortSettings::PREF_TEXT_SCALE, percent);
+        ComfortSettings::Apply(world);
+        engine::GameObject* view = world.Instantiate("Views/Home/SettingView", &world.Find("Canvas")->transform());
+        ASSERT_NE(view, nullptr);
+        Frames(40);
+        auto check = [&](engine::GameObject& object) {
+            if (auto* text = object.GetComponent<engine::Text>(); text && !text->text.empty()) {
+                EXPECT_LE(Overflow(*text), 1.0f) << object.name() << " \"" << text->text << "\" at " << percent << " %";
+            }
+        };
+        engine::ForEachActiveObjectBelow(*view, check);
+        Save(("settings_text_" + std::to_string(percent) + ".png").c_str());
+        world.Destroy(view);
+        Frames(2);
+    }
+}
+
+// Not a check (the screens' own fit rule is another piece of work): how many of the HUD's
+// texts reach past their rects at each text size, printed for the record.
+TEST_F(ComfortGlTest, HudTextsPastTheirRectsAtEachTextSize) {
+    for (const int percent : {100, 125, 150}) {
+        world.SetTextScale(static_cast<float>(percent) / 100.0f);
+        Frames(2);
+        int past = 0;
+        std::string names;
+        auto count = [&](engine::GameObject& object) {
+            if (auto* text = object.GetComponent<engine::Text>(); text && !text->text.empty() && Overflow(*text) > 1.0f) {
+                ++past;
+                names += " " + object.name();
+            }
+        };
+        engine::ForEachActiveObjectBelow(*world.Find("Canvas"), count);
+        std::printf("text size %d %%: %d HUD texts past their rects:%s\n", percent, past, names.c_str());
+        if (percent == 150) Save("hud_text_150.png");
+    }
+}
+
+}  // namespace
