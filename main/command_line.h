@@ -33,8 +33,9 @@ struct CommandLine {
     std::optional<double> tapsPerSecond;
     std::optional<unsigned> seed;
     std::optional<bool> videos;
-    int windowWidth = 540;
-    int windowHeight = 960;
+    // 0 x 0 unless --window: the window opens where the player left it.
+    int windowWidth = 0;
+    int windowHeight = 0;
     bool help = false;
 
     // One of the store tools (--dump-prefs, --list-backups, --restore-backup, --export,
