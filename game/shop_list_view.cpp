@@ -153,6 +153,7 @@ void ShopListView::FillStage(ShopListViewHolder& holder, int i) {
     const engine::vec4 priceColor = row.isMaxGrade || row.isMoneyEnough ? Look::White() : Look::Negative();
     if (holder.upgradeText) holder.upgradeText->color = priceColor;
     if (holder.upgradeImage) holder.upgradeImage->color = priceColor;
+    holder.ShowAffordable(!row.isMaxGrade && row.isMoneyEnough);
     if (row.isMaxGrade) {
         SetText(holder.upgradeText, "MAX");
         if (holder.gradeProgress) holder.gradeProgress->SetFillAmount(1.0f);

@@ -12,6 +12,7 @@
 #include "engine/platform/png_writer.h"
 #include "engine/query/object_walk.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_geometry.h"
 #include "engine/ui/ui_focus.h"
 #include "services/comfort_settings.h"
@@ -21,7 +22,18 @@ namespace {
 
 class ComfortGlTest : public SceneGlFixture {
 protected:
-    void SetUp() override { Boot(1); }
+    void SetUp() override {
+        if (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()).find("Unaffordable") != std::string::npos) {
+            // Nothing in the balance: the Sun's next grade is too dear.
+            Boot(1, "MyGame", [] {
+                engine::PlayerPrefs::SetString(
+                    "ALL_GAME_DATA",
+                    R"({"level":1,"ex":0,"atomNum":0,"atomNumLevel":1,"galaxyLevel":1,"planetList1":[{"index":0,"Name":"Sun","grade":5,"isMaxGrade":false}],"planetList2":[],"planetList3":[],"planetList4":[],"planetList5":[],"planetList6":[]})");
+            });
+        } else {
+            Boot(1);
+        }
+    }
     void Key(SDL_Keycode code) {
         for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
             SDL_Event event{};
@@ -66,6 +78,16 @@ TEST_F(ComfortGlTest, TabShowsTheRingRoundTheFirstRowAndTheArrowsMoveIt) {
     Frames(20);
     Save("focus_ring_size_button.png");
     EXPECT_NE(world.focus().focused(), focused);
+}
+
+TEST_F(ComfortGlTest, AnUnaffordablePriceIsHollowAsWellAsRed) {
+    const auto* tag = world.Find("Canvas/BottomContainer/Face/ShopList/Content/Item_0/AtomView")->GetComponent<engine::Image>();
+    ASSERT_NE(tag->sprite, nullptr);
+    EXPECT_EQ(tag->sprite->name, "PriceHollow");
+    Key(SDLK_TAB);
+    world.clock().SetTimeScale(1.0f);
+    Frames(20);
+    Save("unaffordable_row.png");
 }
 
 TEST_F(ComfortGlTest, TheSettingsFitAtEveryTextSize) {
