@@ -231,6 +231,11 @@ int ShopListView::NotMaxCount() const {
         std::count_if(Data.begin(), Data.end(), [](const ShopListEnity& row) { return !row.isMaxGrade; }));
 }
 
+void ShopListView::FocusRowAt(int index) {
+    if (index < 0 || index >= static_cast<int>(Data.size()) || index == mainCameraScript->GetShowIndex()) return;
+    mainCameraScript->ShowPlanetView(index, false);
+}
+
 void ShopListView::ClickUpgradeItemAt(int index) {
     if (index < 0 || index >= static_cast<int>(Data.size())) return;
     // The selection follows the camera, also where it flew by itself (after an unlock).

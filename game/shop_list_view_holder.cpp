@@ -62,6 +62,10 @@ void ShopListViewHolder::Awake() {
             if (auto* list = self->gameObject().GetComponentInParent<ShopRowActions>())
                 list->ClickUpgradeItemAt(self->index);
         });
+        mainBtn->onFocus = [self] {
+            if (!self) return;
+            if (auto* list = self->gameObject().GetComponentInParent<ShopRowActions>()) list->FocusRowAt(self->index);
+        };
     }
     if (adsUnlockBtn) {
         adsUnlockBtn->AddListener([self] {

@@ -21,6 +21,8 @@ public:
     virtual ~ShopRowActions() = default;
     virtual void ClickUpgradeItemAt(int index) = 0;
     virtual void ClickUnlockByAdsAt(int index) = 0;
+    // The keyboard's or controller's focus came to the row.
+    virtual void FocusRowAt(int /*index*/) {}
 };
 
 class ShopListViewHolder : public engine::Component {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
@@ -132,6 +134,23 @@ void UiFocus::Cycle(bool back) {
     Focus(candidates[back ? (index + count - 1) % count : (index + 1) % count]);
 }
 
+bool UiFocus::ScrollTowardsUnmadeRows(ScrollRect& scroll, const Button& from, vec2 direction) {
+    const RectTransform* view = RectOf(scroll);
+    if (!view || !scroll.content) return false;
+    const UiRect port = view->ScreenRect(), content = scroll.content->ScreenRect(), row = RectOf(from)->ScreenRect();
+    // Nothing further that way: the content's end is already in the view.
+    const float beyond = direction.y < 0.0f   ? port.min.y - content.min.y
+                         : direction.y > 0.0f ? content.max.y - port.max.y
+                         : direction.x < 0.0f ? port.min.x - content.min.x
+                                              : content.max.x - port.max.x;
+    if (beyond < 0.5f) return false;
+    const float step = std::min(beyond, std::abs(glm::dot(row.size(), direction)));
+    scroll.StopMovement();
+    scroll.SetContentPosition(scroll.contentPosition() - direction * step * scroll.UnitsPerPixel());
+    pendingMove_ = direction;
+    return true;
+}
+
 void UiFocus::MoveFocus(vec2 direction) {
     const std::vector<Button*> candidates = Candidates();
     Button* from = focused_.get();
@@ -160,6 +179,12 @@ void UiFocus::MoveFocus(vec2 direction) {
             bestInScroll = inScroll;
         }
     }
+    // A recycling list makes only the rows in sight: the next one appears once scrolled to.
+    ScrollRect* along = alongScroll && !bestInScroll && !retrying_ ? ScrollViewOf(*from) : nullptr;
+    if (along && ScrollTowardsUnmadeRows(*along, *from, direction)) return;
+    // Scrolled and still no row that way: the focus stays, back in sight, rather than leave
+    // the list by where the scroll moved it.
+    if (retrying_ && alongScroll && !bestInScroll) return Focus(from);
     if (best) Focus(best);
 }
 
@@ -216,6 +241,11 @@ void UiFocus::ProcessInput() {
     for (const Touch& touch : input.touches()) {
         // A touch of the player's own hides the ring; the controller's sky tap leaves it.
         if (touch.phase == TouchPhase::Began && touch.fingerId != Input::kPadFinger) shown_ = false;
+    }
+    if (const std::optional<vec2> pending = std::exchange(pendingMove_, std::nullopt); pending && shown_ && focused_) {
+        retrying_ = true;
+        MoveFocus(*pending);
+        retrying_ = false;
     }
     const bool key = tab || enter || arrow != vec2(0.0f);
     if (!key && !shown_) return PlaceRing();

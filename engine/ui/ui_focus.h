@@ -8,6 +8,7 @@
 // from the first of those keys until the next touch; the focus starts, and starts again when
 // its button goes or is covered, on the button with the highest `focusRank`, the largest of
 // those. The ring is a root canvas of its own ("FocusRing") drawn above every other.
+#include <optional>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -48,6 +49,9 @@ private:
     Button* FirstChoice(const std::vector<Button*>& candidates) const;
     void Focus(Button* button);
     void ScrollIntoView(Button& button);
+    // Scrolls a row's length that way when more of the list lies there, and moves again next
+    // frame; false at the list's end.
+    bool ScrollTowardsUnmadeRows(ScrollRect& scroll, const Button& from, vec2 direction);
     void PlaceRing();
     Image* Ring();
 
@@ -57,6 +61,8 @@ private:
     UiRect ringRect_;
     Ref<GameObject> ringRoot_;
     Ref<Image> ring_;
+    std::optional<vec2> pendingMove_;
+    bool retrying_ = false;
 };
 
 }  // namespace engine
