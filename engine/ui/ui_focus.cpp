@@ -147,17 +147,22 @@ bool UiFocus::ScrollTowardsUnmadeRows(ScrollRect& scroll, const Button& from, ve
     const float step = std::min(beyond, std::abs(glm::dot(row.size(), direction)));
     scroll.StopMovement();
     scroll.SetContentPosition(scroll.contentPosition() - direction * step * scroll.UnitsPerPixel());
-    pendingMove_ = direction;
+    pendingMove_ = PendingMove{direction, row.center()};
     return true;
 }
 
-void UiFocus::MoveFocus(vec2 direction) {
+void UiFocus::MoveFocus(vec2 direction) { Step(direction, std::nullopt); }
+
+void UiFocus::Step(vec2 direction, std::optional<vec2> outsideOrigin) {
     const std::vector<Button*> candidates = Candidates();
     Button* from = focused_.get();
     if (!from || std::find(candidates.begin(), candidates.end(), from) == candidates.end()) {
         return Focus(FirstChoice(candidates));
     }
     const vec2 origin = RectOf(*from)->ScreenRect().center();
+    // After a scroll that made no row, what lies outside the list is measured from where the
+    // focused row stood before it.
+    const vec2 outside = outsideOrigin.value_or(origin);
     const ScrollRect* scroll = ScrollViewOf(*from);
     const bool alongScroll = scroll && ((direction.y != 0.0f && scroll->vertical) || (direction.x != 0.0f && scroll->horizontal));
     // The nearest that way, sideways distance counting double; along a scroll view its own
@@ -167,12 +172,12 @@ void UiFocus::MoveFocus(vec2 direction) {
     float bestScore = std::numeric_limits<float>::max();
     for (Button* button : candidates) {
         if (button == from) continue;
-        const vec2 offset = RectOf(*button)->ScreenRect().center() - origin;
+        const bool inScroll = alongScroll && ScrollViewOf(*button) == scroll;
+        const vec2 offset = RectOf(*button)->ScreenRect().center() - (inScroll ? origin : outside);
         const float along = glm::dot(offset, direction);
         if (along < 1.0f) continue;
         const float sideways = std::abs(glm::dot(offset, vec2(-direction.y, direction.x)));
         const float score = along + 2.0f * sideways;
-        const bool inScroll = alongScroll && ScrollViewOf(*button) == scroll;
         if ((inScroll && !bestInScroll) || (inScroll == bestInScroll && score < bestScore)) {
             best = button;
             bestScore = score;
@@ -180,12 +185,10 @@ void UiFocus::MoveFocus(vec2 direction) {
         }
     }
     // A recycling list makes only the rows in sight: the next one appears once scrolled to.
-    ScrollRect* along = alongScroll && !bestInScroll && !retrying_ ? ScrollViewOf(*from) : nullptr;
+    ScrollRect* along = alongScroll && !bestInScroll && !outsideOrigin ? ScrollViewOf(*from) : nullptr;
     if (along && ScrollTowardsUnmadeRows(*along, *from, direction)) return;
-    // Scrolled and still no row that way: the focus stays, back in sight, rather than leave
-    // the list by where the scroll moved it.
-    if (retrying_ && alongScroll && !bestInScroll) return Focus(from);
-    if (best) Focus(best);
+    // Nowhere to go: a row scrolled a little off comes back into sight.
+    Focus(best ? best : from);
 }
 
 Image* UiFocus::Ring() {
@@ -242,10 +245,8 @@ void UiFocus::ProcessInput() {
         // A touch of the player's own hides the ring; the controller's sky tap leaves it.
         if (touch.phase == TouchPhase::Began && touch.fingerId != Input::kPadFinger) shown_ = false;
     }
-    if (const std::optional<vec2> pending = std::exchange(pendingMove_, std::nullopt); pending && shown_ && focused_) {
-        retrying_ = true;
-        MoveFocus(*pending);
-        retrying_ = false;
+    if (const std::optional<PendingMove> pending = std::exchange(pendingMove_, std::nullopt); pending && shown_ && focused_) {
+        Step(pending->direction, pending->from);
     }
     const bool key = tab || enter || arrow != vec2(0.0f);
     if (!key && !shown_) return PlaceRing();

@@ -46,6 +46,7 @@ public:
 
 private:
     bool Reachable(const Button& button) const;
+    void Step(vec2 direction, std::optional<vec2> outsideOrigin);
     Button* FirstChoice(const std::vector<Button*>& candidates) const;
     void Focus(Button* button);
     void ScrollIntoView(Button& button);
@@ -61,8 +62,12 @@ private:
     UiRect ringRect_;
     Ref<GameObject> ringRoot_;
     Ref<Image> ring_;
-    std::optional<vec2> pendingMove_;
-    bool retrying_ = false;
+    // A move waiting for the rows a scroll makes, and where the focused row stood before it.
+    struct PendingMove {
+        vec2 direction;
+        vec2 from;
+    };
+    std::optional<PendingMove> pendingMove_;
 };
 
 }  // namespace engine
