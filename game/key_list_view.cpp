@@ -10,10 +10,10 @@ using W = HudWidgets;
 
 namespace {
 
-constexpr float kWidth = 960.0f;
+constexpr float kWidth = 1020.0f;
 constexpr float kRow = 76.0f;
 constexpr float kTop = 130.0f;
-constexpr float kKeyColumn = 330.0f;
+constexpr float kKeyColumn = 300.0f;
 
 // Keys named by words ("Space", "Wheel") are terms; the others are printed as they are.
 std::string KeyText(const std::string& key) {

@@ -19,13 +19,13 @@ using engine::vec4;
 
 namespace {
 
-constexpr vec2 kPanelSize{880.0f, 1780.0f};
+constexpr vec2 kPanelSize{880.0f, 1820.0f};
 constexpr vec2 kLanguagePanelSize{900.0f, 1240.0f};
 constexpr vec2 kRowSize{760.0f, 140.0f};
 constexpr vec2 kSwitchSize{220.0f, 96.0f};
 constexpr vec2 kLanguageButtonSize{380.0f, 150.0f};
-constexpr float kFirstRow = 590.0f;
-constexpr float kRowGap = 150.0f;
+constexpr float kFirstRow = 610.0f;
+constexpr float kRowGap = 145.0f;
 // Labels and switches keep this far from the ends of their row (anchors are also pivots).
 constexpr float kInset = 40.0f;
 const vec4 kOn = Look::Positive();
@@ -103,7 +103,7 @@ engine::Text& ValueRow(SettingView& view, GameObject& panel, const char* name, c
 void VolumeRow(SettingView& view, GameObject& panel, const char* name, const char* term, float y,
                void (SettingView::*down)(), void (SettingView::*up)(), engine::Ref<engine::Image>& fill,
                engine::Ref<engine::Text>& amount) {
-    constexpr float kStep = 96.0f, kBar = 200.0f, kGap = 12.0f;
+    constexpr float kStep = 84.0f, kBar = 150.0f, kGap = 10.0f;
     GameObject& row = UiFactory::CreateAnchored(panel, name, {0.5f, 0.5f}, {0.0f, y}, kRowSize);
     LocalLabel(row, "NameText", term, {0.0f, 0.5f}, {kInset, 0.0f},
                {kRowSize.x - 2.0f * kInset - 2.0f * kStep - kBar - 3.0f * kGap, kRowSize.y}, engine::TextAnchor::MiddleLeft);

@@ -80,6 +80,28 @@ TEST_F(ComfortGlTest, TabShowsTheRingRoundTheFirstRowAndTheArrowsMoveIt) {
     EXPECT_NE(world.focus().focused(), focused);
 }
 
+TEST_F(ComfortGlTest, TheKeyListNamesAConnectedControllersButtonsInEveryLanguage) {
+    world.input().SetPadName("Test pad");
+    world.clock().SetTimeScale(1.0f);
+    for (int language = 1; language <= 10; ++language) {
+        ASSERT_TRUE(MyLanguageHelper::SetLanguage(MyLanguageHelper::LanguageName(language)));
+        Key(SDLK_F1);
+        Frames(30);
+        engine::GameObject* list = world.Find("Canvas/KeyListView");
+        ASSERT_NE(list, nullptr);
+        // The rows of the focus keys and of the controller (the others are the screens' own).
+        for (const int row : {1, 2, 11, 12, 13, 14, 15, 16, 17}) {
+            for (const char* part : {"Key", "Action"}) {
+                const engine::Text& text = TextAt("Canvas/KeyListView/Panel/Face/Row" + std::to_string(row) + "/" + part);
+                EXPECT_LE(Overflow(text), 1.0f) << "Row" << row << " \"" << text.text << "\" in language " << language;
+            }
+        }
+        if (language == 1) Save("key_list_controller.png");
+        Key(SDLK_F1);
+        Frames(2);
+    }
+}
+
 TEST_F(ComfortGlTest, AnUnaffordablePriceIsHollowAsWellAsRed) {
     const auto* tag = world.Find("Canvas/BottomContainer/Face/ShopList/Content/Item_0/AtomView")->GetComponent<engine::Image>();
     ASSERT_NE(tag->sprite, nullptr);
@@ -105,6 +127,23 @@ TEST_F(ComfortGlTest, TheSettingsFitAtEveryTextSize) {
         };
         engine::ForEachActiveObjectBelow(*view, check);
         Save(("settings_text_" + std::to_string(percent) + ".png").c_str());
+        world.Destroy(view);
+        Frames(2);
+    }
+}
+
+TEST_F(ComfortGlTest, TheNewSettingsRowsFitInEveryLanguageAtTheLargestText) {
+    world.clock().SetTimeScale(1.0f);
+    world.SetTextScale(1.5f);
+    for (int language = 1; language <= 10; ++language) {
+        ASSERT_TRUE(MyLanguageHelper::SetLanguage(MyLanguageHelper::LanguageName(language)));
+        engine::GameObject* view = world.Instantiate("Views/Home/SettingView", &world.Find("Canvas")->transform());
+        ASSERT_NE(view, nullptr);
+        Frames(40);
+        for (const char* row : {"MusicVolume", "EffectsVolume", "TextScaleBtn", "ShockBtn"}) {
+            const engine::Text& text = TextAt(std::string("Canvas/SettingView/SettingPanel/") + row + "/NameText");
+            EXPECT_LE(Overflow(text), 1.0f) << row << " \"" << text.text << "\" in language " << language;
+        }
         world.Destroy(view);
         Frames(2);
     }
