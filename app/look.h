@@ -23,7 +23,9 @@ struct Look {
     static engine::vec4 Atom() { return Rgb(0x39D7FF); }
     static engine::vec4 Diamond() { return Rgb(0xFF4FB3); }
     static engine::vec4 Positive() { return Rgb(0x5CFF8A); }
-    static engine::vec4 Negative() { return Rgb(0xFF5A5A); }
+    // Deeper than a bright red, so it stays apart from white and green prices for players who
+    // tell red from green poorly (tests/app/palette_test.cpp).
+    static engine::vec4 Negative() { return Rgb(0xC84040); }
     static engine::vec4 LayerMessage() { return Rgb(0xFFF100); }
     static engine::vec4 Locked() { return Rgb(0x6B7390); }
     static engine::vec4 White() { return Rgb(0xFFFFFF); }

@@ -82,6 +82,10 @@ void UltimateOrbitCamera::RaiseTouchEvents() {
 
 void UltimateOrbitCamera::Drag(float frameTime) {
     const engine::Input& input = world().input();
+    // A controller's right stick turns the view as a held drag would, as far as it leans.
+    const engine::vec2 stick(input.GetAxis("Turn X"), input.GetAxis("Turn Y"));
+    xVelocity += frameTime * stick.x * xSpeed * invertXValue * kDragGain;
+    yVelocity -= frameTime * stick.y * ySpeed * invertYValue * kDragGain;
     if (!isTouchDown || input.touchCount() != 1) return;
     const engine::vec2 delta = input.GetTouch(0).deltaPosition;
     if (glm::length(delta) < 1.0f) return;

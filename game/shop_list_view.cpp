@@ -153,6 +153,7 @@ void ShopListView::FillStage(ShopListViewHolder& holder, int i) {
     const engine::vec4 priceColor = row.isMaxGrade || row.isMoneyEnough ? Look::White() : Look::Negative();
     if (holder.upgradeText) holder.upgradeText->color = priceColor;
     if (holder.upgradeImage) holder.upgradeImage->color = priceColor;
+    holder.ShowAffordable(!row.isMaxGrade && row.isMoneyEnough);
     if (row.isMaxGrade) {
         SetText(holder.upgradeText, "MAX");
         if (holder.gradeProgress) holder.gradeProgress->SetFillAmount(1.0f);
@@ -228,6 +229,11 @@ ShopListViewHolder* ShopListView::HolderOf(int index) const {
 int ShopListView::NotMaxCount() const {
     return static_cast<int>(
         std::count_if(Data.begin(), Data.end(), [](const ShopListEnity& row) { return !row.isMaxGrade; }));
+}
+
+void ShopListView::FocusRowAt(int index) {
+    if (index < 0 || index >= static_cast<int>(Data.size()) || index == mainCameraScript->GetShowIndex()) return;
+    mainCameraScript->ShowPlanetView(index, false);
 }
 
 void ShopListView::ClickUpgradeItemAt(int index) {

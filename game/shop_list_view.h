@@ -55,6 +55,8 @@ public:
 
     void RefreshData();
     void ClickUpgradeItemAt(int index) override;
+    // The camera shows the focused row's body, as a first tap on the row would, so Enter buys it.
+    void FocusRowAt(int index) override;
     void ClickUnlockByAdsAt(int index) override;
     void UnlockAdsSucc();
     void UpdateViewsHolder(ShopListViewHolder& holder, int i);

@@ -1,8 +1,11 @@
 #pragma once
 // One row view of the planet list: finds its parts under the row's root when it is created,
 // and sends its two buttons up to the list that holds it with the row it shows now.
+#include <memory>
+
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "engine/ui/sprite.h"
 
 namespace engine {
 class Button;
@@ -18,6 +21,8 @@ public:
     virtual ~ShopRowActions() = default;
     virtual void ClickUpgradeItemAt(int index) = 0;
     virtual void ClickUnlockByAdsAt(int index) = 0;
+    // The keyboard's or controller's focus came to the row.
+    virtual void FocusRowAt(int /*index*/) {}
 };
 
 class ShopListViewHolder : public engine::Component {
@@ -32,6 +37,12 @@ public:
     engine::Ref<engine::Text> nameText;
     engine::Ref<engine::Text> upgradeText;
     engine::Ref<engine::Image> upgradeImage;
+    // The price's pill: filled while the balance pays for the purchase, hollow while it does not,
+    // so the state reads by shape as well as by the price's colour.
+    engine::Ref<engine::Image> priceTag;
+    std::shared_ptr<engine::Sprite> filledPrice;
+    std::shared_ptr<engine::Sprite> hollowPrice;
+    void ShowAffordable(bool affordable);
     engine::Ref<engine::GameObject> lockImg;
     engine::Ref<engine::Text> layerNumText;
     engine::Ref<engine::GameObject> glowImgGo;

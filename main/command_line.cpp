@@ -87,7 +87,7 @@ const std::array kOptions{
            [](CommandLine& l, const std::string& v) { return NonEmptyPath(l.exportFile, "--export", v); }},
     Option{"--import", "FILE", "replace the store by an exported FILE, checked first, and exit",
            [](CommandLine& l, const std::string& v) { return NonEmptyPath(l.importFile, "--import", v); }},
-    Option{"--window", "WxH", "window size in pixels, like 540x960",
+    Option{"--window", "WxH", "window size in pixels for this run, like 540x960 (else as it was left)",
            [](CommandLine& l, const std::string& v) {
                if (!ParseSize(v, l.windowWidth, l.windowHeight)) return std::string("--window needs WIDTHxHEIGHT, like 540x960");
                return std::string();

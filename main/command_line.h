@@ -36,8 +36,9 @@ struct CommandLine {
     std::optional<unsigned> seed;
     std::optional<bool> videos;
     bool blackHole = false;
-    int windowWidth = 540;
-    int windowHeight = 960;
+    // 0 x 0 unless --window: the window opens where the player left it.
+    int windowWidth = 0;
+    int windowHeight = 0;
     bool help = false;
     bool version = false;
 

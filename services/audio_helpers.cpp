@@ -3,6 +3,7 @@
 #include "app/dont_destroy.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "services/comfort_settings.h"
 #include "services/music_bg_manager.h"
 #include "services/my_audio_helper.h"
 
@@ -13,5 +14,8 @@ void CreateAudioHelpers(engine::World& world) {
     engine::GameObject& music = world.CreateObject("BgmHelper", &helper.transform());
     auto* musicManager = music.AddComponent<MusicBgManager>();
     musicManager->audioSource = music.AddComponent<engine::AudioSource>();
+    musicManager->audioSource->channel = engine::AudioChannel::Music;
+    // Made once per run, at its first scene: the stored volumes and text size start here.
+    ComfortSettings::Apply(world);
     world.CreateObject("AudioHelper", &helper.transform()).AddComponent<MyAudioHelper>();
 }

@@ -11,6 +11,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "services/ads_manager.h"
+#include "services/comfort_settings.h"
 #include "services/demo_video_mode.h"
 #include "services/galaxy_map_texts.h"
 #include "services/music_bg_manager.h"
@@ -94,6 +95,38 @@ void SettingView::ShowOptions() {
     if (notationText) notationText->text = Constants::FormatBigMoney(kExampleAmount, 0, GameOptions::GetNumberNotation());
     Show(xMaxCloseObj, !GameOptions::IsXMaxAffordable());
     Show(videosCloseObj, !DemoVideosSwitchedOn());
+    const auto showVolume = [](engine::Image* fill, engine::Text* text, int volume) {
+        if (fill) fill->SetFillAmount(static_cast<float>(volume) / 100.0f);
+        if (text) text->text = std::to_string(volume) + " %";
+    };
+    showVolume(musicVolumeFill.get(), musicVolumeText.get(), ComfortSettings::MusicVolume());
+    showVolume(effectsVolumeFill.get(), effectsVolumeText.get(), ComfortSettings::EffectsVolume());
+    if (textScaleText) textScaleText->text = ComfortSettings::TextScaleLabel(ComfortSettings::TextScalePercent());
+}
+
+// Heard at once: the music playing now and every sound after follow the new volume.
+void SettingView::StepVolume(bool music, int step) {
+    if (music) {
+        ComfortSettings::SetMusicVolume(ComfortSettings::MusicVolume() + step);
+    } else {
+        ComfortSettings::SetEffectsVolume(ComfortSettings::EffectsVolume() + step);
+    }
+    ComfortSettings::Apply(world());
+    ShowOptions();
+}
+
+void SettingView::MusicVolumeDownClick() { StepVolume(true, -ComfortSettings::kVolumeStep); }
+
+void SettingView::MusicVolumeUpClick() { StepVolume(true, ComfortSettings::kVolumeStep); }
+
+void SettingView::EffectsVolumeDownClick() { StepVolume(false, -ComfortSettings::kVolumeStep); }
+
+void SettingView::EffectsVolumeUpClick() { StepVolume(false, ComfortSettings::kVolumeStep); }
+
+void SettingView::TextScaleBtnClick() {
+    ComfortSettings::NextTextScale();
+    ComfortSettings::Apply(world());
+    ShowOptions();
 }
 
 void SettingView::NotationBtnClick() {

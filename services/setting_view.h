@@ -1,6 +1,6 @@
 #pragma once
 // The settings screen: the music and vibration switches, the number notation, xMax's purchase
-// rule and the panel of ten languages. A view of the galaxy map's view stack (a `StackedView`:
+// rule, the music and effects volumes, the text size and the panel of ten languages. A view of the galaxy map's view stack (a `StackedView`:
 // its close button pops the stack that entered it; it hides once its exit has played).
 #include <string>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "core/port.h"
 #include "engine/core/ref.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "services/galaxy_map_texts.h"
 
@@ -38,6 +39,12 @@ public:
     engine::Ref<engine::GameObject> xMaxCloseObj;
     // The desktop's stand-in for the phone's reward videos, on by default.
     engine::Ref<engine::GameObject> videosCloseObj;
+    // The two volumes' bars and amounts, and the text size.
+    engine::Ref<engine::Image> musicVolumeFill;
+    engine::Ref<engine::Text> musicVolumeText;
+    engine::Ref<engine::Image> effectsVolumeFill;
+    engine::Ref<engine::Text> effectsVolumeText;
+    engine::Ref<engine::Text> textScaleText;
 
     void OnEnter(BaseContext& context) override;
 
@@ -47,6 +54,11 @@ public:
     void NotationBtnClick();
     void XMaxBtnClick();
     void VideosBtnClick();
+    void MusicVolumeDownClick();
+    void MusicVolumeUpClick();
+    void EffectsVolumeDownClick();
+    void EffectsVolumeUpClick();
+    void TextScaleBtnClick();
     void OpenLanguageBtnClick();
     void CloseLanguageBtnClick();
     void CloseSettingView();
@@ -55,8 +67,13 @@ public:
     // A language's name in its own language, as its button shows it (1 to 10; "" otherwise).
     static std::string LanguageEndonym(int type);
 
+protected:
+    // The stored choices show from the start, however the screen was opened.
+    void Awake() override { ShowOptions(); }
+
 private:
     void RefreshTexts();
     void ShowOptions();
+    void StepVolume(bool music, int step);
     engine::Transform* LanguageButton(int type) const;
 };

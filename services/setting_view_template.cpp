@@ -6,6 +6,7 @@
 #include "app/look.h"
 #include "app/my_language_helper.h"
 #include "app/ui_factory.h"
+#include "engine/platform/haptics.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -19,13 +20,13 @@ using engine::vec4;
 
 namespace {
 
-constexpr vec2 kPanelSize{880.0f, 1460.0f};
+constexpr vec2 kPanelSize{880.0f, 1820.0f};
 constexpr vec2 kLanguagePanelSize{900.0f, 1240.0f};
 constexpr vec2 kRowSize{760.0f, 140.0f};
 constexpr vec2 kSwitchSize{220.0f, 96.0f};
 constexpr vec2 kLanguageButtonSize{380.0f, 150.0f};
-constexpr float kFirstRow = 430.0f;
-constexpr float kRowGap = 150.0f;
+constexpr float kFirstRow = 610.0f;
+constexpr float kRowGap = 145.0f;
 // Labels and switches keep this far from the ends of their row (anchors are also pivots).
 constexpr float kInset = 40.0f;
 const vec4 kOn = Look::Positive();
@@ -99,6 +100,33 @@ engine::Text& ValueRow(SettingView& view, GameObject& panel, const char* name, c
     return value;
 }
 
+// A volume: the name on the left, then "-", a bar filled to the volume with its amount, "+".
+void VolumeRow(SettingView& view, GameObject& panel, const char* name, const char* term, float y,
+               void (SettingView::*down)(), void (SettingView::*up)(), engine::Ref<engine::Image>& fill,
+               engine::Ref<engine::Text>& amount) {
+    constexpr float kStep = 84.0f, kBar = 150.0f, kGap = 10.0f;
+    GameObject& row = UiFactory::CreateAnchored(panel, name, {0.5f, 0.5f}, {0.0f, y}, kRowSize);
+    LocalLabel(row, "NameText", term, {0.0f, 0.5f}, {kInset, 0.0f},
+               {kRowSize.x - 2.0f * kInset - 2.0f * kStep - kBar - 3.0f * kGap, kRowSize.y}, engine::TextAnchor::MiddleLeft);
+    const auto stepButton = [&](const char* buttonName, const char* sign, float x, void (SettingView::*handler)()) {
+        GameObject& button = UiFactory::CreateAnchored(row, buttonName, {1.0f, 0.5f}, {x, 0.0f}, {kStep, kStep});
+        Rounded(button, Look::SpaceHigh(), Look::SpaceHigh(), kStep * 0.5f, "VolumeStep");
+        ButtonOn(button, view, handler);
+        Label(button, "Text", sign, Look::TextTitle, {0.5f, 0.5f}, {0.0f, 0.0f}, {kStep, kStep}).bold = true;
+    };
+    stepButton("UpBtn", "+", -kInset, up);
+    GameObject& bar = UiFactory::CreateAnchored(row, "Bar", {1.0f, 0.5f}, {-kInset - kStep - kGap, 0.0f}, {kBar, 60.0f});
+    Rounded(bar, Look::SpaceHigh(), Look::SpaceHigh(), 30.0f, "VolumeTrack").raycastTarget = false;
+    GameObject& level = UiFactory::CreateStretched(bar, "Fill");
+    engine::Image& filled = Rounded(level, kOn, kOn * vec4(0.75f, 0.75f, 0.75f, 1.0f), 30.0f, "VolumeFill");
+    filled.raycastTarget = false;
+    filled.fillMethod = engine::FillMethod::Horizontal;
+    fill = &filled;
+    amount = &Label(bar, "ValueText", "100 %", Look::TextSmall, {0.5f, 0.5f}, {0.0f, 0.0f}, {kBar, 60.0f});
+    amount->bold = true;
+    stepButton("DownBtn", "-", -kInset - kStep - kBar - 2.0f * kGap, down);
+}
+
 // "CloseBtn" at the foot of a panel; Escape on the desktop finds it by that name.
 void CloseButton(SettingView& view, GameObject& panel, void (SettingView::*handler)()) {
     GameObject& close = UiFactory::CreateAnchored(panel, "CloseBtn", {0.5f, 0.0f}, {0.0f, 130.0f}, {360.0f, 110.0f});
@@ -114,8 +142,9 @@ void BuildMainPanel(SettingView& view, GameObject& root) {
                             {0.0f, -90.0f}, {600.0f, 100.0f});
     view.tilteText->bold = true;
     view.musicCloseObj = &SwitchRow(view, panel, "MusicBtn", "Setting_Music", kFirstRow, &SettingView::MusicBtnClick);
-    view.shockCloseObj =
-        &SwitchRow(view, panel, "ShockBtn", "Setting_Vibration", kFirstRow - kRowGap, &SettingView::ShockBtnClick);
+    // The desktop has no motor: the switch stays, and says it only matters on a phone.
+    const char* vibration = engine::Haptics::HasDevice() ? "Setting_Vibration" : "Setting_VibrationPhones";
+    view.shockCloseObj = &SwitchRow(view, panel, "ShockBtn", vibration, kFirstRow - kRowGap, &SettingView::ShockBtnClick);
     view.languageText = &ValueRow(view, panel, "LanguageBtn", "Setting_Language", kFirstRow - 2.0f * kRowGap,
                                   &SettingView::OpenLanguageBtnClick);
     view.notationText = &ValueRow(view, panel, "NotationBtn", "Setting_Notation", kFirstRow - 3.0f * kRowGap,
@@ -124,6 +153,13 @@ void BuildMainPanel(SettingView& view, GameObject& root) {
                                    &SettingView::XMaxBtnClick);
     view.videosCloseObj = &SwitchRow(view, panel, "VideosBtn", "Setting_Videos", kFirstRow - 5.0f * kRowGap,
                                      &SettingView::VideosBtnClick);
+    VolumeRow(view, panel, "MusicVolume", "Setting_MusicVolume", kFirstRow - 6.0f * kRowGap, &SettingView::MusicVolumeDownClick,
+              &SettingView::MusicVolumeUpClick, view.musicVolumeFill, view.musicVolumeText);
+    VolumeRow(view, panel, "EffectsVolume", "Setting_EffectsVolume", kFirstRow - 7.0f * kRowGap,
+              &SettingView::EffectsVolumeDownClick, &SettingView::EffectsVolumeUpClick, view.effectsVolumeFill,
+              view.effectsVolumeText);
+    view.textScaleText = &ValueRow(view, panel, "TextScaleBtn", "Setting_TextSize", kFirstRow - 8.0f * kRowGap,
+                                   &SettingView::TextScaleBtnClick);
     CloseButton(view, panel, &SettingView::CloseSettingView);
     // Under the close button, small: which build this is, for a player's report.
     Label(panel, "VersionText", "Orrery " ORRERY_VERSION, Look::TextSmall, {0.5f, 0.0f}, {0.0f, 40.0f}, {600.0f, 50.0f})

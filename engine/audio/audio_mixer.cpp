@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/query/object_walk.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 
@@ -21,14 +22,14 @@ void AudioMixer::StartNewVoices(const World& world) {
     });
 }
 
-bool AudioMixer::MixVoice(Voice& voice, float* out, int frames) {
+bool AudioMixer::MixVoice(Voice& voice, float* out, int frames, const AudioLevels& levels) {
     AudioSource* source = voice.source.get();
     if (!source || source->playGeneration() != voice.generation) return false;
     if (source->isPaused()) return true;
     const AudioClip& clip = *voice.clip;
     const double length = clip.sampleFrames();
     const double step = std::max(0.0f, source->pitch) * clip.frequency / sampleRate_;
-    const float gain = source->mute ? 0.0f : std::clamp(source->volume, 0.0f, 1.0f);
+    const float gain = source->mute ? 0.0f : std::clamp(source->volume, 0.0f, 1.0f) * std::clamp(levels.Of(source->channel), 0.0f, 1.0f);
     if (gain > 0.0f && frames > 0) audible_.push_back(clip.name);
     for (int i = 0; i < frames; ++i) {
         if (voice.frame >= length) {
@@ -49,7 +50,8 @@ void AudioMixer::Mix(const World& world, float* out, int frames) {
     std::fill(out, out + 2 * std::max(0, frames), 0.0f);
     audible_.clear();
     StartNewVoices(world);
-    std::erase_if(voices_, [&](Voice& voice) { return !MixVoice(voice, out, frames); });
+    const AudioLevels levels = world.audioLevels();
+    std::erase_if(voices_, [&](Voice& voice) { return !MixVoice(voice, out, frames, levels); });
     for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Mixes the playing audio sources of a world into stereo frames for a sound device. Each play
+// Mixes the playing audio sources of a world into stereo frames for a sound device, each at
+// its own volume times its channel's (World::audioLevels, read at every mix). Each play
 // becomes a voice with its own sample position, so sound stays smooth however the frames
 // are paced; the voice ends with its clip, or when its source stops, replays or is gone.
 #include <cstdint>
@@ -13,6 +14,7 @@
 namespace engine {
 
 class AudioClip;
+struct AudioLevels;
 class AudioSource;
 class World;
 
@@ -36,7 +38,7 @@ private:
     };
     void StartNewVoices(const World& world);
     // Adds the voice to `out`; false once it has ended.
-    bool MixVoice(Voice& voice, float* out, int frames);
+    bool MixVoice(Voice& voice, float* out, int frames, const AudioLevels& levels);
 
     int sampleRate_;
     std::vector<Voice> voices_;

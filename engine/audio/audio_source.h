@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_levels.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ public:
     bool loop = false;
     bool mute = false;
     bool playOnAwake = false;
+    AudioChannel channel = AudioChannel::Effects;
 
     void Play();
     void Pause();

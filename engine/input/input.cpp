@@ -65,7 +65,9 @@ void Input::BeginFrame(const Clock& clock) {
     events_ = std::move(deferred);
     if (Touch* first = FindTouch(0)) mousePosition_ = first->position;
     scroll_ = std::exchange(pendingScroll_, 0.0f);
-    pinchSpread_ = std::exchange(pendingSpread_, 0.0f);
+    // Held all the way, the stick zooms as fast as three wheel notches a second.
+    constexpr float kStickSpreadPerSecond = 150.0f;
+    pinchSpread_ = std::exchange(pendingSpread_, 0.0f) + rightStick_.y * kStickSpreadPerSecond * clock.unscaledDeltaTime();
     scrollPosition_ = pendingScrollPosition_;
     std::fill(std::begin(keysDown_), std::end(keysDown_), false);
     for (const KeyEvent& event : pendingKeys_) {
@@ -113,6 +115,8 @@ float Input::GetAxis(std::string_view name) const {
     }
     if (name == "Mouse X") return pointer ? pointer->deltaPosition.x * kPointerScale : 0.0f;
     if (name == "Mouse Y") return pointer ? pointer->deltaPosition.y * kPointerScale : 0.0f;
+    if (name == "Turn X") return rightStick_.x;
+    if (name == "Turn Y") return rightStick_.y;
     return 0.0f;
 }
 
@@ -120,6 +124,85 @@ bool Input::GetButton(std::string_view name) const {
     if (name == "Fire1") return GetMouseButton(0) || GetKey(Key::LeftControl);
     if (name == "Fire2") return GetKey(Key::LeftAlt);
     return false;
+}
+
+void Input::PressKey(Key key) {
+    pendingKeys_.push_back({key, true});
+    if (key == Key::Space) TapCentre(true);
+}
+
+void Input::ReleaseKey(Key key) {
+    pendingKeys_.push_back({key, false});
+    if (key == Key::Space) TapCentre(false);
+}
+
+void Input::TapCentre(bool down) {
+    if (down == centreHeld_) return;
+    centreHeld_ = down;
+    if (down) {
+        PressTouch(kPadFinger, viewCentre_);
+    } else {
+        ReleaseTouch(kPadFinger, viewCentre_);
+    }
+}
+
+Key Input::PadKey(PadButton button) {
+    switch (button) {
+        case PadButton::A: return Key::Enter;
+        case PadButton::B:
+        case PadButton::Start: return Key::Escape;  // back, and the menu a bare screen opens on Escape
+        case PadButton::Back: return Key::F1;
+        case PadButton::LeftShoulder: return Key::Alpha1;
+        case PadButton::RightShoulder: return Key::Alpha2;
+        case PadButton::RightTrigger: return Key::Alpha3;
+        case PadButton::DpadUp: return Key::Up;
+        case PadButton::DpadDown: return Key::Down;
+        case PadButton::DpadLeft: return Key::Left;
+        case PadButton::DpadRight: return Key::Right;
+        case PadButton::X: return Key::Space;
+        case PadButton::Y:
+        case PadButton::LeftTrigger:
+        case PadButton::Count: break;
+    }
+    return Key::Count;
+}
+
+void Input::PadButtonEvent(PadButton button, bool pressed) {
+    bool& held = padHeld_[static_cast<size_t>(button)];
+    if (held == pressed) return;
+    held = pressed;
+    const Key key = PadKey(button);
+    if (key == Key::Count) return;
+    if (pressed) {
+        PressKey(key);
+    } else {
+        ReleaseKey(key);
+    }
+}
+
+void Input::StickArrow(float value, Key negative, Key positive) {
+    // Past half-way the stick holds the arrow down; back under a third it lets go, so a stick
+    // resting near the line does not flicker.
+    const auto set = [this](Key key, bool down) {
+        if (down && !stickKeys_[static_cast<size_t>(key)]) PressKey(key);
+        if (!down && stickKeys_[static_cast<size_t>(key)]) ReleaseKey(key);
+        stickKeys_[static_cast<size_t>(key)] = down;
+    };
+    const bool negativeHeld = stickKeys_[static_cast<size_t>(negative)];
+    const bool positiveHeld = stickKeys_[static_cast<size_t>(positive)];
+    set(negative, negativeHeld ? value < -0.33f : value < -0.5f);
+    set(positive, positiveHeld ? value > 0.33f : value > 0.5f);
+}
+
+void Input::SetPadStick(PadStick stick, vec2 value) {
+    value = glm::clamp(value, vec2(-1.0f), vec2(1.0f));
+    if (stick == PadStick::Right) {
+        rightStick_ = value;
+        return;
+    }
+    leftStick_ = value;
+    StickArrow(value.x, Key::Left, Key::Right);
+    StickArrow(value.y, Key::Down, Key::Up);
 }
 
 }  // namespace engine

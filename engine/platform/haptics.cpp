@@ -10,6 +10,8 @@ Haptics::Device& CurrentDevice() {
 
 void Haptics::SetDevice(Device device) { CurrentDevice() = std::move(device); }
 
+bool Haptics::HasDevice() { return static_cast<bool>(CurrentDevice()); }
+
 void Haptics::Play(HapticKind kind) {
     if (CurrentDevice()) CurrentDevice()(kind);
 }

@@ -12,6 +12,8 @@ public:
     using Device = std::function<void(HapticKind)>;
     static void SetDevice(Device device);
     static void Play(HapticKind kind);
+    // Whether a device answers (a phone's motor); false on the desktop.
+    static bool HasDevice();
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/text_geometry.h"
 #include "engine/ui/ui_events.h"
+#include "engine/ui/ui_focus.h"
 #include "engine/video/video_playback.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ World::World()
       input_(std::make_unique<Input>()),
       screen_(std::make_unique<Screen>()),
       ui_(std::make_unique<UiEvents>(*this)),
+      focus_(std::make_unique<UiFocus>(*this)),
       textGeometry_(std::make_shared<const TextGeometrySource>()),
       videoPlayback_(std::make_shared<VideoPlayback>()) {}
 
@@ -254,9 +256,11 @@ void World::StartPass() {
 
 void World::Update(double realSeconds) {
     clock_.BeginFrame(realSeconds);
+    input_->SetViewCentre(vec2(static_cast<float>(screen_->width()), static_cast<float>(screen_->height())) * 0.5f);
     input_->BeginFrame(clock_);
     resources_->PollAsync();
     ui_->ProcessInput();
+    focus_->ProcessInput();
     StartPass();
     while (clock_.NextFixedStep()) routines_->ResumeFixedStep();
 

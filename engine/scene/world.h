@@ -36,6 +36,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/audio_levels.h"
 #include "engine/core/ref.h"
 #include "engine/input/input.h"
 #include "engine/resources/resources.h"
@@ -54,6 +55,7 @@ class RoutineScheduler;
 class TextGeometrySource;
 class VideoPlayback;
 class UiEvents;
+class UiFocus;
 
 class World {
 public:
@@ -130,8 +132,16 @@ public:
     Input& input() { return *input_; }
     Screen& screen() { return *screen_; }
     UiEvents& ui() { return *ui_; }
+    UiFocus& focus() { return *focus_; }
     // How the platform lays texts out (engine/ui/text_geometry.h); set by the backend at Open.
     const TextGeometrySource& textGeometry() const { return *textGeometry_; }
+    // The player's music and effects volumes, which every mix of this world follows.
+    const AudioLevels& audioLevels() const { return audioLevels_; }
+    void SetAudioLevels(AudioLevels levels) { audioLevels_ = levels; }
+    // Every text's size is multiplied by this (the player's text size, 1 to 1.5), where its
+    // glyphs are sized (Text::DrawnPixelSize), so a layout's fit rule sees the scaled text.
+    float textScale() const { return textScale_; }
+    void SetTextScale(float scale) { textScale_ = scale > 0.0f ? scale : 1.0f; }
     void SetTextGeometry(std::shared_ptr<const TextGeometrySource> source);
     // How the platform plays clips onto images (engine/video/video_playback.h); set by the backend.
     VideoPlayback& videoPlayback() const { return *videoPlayback_; }
@@ -171,7 +181,10 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<Screen> screen_;
     std::unique_ptr<UiEvents> ui_;
+    std::unique_ptr<UiFocus> focus_;
     std::shared_ptr<const TextGeometrySource> textGeometry_;
+    AudioLevels audioLevels_;
+    float textScale_ = 1.0f;
     std::shared_ptr<VideoPlayback> videoPlayback_;
 
     CreationList<std::unique_ptr<GameObject>> objects_;

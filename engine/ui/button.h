@@ -16,6 +16,10 @@ public:
     // Called in the order they were added.
     std::vector<std::function<void()>> onClick;
     std::function<void()> onRefused;
+    // Where the keyboard focus starts in a window: the highest rank, then the largest button.
+    int focusRank = 0;
+    // Called when the keyboard or controller focus comes to the button.
+    std::function<void()> onFocus;
 
     void AddListener(std::function<void()> listener) { onClick.push_back(std::move(listener)); }
     void RemoveAllListeners() { onClick.clear(); }

@@ -10,13 +10,16 @@
 
 namespace engine {
 
-enum class SpriteShape { Pixels, Rectangle, RoundedRectangle, Circle, Ring, Custom };
+// FocusRing: a rounded outline `ringThickness` reference pixels wide with a soft glow outside
+// it, inset `glow` pixels from the rect (the glow's room).
+enum class SpriteShape { Pixels, Rectangle, RoundedRectangle, Circle, Ring, Custom, FocusRing };
 
 class Sprite : public Asset {
 public:
     SpriteShape shape = SpriteShape::Rectangle;
     float cornerRadius = 0.0f;   // reference pixels, rounded rectangles
     float ringThickness = 0.1f;  // fraction of the radius, rings
+    float glow = 0.0f;           // reference pixels, the focus ring's glow
     // Vertical gradient multiplied into the image colour (top, bottom).
     vec4 gradientTop{1.0f};
     vec4 gradientBottom{1.0f};

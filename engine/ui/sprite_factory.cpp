@@ -184,6 +184,13 @@ std::shared_ptr<Sprite> MakeUiSprite(std::string_view path) {
         ring->ringThickness = 0.12f;
         return ring;
     }
+    if (path == "UI/FocusRing") {
+        auto ring = Shape(path, SpriteShape::FocusRing);
+        ring->cornerRadius = 20.0f;
+        ring->ringThickness = 4.0f;
+        ring->glow = 10.0f;
+        return ring;
+    }
     if (path == "UI/Pill") return RoundedRect(path, 1e6f);
     if (path == "UI/RoundedRect") return RoundedRect(path, 24.0f);
     constexpr std::string_view kRadiusPrefix = "UI/RoundedRect/";

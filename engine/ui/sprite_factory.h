@@ -7,6 +7,7 @@
 //   "UI/Gradient"            white at the top fading to clear at the bottom
 //   "UI/Glow"                soft radial glow
 //   "UI/Shine"               eight soft rays from the centre, for a turning shine
+//   "UI/FocusRing"           the focus ring: a 4 px rounded outline with a 10 px glow outside
 //   "UI/Icons/<name>"        Atom, Diamond, Lock, Hand, Star, Play
 // Shapes are signed-distance fields: plain shapes are drawn by the renderer at any size,
 // icons are rasterised once into white pixels (with shaded facets) tinted by the image colour.

@@ -87,7 +87,7 @@ int Text::DrawnPixelSize() const {
     const auto* rect = gameObject().GetComponent<RectTransform>();
     const float scale = rect ? rect->CanvasScale() : 1.0f;
     const float smallest = kMinPoints * world().screen().pixelRatio();
-    return static_cast<int>(std::lround(std::max(static_cast<float>(fontSize) * scale, smallest)));
+    return static_cast<int>(std::lround(std::max(static_cast<float>(fontSize) * scale * world().textScale(), smallest)));
 }
 
 int Text::FloorPixelSize() const {

@@ -42,7 +42,8 @@ public:
     std::vector<TextRun> Runs() const;
     // The text without its tags.
     std::string PlainText() const;
-    // The glyph size in screen pixels on its canvas (at least kMinPoints window points).
+    // The glyph size in screen pixels on its canvas, times the world's text scale (at least
+    // kMinPoints window points).
     int DrawnPixelSize() const;
     // The smallest glyph size it shrinks to: fitFloor of the drawn size, still no less than kMinFitPoints.
     int FloorPixelSize() const;

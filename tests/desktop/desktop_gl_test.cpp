@@ -75,7 +75,7 @@ protected:
 };
 
 TEST_F(DesktopGlTest, FOneShowsTheKeyListOverADimmedScreen) {
-    const engine::vec2 corner(20.0f, kHeight * 0.5f);  // beside the panel, under the dim
+    const engine::vec2 corner(6.0f, kHeight * 0.5f);  // beside the panel, under the dim
     const float before = glm::length(engine::vec3(Pixel(corner)));
     Press(SDLK_F1);
     Seconds(0.8);

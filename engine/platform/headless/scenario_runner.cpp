@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/app/application.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_focus.h"
 
 namespace engine {
 namespace {
@@ -67,6 +69,36 @@ bool ParseDouble(const std::string& text, double& value) {
     }
 }
 
+const std::pair<const char*, Key> kKeyNames[] = {
+    {"Escape", Key::Escape}, {"Enter", Key::Enter}, {"Space", Key::Space}, {"Tab", Key::Tab},
+    {"Shift", Key::Shift},   {"Up", Key::Up},       {"Down", Key::Down},   {"Left", Key::Left},
+    {"Right", Key::Right},   {"F1", Key::F1},       {"F3", Key::F3},       {"F11", Key::F11},
+    {"F12", Key::F12},       {"1", Key::Alpha1},    {"2", Key::Alpha2},    {"3", Key::Alpha3},
+    {"?", Key::Question},    {"M", Key::M},         {"LeftControl", Key::LeftControl}, {"LeftAlt", Key::LeftAlt},
+};
+
+const std::pair<const char*, PadButton> kPadNames[] = {
+    {"A", PadButton::A},          {"B", PadButton::B},          {"X", PadButton::X},
+    {"Y", PadButton::Y},          {"Back", PadButton::Back},    {"Start", PadButton::Start},
+    {"LB", PadButton::LeftShoulder}, {"RB", PadButton::RightShoulder}, {"LT", PadButton::LeftTrigger},
+    {"RT", PadButton::RightTrigger}, {"Up", PadButton::DpadUp},  {"Down", PadButton::DpadDown},
+    {"Left", PadButton::DpadLeft}, {"Right", PadButton::DpadRight},
+};
+
+std::string PathOf(const GameObject& object) {
+    std::string path = object.name();
+    for (const Transform* t = object.transform().parent(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;
+    return path;
+}
+
+template <typename T, size_t N>
+std::optional<T> Named(const std::pair<const char*, T> (&table)[N], std::string_view name) {
+    for (const auto& [text, value] : table) {
+        if (name == text) return value;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 const std::vector<ScenarioRunner::Verb>& ScenarioRunner::Verbs() {
@@ -82,7 +114,9 @@ const std::vector<ScenarioRunner::Verb>& ScenarioRunner::Verbs() {
         {"click", 1, "click PATH", Phase::AfterBoot, &R::Click},
         {"tap", 2, "tap X Y", Phase::AfterBoot, &R::Tap},
         {"type", 1, "type TEXT", Phase::AfterBoot, &R::Type},
-        {"key", 1, "key Escape|F1|F3|F11|F12|1|2|3|?|Space|Enter|M", Phase::AfterBoot, &R::PressKey},
+        {"press", 1, "press KEY[+KEY]", Phase::AfterBoot, &R::Press},
+        {"press-button", 1, "press-button BUTTON", Phase::AfterBoot, &R::PressButton},
+        {"expect-focus", 1, "expect-focus PATH|none", Phase::AfterBoot, &R::ExpectFocus},
         {"expect-scene", 1, "expect-scene NAME", Phase::AfterBoot, &R::ExpectScene},
         {"expect-text", 2, "expect-text PATH TEXT", Phase::AfterBoot, &R::ExpectText},
         {"expect-active", 2, "expect-active PATH true|false", Phase::AfterBoot, &R::ExpectActive},
@@ -308,22 +342,47 @@ std::string ScenarioRunner::Type(const Command& command) {
     return {};
 }
 
-std::string ScenarioRunner::PressKey(const Command& command) {
-    static const std::pair<const char*, engine::Key> kNames[] = {
-        {"Escape", engine::Key::Escape}, {"F1", engine::Key::F1},         {"F3", engine::Key::F3},
-        {"F11", engine::Key::F11},       {"F12", engine::Key::F12},       {"1", engine::Key::Alpha1},
-        {"2", engine::Key::Alpha2},      {"3", engine::Key::Alpha3},      {"?", engine::Key::Question},
-        {"Space", engine::Key::Space},   {"Enter", engine::Key::Enter},   {"M", engine::Key::M},
-    };
-    const auto named = std::find_if(std::begin(kNames), std::end(kNames),
-                                    [&command](const auto& entry) { return command.word(1) == entry.first; });
-    if (named == std::end(kNames)) return "no key named " + command.word(1);
-    // Down for one frame and up in the next, as a quick press on the keyboard.
-    app_.world().input().PressKey(named->second);
+std::string ScenarioRunner::Press(const Command& command) {
+    std::vector<Key> keys;
+    std::string_view chord = command.word(1);
+    // "Shift+Tab": held in order, let go together.
+    while (!chord.empty()) {
+        const size_t plus = chord.find('+', 1);
+        const std::string_view name = chord.substr(0, plus);
+        const std::optional<Key> key = Named(kKeyNames, name);
+        if (!key) return "no key named " + std::string(name);
+        keys.push_back(*key);
+        chord = plus == std::string_view::npos ? std::string_view() : chord.substr(plus + 1);
+    }
+    Input& input = app_.world().input();
+    for (const Key key : keys) input.PressKey(key);
     Frames(1);
-    app_.world().input().ReleaseKey(named->second);
+    for (const Key key : keys) input.ReleaseKey(key);
     Frames(1);
     return {};
+}
+
+std::string ScenarioRunner::PressButton(const Command& command) {
+    const std::optional<PadButton> button = Named(kPadNames, command.word(1));
+    if (!button) return "no controller button named " + command.word(1) + " (A B X Y Back Start LB RB LT RT Up Down Left Right)";
+    Input& input = app_.world().input();
+    // A script that presses a controller's buttons plays with one connected.
+    if (!input.padConnected()) input.SetPadName("Scenario controller");
+    input.PressPadButton(*button);
+    Frames(1);
+    input.ReleasePadButton(*button);
+    Frames(1);
+    return {};
+}
+
+std::string ScenarioRunner::ExpectFocus(const Command& command) {
+    const Button* focused = app_.world().focus().ringShown() ? app_.world().focus().focused() : nullptr;
+    if (command.word(1) == "none") return focused ? "the focus is on " + PathOf(focused->gameObject()) : "";
+    const std::string path = Path(command.word(1));
+    const GameObject* object = app_.world().FindIncludingInactive(path);
+    if (!object) return "no object at " + path;
+    if (focused && &focused->gameObject() == object) return {};
+    return "expected the focus on " + path + ", but it is " + (focused ? "on " + PathOf(focused->gameObject()) : "not shown");
 }
 
 std::string ScenarioRunner::ExpectScene(const Command& command) {

@@ -11,6 +11,11 @@
 //   click PATH                            (a tap on the button's centre, through the input system)
 //   tap X Y                               (reference pixels, 1080 x 1920, origin bottom-left)
 //   type TEXT                             (the rest of the line typed on the keyboard)
+//   press KEY[+KEY]                       (keys pressed for a frame and let go: Escape, Enter,
+//                                          Tab, Shift+Tab, Up, Down, Left, Right, Space, F1, 1 ...)
+//   press-button BUTTON                   (a controller's button, as SDL's controllers press it:
+//                                          A B X Y Back Start LB RB LT RT Up Down Left Right)
+//   expect-focus PATH|none                (the keyboard focus's button, while its ring shows)
 //   expect-scene NAME
 //   expect-text PATH TEXT                 (the rest of the line, or "quoted" to keep blanks;
 //                                          matches the text with or without its colour tags;
@@ -95,7 +100,9 @@ private:
     std::string Click(const Command& command);
     std::string Tap(const Command& command);
     std::string Type(const Command& command);
-    std::string PressKey(const Command& command);
+    std::string Press(const Command& command);
+    std::string PressButton(const Command& command);
+    std::string ExpectFocus(const Command& command);
     std::string ExpectScene(const Command& command);
     std::string ExpectText(const Command& command);
     std::string ExpectActive(const Command& command);

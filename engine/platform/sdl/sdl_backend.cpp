@@ -21,6 +21,8 @@
 #include "engine/platform/sdl/shaped_text_geometry.h"
 #include "engine/platform/screenshot_folder.h"
 #include "engine/platform/sdl/sdl_input.h"
+#include "engine/platform/sdl/window_placement.h"
+#include "engine/prefs/player_prefs.h"
 #include "engine/platform/sdl/ui_renderer.h"
 #include "engine/prefs/default_prefs_path.h"
 #include "engine/scene/screen.h"
@@ -74,7 +76,8 @@ void AskForContext() {
 }  // namespace
 
 SdlBackend::SdlBackend(int width, int height)
-    : width_(width > 0 ? width : 540),
+    : sizeGiven_(width > 0 && height > 0),
+      width_(width > 0 ? width : 540),
       height_(height > 0 ? height : 960),
       input_(std::make_unique<SdlInput>()),
       screenshotFallback_(DefaultPrefsPath().parent_path()) {}
@@ -87,6 +90,8 @@ SdlBackend::~SdlBackend() {
     sound_.reset();
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(window_);
+    if (input_) input_->CloseControllers();
+    if (controllersStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -134,16 +139,29 @@ bool SdlBackend::Open(World& world) {
     if ((driver == "offscreen" || driver == "dummy") && !driverRequested) {
         return Fail(std::string("no display: ") + kHowToRun);
     }
+    // Controllers are a bonus: without them the keyboard and mouse play on. Their events come
+    // while the window is in the background too (a handheld's overlay may hold the focus).
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    controllersStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     AskForContext();
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // A size asked for on the command line wins for this run; else the window opens where the
+    // player left it.
+    const std::optional<WindowPlacement> restored = sizeGiven_ ? std::nullopt : RestoredPlacement();
     {
         QuietStderr quiet;
-        window_ = SDL_CreateWindow("Orrery", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_, flags);
+        const int x = restored ? restored->x : SDL_WINDOWPOS_CENTERED, y = restored ? restored->y : SDL_WINDOWPOS_CENTERED;
+        if (restored) {
+            width_ = restored->width;
+            height_ = restored->height;
+        }
+        window_ = SDL_CreateWindow("Orrery", x, y, width_, height_, flags);
         if (window_) context_ = SDL_GL_CreateContext(window_);
     }
     if (!window_) return Fail(std::string("no window (") + SDL_GetError() + "): " + kHowToRun);
     SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
     ShowIcon();
+    if (restored && restored->fullscreen) ToggleFullscreen(world);
     if (!context_) return Fail(std::string("no OpenGL 3.3 core context (") + SDL_GetError() + "): " + kHowToRun);
 #ifndef __EMSCRIPTEN__
     SDL_GL_SetSwapInterval(vsync_ ? 1 : 0);  // a page is paced by the browser's animation frames
@@ -214,7 +232,11 @@ void SdlBackend::PollEvents(World& world) {
                 case SDL_WINDOWEVENT_MINIMIZED: SetPaused(world, true); break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED: SetPaused(world, false); break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateGeometry(world); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    UpdateGeometry(world);
+                    RememberPlacement();
+                    break;
+                case SDL_WINDOWEVENT_MOVED: RememberPlacement(); break;
                 case SDL_WINDOWEVENT_CLOSE: world.RequestQuit(); break;
                 default: break;
             }
@@ -222,6 +244,11 @@ void SdlBackend::PollEvents(World& world) {
         }
         input_->Handle(event, world.input());
     }
+    // Some window managers size a fullscreen window without saying so: the frame follows the
+    // drawable as it is, not as the last event left it.
+    int drawableWidth = 0, drawableHeight = 0;
+    SDL_GL_GetDrawableSize(window_, &drawableWidth, &drawableHeight);
+    if (drawableWidth != drawableWidth_ || drawableHeight != drawableHeight_) UpdateGeometry(world);
     sound_->Pump(world);
 }
 
@@ -243,8 +270,39 @@ void SdlBackend::TakeRequests(World& world) {
     overlay_.Update(world, Now(), frames_.Summarise(), stats_.triangles);
 }
 
+std::optional<WindowPlacement> SdlBackend::RestoredPlacement() const {
+    const std::string last = PlayerPrefs::GetString(WindowPlacement::kLastDisplayKey);
+    int display = 0;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        const char* name = SDL_GetDisplayName(i);
+        if (name && last == name) display = i;
+    }
+    const char* name = SDL_GetDisplayName(display);
+    const std::optional<WindowPlacement> saved = WindowPlacement::Load(name ? name : "");
+    SDL_Rect area{};
+    if (!saved || SDL_GetDisplayUsableBounds(display, &area) != 0) return saved;
+    // A display that shrank or moved since still shows the whole window.
+    return saved->FittedInto(area.x, area.y, area.w, area.h, kMinWidth, kMinHeight);
+}
+
+void SdlBackend::RememberPlacement() {
+    if (sizeGiven_ || !window_) return;
+    WindowPlacement placement{windowedX_, windowedY_, windowedWidth_, windowedHeight_, fullscreen_};
+    // Fullscreen keeps the windowed place and size it will go back to.
+    if (!fullscreen_) {
+        SDL_GetWindowPosition(window_, &placement.x, &placement.y);
+        SDL_GetWindowSize(window_, &placement.width, &placement.height);
+    }
+    if (placement.width <= 0 || placement.height <= 0) return;
+    const char* display = SDL_GetDisplayName(SDL_GetWindowDisplayIndex(window_));
+    placement.Save(display ? display : "");
+}
+
 void SdlBackend::ToggleFullscreen(World& world) {
-    if (!fullscreen_) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    if (!fullscreen_) {
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+        SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+    }
     if (SDL_SetWindowFullscreen(window_, fullscreen_ ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         Log::Warning(std::string("fullscreen: ") + SDL_GetError());
         return;
@@ -253,6 +311,7 @@ void SdlBackend::ToggleFullscreen(World& world) {
     // Not every window manager gives the window its old size back by itself.
     if (!fullscreen_) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
     UpdateGeometry(world);
+    RememberPlacement();
 }
 
 void SdlBackend::SaveScreenshot() {

@@ -8,6 +8,7 @@
 //   engine::Application(world, backend).Run();
 //
 // Minimising the window pauses the application, restoring it resumes; closing asks to quit.
+// Without a size given (0 x 0), the window opens where the player left it (WindowPlacement).
 // F12 saves a screenshot into the pictures folder (or the fallback folder) and says where for
 // two seconds; F11 toggles fullscreen; F3 toggles the stats overlay. Frames are drawn straight into the window's
 // back buffer (a copy from an off-screen buffer costs as much as a whole layer of the scene on
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "engine/platform/sdl/backend_overlay.h"
 #include "engine/platform/sdl/frame_stats.h"
 #include "engine/platform/sdl/render_stats.h"
+#include "engine/platform/sdl/window_placement.h"
 
 struct SDL_Window;
 
@@ -35,6 +38,7 @@ class UiRenderer;
 
 class SdlBackend : public Backend, public DesktopShell {
 public:
+    // A size of 0 x 0: where the store says the window was, else 540 x 960.
     SdlBackend(int width = 540, int height = 960);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
@@ -85,8 +89,13 @@ private:
     void TakeRequests(World& world);
     void SaveScreenshot();
     void ToggleFullscreen(World& world);
+    // The stored place of the display the window was last on (or the first display's).
+    std::optional<WindowPlacement> RestoredPlacement() const;
+    // Keeps the window's place, size and fullscreen in the store (not while --window rules).
+    void RememberPlacement();
     double Now() const;
 
+    bool sizeGiven_;
     int width_;
     int height_;
     bool vsync_ = true;
@@ -97,6 +106,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool sdlStarted_ = false;
+    bool controllersStarted_ = false;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UiRenderer> ui_;
     std::unique_ptr<SdlInput> input_;
@@ -111,6 +121,8 @@ private:
     bool fullscreen_ = false;
     int windowedWidth_ = 0;
     int windowedHeight_ = 0;
+    int windowedX_ = 0;
+    int windowedY_ = 0;
     bool screenshotDue_ = false;
     std::filesystem::path screenshotFallback_;
     int iconSize_ = 0;

@@ -6,7 +6,9 @@
 // down; the UI turns it into scrolling where it is over a scroll view. Space is a tap at the
 // centre of the view (down while the key is held). Real touches take the lowest free finger
 // ids. Positions are drawable pixels, origin bottom-left. Escape is "back"; F3, F11 and F12
-// are requests for the backend (stats overlay, fullscreen, screenshot).
+// are requests for the backend (stats overlay, fullscreen, screenshot). Game controllers
+// (SDL's GameController API) are opened as they are plugged in and closed as they go; their
+// buttons and sticks are handed to Input, which maps them (Input::PadKey).
 #include <SDL.h>
 
 #include <map>
@@ -20,6 +22,12 @@ class Input;
 
 class SdlInput {
 public:
+    SdlInput() = default;
+    SdlInput(const SdlInput&) = delete;
+    SdlInput& operator=(const SdlInput&) = delete;
+    ~SdlInput() { CloseControllers(); }
+    // Before the controller subsystem stops.
+    void CloseControllers();
     // Window points to drawable pixels (they differ on high-DPI screens).
     void SetGeometry(vec2 windowSize, vec2 drawableSize);
     void Handle(const SDL_Event& event, Input& input);
@@ -39,7 +47,10 @@ private:
     void HandleFinger(const SDL_TouchFingerEvent& finger, Input& input);
     void HandleKey(const SDL_KeyboardEvent& key, Input& input);
     void HandleText(const SDL_TextInputEvent& text, Input& input);
-    void TapCentre(bool down, Input& input);
+    void AddController(int deviceIndex, Input& input);
+    void RemoveController(SDL_JoystickID id, Input& input);
+    void HandlePadButton(const SDL_ControllerButtonEvent& button, bool down, Input& input);
+    void HandlePadAxis(const SDL_ControllerAxisEvent& axis, Input& input);
     void PlacePinch(Input& input, bool press);
     void EndPinch(Input& input);
     int FreeFingerId() const;
@@ -51,8 +62,10 @@ private:
     Pinch pinch_ = Pinch::None;
     vec2 pinchCentre_{0.0f};
     std::map<SDL_FingerID, int> fingers_;
-    int spaceFinger_ = -1;  // the finger Space holds down, -1 when up
+    bool spaceHeld_ = false;  // Space holds Input's finger at the centre
     bool requests_[static_cast<int>(Request::Count)] = {};
+    std::map<SDL_JoystickID, SDL_GameController*> controllers_;
+    vec2 sticks_[2] = {vec2(0.0f), vec2(0.0f)};
 };
 
 }  // namespace engine

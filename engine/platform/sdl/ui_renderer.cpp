@@ -50,7 +50,8 @@ void main() {
 }
 )";
 
-// Kinds: 0 rectangle, 1 rounded rectangle, 2 ellipse, 3 ring, 4 RGBA texture, 5 glyph.
+// Kinds: 0 rectangle, 1 rounded rectangle, 2 ellipse, 3 ring, 4 RGBA texture, 5 glyph, 6 focus ring
+// (shape: radius, stroke, glow).
 // Fill methods: 1 horizontal, 2 vertical, 3 radial (origin 0 bottom, 1 right, 2 top, 3 left).
 // Each kind and fill is a program of its own: software rasterisers run every branch of a
 // shader whose branches differ from pixel to pixel, and UI covers much of the screen.
@@ -83,6 +84,13 @@ void main() {
     coverage = clamp(0.5 - d, 0.0, 1.0);
 #elif KIND == 4
     texel = texture(uTexture, vUv);
+#elif KIND == 6
+    float stroke = vShape.z, glow = max(vShape.w, 1e-3);
+    vec2 line = max(vHalf - glow - stroke * 0.5, vec2(1.0));
+    float d = roundBox(vLocal, line, min(vShape.y, min(line.x, line.y)));
+    float band = abs(d) - stroke * 0.5;
+    float halo = d > 0.0 ? 0.45 * exp(-max(band, 0.0) * 3.0 / glow) : 0.0;
+    coverage = max(clamp(0.5 - band, 0.0, 1.0), halo);
 #elif KIND == 5
     texel = vec4(1.0, 1.0, 1.0, texture(uTexture, vUv).r);
 #endif
@@ -101,7 +109,7 @@ void main() {
 }
 )";
 
-enum Kind { kRectangle = 0, kRounded = 1, kEllipse = 2, kRing = 3, kTexture = 4, kGlyph = 5 };
+enum Kind { kRectangle = 0, kRounded = 1, kEllipse = 2, kRing = 3, kTexture = 4, kGlyph = 5, kFocusRing = 6 };
 
 float FillCode(FillMethod method) {
     switch (method) {
@@ -451,6 +459,9 @@ void UiRenderer::AddImage(const Image& image, const UiRect& screen, vec4 color) 
         case SpriteShape::RoundedRectangle: quad.shape = {kRounded, sprite->cornerRadius * scale, 0.0f, 0.0f}; break;
         case SpriteShape::Circle: quad.shape.x = kEllipse; break;
         case SpriteShape::Ring: quad.shape = {kRing, 0.0f, sprite->ringThickness, 0.0f}; break;
+        case SpriteShape::FocusRing:
+            quad.shape = {kFocusRing, sprite->cornerRadius * scale, sprite->ringThickness * scale, sprite->glow * scale};
+            break;
         case SpriteShape::Pixels:
         case SpriteShape::Custom:
             texture = TextureFor(image.sprite);

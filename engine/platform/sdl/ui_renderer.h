@@ -117,7 +117,7 @@ private:
     GLuint TextureFor(const std::shared_ptr<Sprite>& sprite);
     void CollectTextures();
 
-    static constexpr int kKinds = 6;
+    static constexpr int kKinds = 7;
     static constexpr int kFills = 4;
     std::unique_ptr<GlProgram> programs_[kKinds][kFills];
     int kind_ = 0;

@@ -83,8 +83,12 @@ TEST_F(CanvasShapeTest, TextIsNeverDrawnUnderTwelvePointsAndHighDpiKeepsTheLayou
         int width, height;
         float pixelRatio;
         int pixels;
+        float textScale = 1.0f;
     };
     const Case cases[] = {
+        {1080, 1920, 1.0f, 35, 1.25f},  // the player's text size scales every text
+        {540, 960, 1.0f, 21, 1.5f},
+        {360, 640, 1.0f, 14, 1.5f},     // and is reckoned before the 12-point floor
         {1080, 1920, 1.0f, 28},  // the reference
         {540, 960, 1.0f, 14},    // half
         {360, 640, 1.0f, 12},    // a third would be 9.3: held at 12
@@ -95,7 +99,8 @@ TEST_F(CanvasShapeTest, TextIsNeverDrawnUnderTwelvePointsAndHighDpiKeepsTheLayou
     for (const Case& c : cases) {
         world.screen().SetSize(c.width, c.height);
         world.screen().SetPixelRatio(c.pixelRatio);
-        EXPECT_EQ(text->DrawnPixelSize(), c.pixels) << c.width << " x " << c.height << " @" << c.pixelRatio;
+        world.SetTextScale(c.textScale);
+        EXPECT_EQ(text->DrawnPixelSize(), c.pixels) << c.width << " x " << c.height << " @" << c.pixelRatio << " x" << c.textScale;
     }
     // Same layout on a high-DPI screen: every rect is the normal one times the ratio.
     world.screen().SetSize(540, 960);
