@@ -40,7 +40,7 @@ int ObjectPools::IdentityOf(const std::shared_ptr<engine::Prefab>& prefab) {
     return it->second;
 }
 
-GameObject* ObjectPools::SwpanObject(engine::World& world, const std::shared_ptr<engine::Prefab>& prefab,
+GameObject* ObjectPools::SpawnObject(engine::World& world, const std::shared_ptr<engine::Prefab>& prefab,
                                      engine::vec3 position, engine::quat rotation) {
     GameObject* object = TakeFirst(pools1);
     if (!object) {
@@ -59,7 +59,7 @@ void ObjectPools::DestoryObject(GameObject* object) {
     pools1.emplace_back(object);
 }
 
-GameObject* ObjectPools::SwpanObject2(engine::World& world, const std::shared_ptr<engine::Prefab>& prefab,
+GameObject* ObjectPools::SpawnObject2(engine::World& world, const std::shared_ptr<engine::Prefab>& prefab,
                                       engine::vec3 position, engine::quat rotation) {
     if (!prefab) return nullptr;
     const int key = IdentityOf(prefab);

@@ -27,9 +27,9 @@ public:
     // Whether the shared instance exists now (tests, and the clearing step).
     static bool HasInstance() { return singleton != nullptr; }
 
-    engine::GameObject* SwpanObject(engine::World& world, const std::shared_ptr<engine::Prefab>& prefab, engine::vec3 position, engine::quat rotation);
+    engine::GameObject* SpawnObject(engine::World& world, const std::shared_ptr<engine::Prefab>& prefab, engine::vec3 position, engine::quat rotation);
     void DestoryObject(engine::GameObject* object);
-    engine::GameObject* SwpanObject2(engine::World& world, const std::shared_ptr<engine::Prefab>& prefab, engine::vec3 position, engine::quat rotation);
+    engine::GameObject* SpawnObject2(engine::World& world, const std::shared_ptr<engine::Prefab>& prefab, engine::vec3 position, engine::quat rotation);
     void DestoryObject2(engine::GameObject* object);
     // Timed returns to the shared instance; they run on the component that starts them.
     static engine::Routine IEDestory(engine::Ref<engine::GameObject> object, double seconds);

@@ -33,7 +33,7 @@ void Replay(GameObject& effect) {
 void VfxHelper::PlayTouchPop(engine::vec3 pos, int num) {
     engine::Camera* camera = engine::Camera::main(world());
     Transform* cameraTransform = camera ? &camera->transform() : nullptr;
-    if (GameObject* pop = ObjectPools::GetInstance().SwpanObject2(world(), touchPopGo, pos, engine::kIdentity)) {
+    if (GameObject* pop = ObjectPools::GetInstance().SpawnObject2(world(), touchPopGo, pos, engine::kIdentity)) {
         pop->transform().SetParent(cameraTransform, true);
         pop->transform().SetLocalScale(engine::vec3(0.5f));
         pop->SetActive(true);
@@ -44,7 +44,7 @@ void VfxHelper::PlayTouchPop(engine::vec3 pos, int num) {
 }
 
 void VfxHelper::PlayMoneyTextUp(engine::vec3 startPos, int cutNum, Transform* parent) {
-    GameObject* text = ObjectPools::GetInstance().SwpanObject2(world(), moneyTextGo, startPos, engine::kIdentity);
+    GameObject* text = ObjectPools::GetInstance().SpawnObject2(world(), moneyTextGo, startPos, engine::kIdentity);
     if (!text) return;
     text->transform().SetParent(parent, true);
     text->transform().SetLocalRotation(engine::kIdentity);

@@ -25,7 +25,7 @@
 #include "game/hud_opening.h"
 #include "game/hud_ports.h"
 #include "game/hud_widgets.h"
-#include "progression/sp_data_mananger.h"
+#include "progression/sp_data_manager.h"
 #include "progression/sp_game_controller.h"
 #include "progression/sp_hud.h"
 #include "progression/sp_rename_view.h"
@@ -77,7 +77,7 @@ SPCanvasController::SPCanvasController()
         SetText(TimeTextOf(boostBtn ? &boostBtn->gameObject() : nullptr), MinutesSeconds(left));
     };
     boostTimerCoro.onFinish = [this] {
-        if (SPDataMananger* production = Production()) production->EndBoost();
+        if (SPDataManager* production = Production()) production->EndBoost();
         SetShown(TimeTextOf(boostBtn ? &boostBtn->gameObject() : nullptr), false);
         if (boostBtn) boostBtn->interactable = true;
     };
@@ -93,7 +93,7 @@ SPCanvasController::SPCanvasController()
 
 void SPCanvasController::Awake() {
     if (engine::GameObject* container = world().Find("MainContainer")) {
-        production_ = container->GetComponent<SPDataMananger>();
+        production_ = container->GetComponent<SPDataManager>();
         if (!mainGameController) mainGameController = container->GetComponent<SPGameController>();
     }
     engine::GameObject* helper = world().Find("VfxHelper");
@@ -102,7 +102,7 @@ void SPCanvasController::Awake() {
 
 void SPCanvasController::Start() {
     if (!mainCamera) mainCamera = engine::Camera::main(world());
-    if (SPDataMananger* production = Production()) {
+    if (SPDataManager* production = Production()) {
         ChangeAtomText(production->spEntity.moneyNum);
         ChangeProductSpeedText(production->GetAllAtomProduct());
     }
@@ -151,7 +151,7 @@ void SPCanvasController::ChangeAtomText(int count) {
 }
 
 void SPCanvasController::ChangeProductSpeedText(int speed) {
-    const SPDataMananger* production = Production();
+    const SPDataManager* production = Production();
     const int shown = production && production->IsBoosted() ? ClampToInt(3.0 * speed) : speed;
     SetText(productSpeedText, fmt::format("{0} /s", Constants::FormatBigMoney(shown, 0)));
 }
@@ -165,7 +165,7 @@ void SPCanvasController::ShowLevelView() {
 void SPCanvasController::RefreshWheelRedPoint() { SetShown(wheelRedpoint, dailyRewards->FreePrizeSeconds() <= 0); }
 
 void SPCanvasController::AddAtom(int num) {
-    if (SPDataMananger* production = Production()) production->AddAtom(num);
+    if (SPDataManager* production = Production()) production->AddAtom(num);
 }
 
 void SPCanvasController::CheckOfflineMoneyEarning() { HudOpening::CheckOfflineMoneyEarning(*this, OfferProduction()); }
@@ -179,7 +179,7 @@ bool SPCanvasController::ChoosesPurchaseSize() const { return mainView && mainVi
 void SPCanvasController::RefreshDiamond() { SetText(diamondText, std::to_string(Constants::GetDiamondCount())); }
 
 void SPCanvasController::ShowPlanetName() {
-    if (const SPDataMananger* production = Production()) SetText(planetNameText, production->spEntity.name);
+    if (const SPDataManager* production = Production()) SetText(planetNameText, production->spEntity.name);
 }
 
 // ---- buffs --------------------------------------------------------------------------------
@@ -193,7 +193,7 @@ void SPCanvasController::ResumeBuffs() {
 
 void SPCanvasController::RestartBoost(int seconds) {
     SetShown(TimeTextOf(boostBtn ? &boostBtn->gameObject() : nullptr), true);
-    if (SPDataMananger* production = Production()) production->BeginBoost();
+    if (SPDataManager* production = Production()) production->BeginBoost();
     boostTimerCoro.Start(*this, seconds);
 }
 
@@ -217,12 +217,12 @@ void SPCanvasController::ClickFireTouch() {
 }
 
 int SPCanvasController::OfferProduction() const {
-    const SPDataMananger* production = Production();
+    const SPDataManager* production = Production();
     return production ? production->GetAllAtomProduct() : 0;
 }
 
 float SPCanvasController::OfferBonusMulti() const {
-    const SPDataMananger* production = Production();
+    const SPDataManager* production = Production();
     return production ? production->moneyBonusMulti : 1.0f;
 }
 
@@ -247,7 +247,7 @@ void SPCanvasController::PlayCollectEffect(int type, std::function<void()> colle
 void SPCanvasController::BonusAdsSucc() {
     // Five minutes of the plain production: the boost's factor does not count here.
     const int amount = ClampToInt(static_cast<double>(OfferProduction()) * kBonusSeconds);
-    engine::Ref<SPDataMananger> production(Production());
+    engine::Ref<SPDataManager> production(Production());
     PlayCollectEffect(kCoinEffect, [production, amount] {
         if (production) production->AddAtom(amount);
     });
@@ -295,7 +295,7 @@ void SPCanvasController::ClickTouchMoney(int viber) {
         const engine::vec2 screen = clickTouchTrans->ScreenRect().center();
         position = mainCamera->ScreenToWorldPoint(engine::vec3(screen, kTapDepth));
     }
-    SPDataMananger* production = Production();
+    SPDataManager* production = Production();
     const int amount = production ? production->TapAmount() : 1;
     if (mainView && mainView->activeSelf() && mVfxHelper) mVfxHelper->PlayTouchPop(position, amount);
     if (production) production->AddAtom(amount);
@@ -322,6 +322,6 @@ void SPCanvasController::ClickRenameBtn() {
 // ---- developer control ------------------------------------------------------------------
 
 void SPCanvasController::TestResetData() {
-    if (SPDataMananger* production = Production()) production->ResetRecord();
+    if (SPDataManager* production = Production()) production->ResetRecord();
     world().scenes().LoadScene(SceneNames::MyPlanet);
 }

@@ -6,7 +6,7 @@
 // shop, the wheel with its red point, the satellites and the way on to the next galaxy. As it
 // starts it opens the day's check-in, else the welcome-back dialog. The offer and reward screens
 // grant through it (`OfferHud`), the desktop keys act on it (`DesktopScreen`); every atom goes to
-// `SPDataMananger`, and the main game's record is never touched here.
+// `SPDataManager`, and the main game's record is never touched here.
 #include <functional>
 #include <string>
 
@@ -30,7 +30,7 @@ class RectTransform;
 class Text;
 }  // namespace engine
 class SPControlScript;
-class SPDataMananger;
+class SPDataManager;
 class SPGameController;
 class VfxHelper;
 
@@ -127,7 +127,7 @@ public:
     // Developer control: this game's record back to a new player's, and the scene again.
     void TestResetData();
 
-    SPDataMananger* Production() const { return production_.get(); }
+    SPDataManager* Production() const { return production_.get(); }
 
 protected:
     void Awake() override;
@@ -147,5 +147,5 @@ private:
     engine::Routine BonusBarCycle();
     void SetBonusBarLit(bool lit);
 
-    engine::Ref<SPDataMananger> production_;
+    engine::Ref<SPDataManager> production_;
 };

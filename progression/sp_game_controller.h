@@ -7,7 +7,7 @@
 #include "engine/scene/component.h"
 
 class SPCanvasController;
-class SPDataMananger;
+class SPDataManager;
 class SPPartList;
 class SPPlanetModel;
 
@@ -18,7 +18,7 @@ public:
     // Grades one purchase adds: 1, 10 or 100 (x1, x10, xMax).
     int panelIncreaseNum = 1;
     engine::Ref<SPCanvasController> mainCanvasController;
-    engine::Ref<SPDataMananger> gameDataManager;
+    engine::Ref<SPDataManager> gameDataManager;
     engine::Ref<SPCameraScript> mainCameraScript;
     // The part rows, standing in for the main game's planet list.
     engine::Ref<SPPartList> shopListView;

@@ -110,7 +110,7 @@ void ShopItemListBase::SetIndexClicked(int index) {
     Rebuild();
 }
 
-void ShopSkinListView::InitData(std::vector<ShopSkinEnity> data) {
+void ShopSkinListView::InitData(std::vector<ShopSkinEntity> data) {
     Data = std::move(data);
     Rebuild();
 }
@@ -121,7 +121,7 @@ void ShopSkinListView::Bind(ShopEntityViewHolder& cell, int index) {
     cell.Show(index, Data[index].cover, index == selectedIndex);
 }
 
-void ShopEquipListView::InitData(std::vector<ShopEquipEnity> data) {
+void ShopEquipListView::InitData(std::vector<ShopEquipEntity> data) {
     Data = std::move(data);
     Rebuild();
 }

@@ -12,7 +12,7 @@
 #include "game/desktop_keys.h"
 #include "progression/sp_canvas_controller.h"
 #include "progression/sp_control_script.h"
-#include "progression/sp_data_mananger.h"
+#include "progression/sp_data_manager.h"
 #include "progression/sp_game_controller.h"
 #include "progression/sp_hud.h"
 #include "progression/sp_part_list.h"
@@ -66,7 +66,7 @@ void BuildPlanetScene(engine::World& world) {
     world.CreateObject("IdleAdsManager").AddComponent<IdleAdsManager>();
 
     engine::GameObject& container = world.CreateObject("MainContainer");
-    auto* production = container.AddComponent<SPDataMananger>();
+    auto* production = container.AddComponent<SPDataManager>();
     auto* controller = container.AddComponent<SPGameController>();
     // The check-in's and the wheel's clocks the HUD asks when it starts.
     container.AddComponent<DailyRewardsKeeper>();

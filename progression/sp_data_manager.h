@@ -17,7 +17,7 @@
 
 class SPGameController;
 
-class SPDataMananger : public engine::Component {
+class SPDataManager : public engine::Component {
 public:
     static constexpr float BoostMulti = 3.0f;
     // Names are cut to this many characters (not bytes); an empty name is refused.
@@ -48,11 +48,6 @@ public:
     int GetProductAtIndex(int /*index*/) const { return 1; }
     bool UpdatePlanetGradeAt(int index);
     void SaveDataOnce();
-    // Kept for the screens shared with the main game; this game has no experience, no other
-    // bodies and no levels.
-    void AddEX(int /*add*/) {}
-    void AddNewPlanetData(int /*index*/) {}
-    void UpgradeLevel() {}
 
     // The atoms one tap earns: half the production (at least 1), tripled while boosted.
     int TapAmount() const;
