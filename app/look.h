@@ -18,6 +18,8 @@ struct Look {
     static engine::vec4 Panel() { return Rgb(0x14204A, 0.85f); }
     static constexpr float PanelCornerRadius = 24.0f;
     static constexpr float PanelRim = 2.0f;
+    // On the galaxy map the galaxy is drawn above the list; the flight opens the view to the whole screen.
+    static constexpr engine::vec4 MapViewport{0.0f, 0.42f, 1.0f, 0.58f};
 
     // Accents carry meaning and nothing else.
     static engine::vec4 Atom() { return Rgb(0x39D7FF); }

@@ -26,7 +26,6 @@
 #include "services/my_audio_helper.h"
 #include "game/hud_opening.h"
 #include "game/hud_widgets.h"
-#include "game/main_game_controller.h"
 
 using engine::GameObject;
 
@@ -45,7 +44,7 @@ constexpr std::array<int, 3> kIncreaseOfSize{1, 10, GameDataManager::XMaxGrades}
 
 void MainCanvasController::Awake() {
     GameObject* container = world().Find("MainContainer");
-    if (!mainGameController && container) mainGameController = container->GetComponent<MainGameController>();
+    if (!mainGameController && container) mainGameController = Port<GalaxyAssembly>::On(container);
     if (container) production_ = container->GetComponent<GameDataManager>();
     GameObject* helper = world().Find("VfxHelper");
     if (!mVfxHelper && helper) mVfxHelper = helper->GetComponent<VfxHelper>();

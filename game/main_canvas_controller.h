@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "core/galaxy_assembly.h"
 #include "core/port.h"
 #include "core/production_display.h"
 #include "engine/core/ref.h"
@@ -31,7 +32,6 @@ class RectTransform;
 class Text;
 }  // namespace engine
 class GameDataManager;
-class MainGameController;
 class VfxHelper;
 
 class MainCanvasController : public engine::Component,
@@ -63,7 +63,7 @@ public:
     engine::Ref<engine::Image> levelProgress;
     engine::Ref<engine::Button> levelUpBtn;
     engine::Ref<engine::Text> diamondText;
-    engine::Ref<MainGameController> mainGameController;
+    Port<GalaxyAssembly> mainGameController;
     // The 3D view's tap control; while the scene has one, the HUD's own tap area stands down.
     engine::Ref<engine::Component> myControlScript;
     engine::Ref<VfxHelper> mVfxHelper;

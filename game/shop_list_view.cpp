@@ -22,7 +22,6 @@
 #include "game/hud_widgets.h"
 #include "services/my_audio_helper.h"
 #include "services/video_off_tip.h"
-#include "game/main_game_controller.h"
 
 namespace {
 
@@ -53,7 +52,6 @@ void ShopListView::OnEnable() { selectedIndex = mainCameraScript->GetShowIndex()
 void ShopListView::Start() {
     galaxyIndex = GameData::GetCurrentGalaxyIndex();
     if (engine::GameObject* container = world().Find("MainContainer")) {
-        mainGameController = container->GetComponent<MainGameController>();
         gameDataManager = container->GetComponent<GameDataManager>();
     }
     spritesLoadDict.clear();

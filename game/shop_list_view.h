@@ -29,7 +29,6 @@ class RectTransform;
 class ScrollRect;
 }  // namespace engine
 class GameDataManager;
-class MainGameController;
 
 class ShopListView : public engine::Component, public ShopRowActions, public LanguageListener {
 public:
@@ -39,7 +38,6 @@ public:
     int selectedIndex = 0;
     // The list file of galaxy g is entry g - 1 ("ShopList/galaxy_{g}").
     std::vector<std::string> jsonTextAssets;
-    engine::Ref<MainGameController> mainGameController;
     engine::Ref<GameDataManager> gameDataManager;
     Port<PlanetViewer> mainCameraScript;
     bool isShowGlowHand = false;

@@ -26,7 +26,6 @@
 #include "game/hud_ports.h"
 #include "game/hud_widgets.h"
 #include "progression/sp_data_manager.h"
-#include "progression/sp_game_controller.h"
 #include "progression/sp_hud.h"
 #include "progression/sp_rename_view.h"
 #include "services/my_audio_helper.h"
@@ -94,7 +93,7 @@ SPCanvasController::SPCanvasController()
 void SPCanvasController::Awake() {
     if (engine::GameObject* container = world().Find("MainContainer")) {
         production_ = container->GetComponent<SPDataManager>();
-        if (!mainGameController) mainGameController = container->GetComponent<SPGameController>();
+        if (!mainGameController) mainGameController = Port<GalaxyAssembly>::On(container);
     }
     engine::GameObject* helper = world().Find("VfxHelper");
     if (!mVfxHelper && helper) mVfxHelper = helper->GetComponent<VfxHelper>();

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "core/galaxy_assembly.h"
 #include "core/port.h"
 #include "core/production_display.h"
 #include "engine/core/ref.h"
@@ -31,7 +32,6 @@ class Text;
 }  // namespace engine
 class SPControlScript;
 class SPDataManager;
-class SPGameController;
 class VfxHelper;
 
 class SPCanvasController : public engine::Component, public ProductionDisplay, public OfferHud, public DesktopScreen {
@@ -73,7 +73,7 @@ public:
     engine::Ref<engine::Text> diamondText;
     engine::Ref<engine::Text> planetNameText;
     engine::Ref<engine::Button> renameBtn;
-    engine::Ref<SPGameController> mainGameController;
+    Port<GalaxyAssembly> mainGameController;
     engine::Ref<SPControlScript> myControlScript;
     engine::Ref<VfxHelper> mVfxHelper;
     engine::Ref<engine::Camera> mainCamera;

@@ -11,7 +11,6 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "progression/planet_name.h"
-#include "progression/sp_game_controller.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ std::int32_t Wrap(std::uint32_t value) { return static_cast<std::int32_t>(value)
 
 void SPDataManager::Awake() {
     mainCanvasController = Port<ProductionDisplay>::OnObject(world(), "Canvas");
-    if (!mainGameController) mainGameController = gameObject().GetComponent<SPGameController>();
+    if (!mainGameController) mainGameController = Port<GalaxyAssembly>::On(&gameObject());
     spEntity = GameData::GetSinglePlanetData();
     mainCanvasController->ChangeProductSpeedText(GetAllAtomProduct());
     moneyBonusMulti = 1.0f;

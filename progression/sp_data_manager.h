@@ -8,14 +8,13 @@
 #include <string_view>
 
 #include "core/all_planet_data.h"
+#include "core/galaxy_assembly.h"
 #include "core/port.h"
 #include "core/production_display.h"
 #include "core/single_planet_entity.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
-
-class SPGameController;
 
 class SPDataManager : public engine::Component {
 public:
@@ -27,7 +26,7 @@ public:
     AllPlanetData nowAllPlanetData;
     SinglePlanetEntity spEntity;
     Port<ProductionDisplay> mainCanvasController;
-    engine::Ref<SPGameController> mainGameController;
+    Port<GalaxyAssembly> mainGameController;
     engine::RoutineHandle addAtomCorou;
     float moneyBonusMulti = 1.0f;
 

@@ -70,7 +70,7 @@ void BuildPlanetScene(engine::World& world) {
     auto* controller = container.AddComponent<SPGameController>();
     // The check-in's and the wheel's clocks the HUD asks when it starts.
     container.AddComponent<DailyRewardsKeeper>();
-    production->mainGameController = controller;
+    production->mainGameController = Port<GalaxyAssembly>(controller);
     controller->gameDataManager = production;
     controller->mainCameraScript = &cameraScript;
     engine::GameObject& planet = world.CreateObject("Planet", &container.transform());
@@ -87,7 +87,7 @@ void BuildPlanetScene(engine::World& world) {
     engine::GameObject& canvas = BuildSinglePlanetHud(world);
     canvas.GetComponent<engine::Canvas>()->maxAspect = engine::Canvas::kReference.x / engine::Canvas::kReference.y;
     auto* hud = canvas.GetComponent<SPCanvasController>();
-    hud->mainGameController = controller;
+    hud->mainGameController = Port<GalaxyAssembly>(controller);
     hud->myControlScript = control;
     hud->mVfxHelper = &vfxHelper;
     controller->mainCanvasController = hud;
