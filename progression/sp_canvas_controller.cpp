@@ -295,9 +295,8 @@ void SPCanvasController::ClickTouchMoney(int viber) {
         position = mainCamera->ScreenToWorldPoint(engine::vec3(screen, kTapDepth));
     }
     SPDataManager* production = Production();
-    const int amount = production ? production->TapAmount() : 1;
+    const int amount = production ? production->PayTap(viber == 1) : 1;
     if (mainView && mainView->activeSelf() && mVfxHelper) mVfxHelper->PlayTouchPop(position, amount);
-    if (production) production->AddAtom(amount);
     if (viber == 1) HapticManager::Vibrate(ImpactFeedback::Light);
     if (MyAudioHelper* audio = MyAudioHelper::instance.get()) audio->PlayTapPointAudio();
 }

@@ -21,18 +21,12 @@ void SPControlScript::OnEnable() {
 
 void SPControlScript::OnDisable() { touchDown_.Reset(); }
 
-int SPControlScript::TapAmount() const {
-    const SPDataManager* production = mainGameController ? mainGameController->gameDataManager.get() : nullptr;
-    return production ? production->TapAmount() : 1;
-}
-
 void SPControlScript::OnTouchDown(engine::vec3 screenPosition) {
     const engine::vec3 point =
         mainCamera ? tap_screen::PointUnder(world(), *mainCamera, screenPosition) : engine::vec3(0.0f);
-    const int amount = TapAmount();
-    if (mVfxHelper) mVfxHelper->PlayTouchPop(point, amount);
     SPDataManager* production = mainGameController ? mainGameController->gameDataManager.get() : nullptr;
-    if (production) production->AddAtom(amount);
+    const int amount = production ? production->PayTap(true) : 1;
+    if (mVfxHelper) mVfxHelper->PlayTouchPop(point, amount);
     touchSpeedTime = TouchSpeedTime;
     isTouchedDown = true;
     HapticManager::Vibrate(ImpactFeedback::Light);

@@ -8,6 +8,8 @@
 #include "core/game_data.h"
 #include "core/grade_purchase.h"
 #include "core/haptic_manager.h"
+#include "core/play_stats.h"
+#include "core/saturating.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "progression/planet_name.h"
@@ -91,6 +93,18 @@ bool SPDataManager::UpdatePlanetGradeAt(int index) {
     HapticManager::Vibrate(HapticManager::ImpactOfPurchase(step));
     SaveDataOnce();
     return true;
+}
+
+int SPDataManager::PayTap(bool byPlayer) {
+    const int amount = TapAmount();
+    // The statistics are the galaxy game's live copy while it plays; here the stored one is
+    // counted, and the store's next commit carries it.
+    PlayStats stats = PlayStats::Load();
+    std::int64_t& count = byPlayer ? stats.taps : stats.autoTaps;
+    count = SaturatingAdd(count, std::int64_t{1});
+    stats.Store();
+    AddAtom(amount);
+    return amount;
 }
 
 void SPDataManager::SaveDataOnce() {

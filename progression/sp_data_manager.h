@@ -50,6 +50,9 @@ public:
 
     // The atoms one tap earns: half the production (at least 1), tripled while boosted.
     int TapAmount() const;
+    // Earns one tap's atoms and counts the tap in the player's statistics (the auto-tap's
+    // apart), as the galaxy game does; returns the atoms earned.
+    int PayTap(bool byPlayer);
     bool IsBoosted() const { return moneyBonusMulti >= BoostMulti; }
     void BeginBoost();
     void EndBoost();
