@@ -108,6 +108,17 @@ float MainCanvasController::OfferBonusMulti() const {
     return production ? production->moneyBonusMulti : 1.0f;
 }
 
+std::optional<float> MainCanvasController::BeginBoost() {
+    GameDataManager* production = Production();
+    if (!production) return std::nullopt;
+    production->BeginBoost(SatelliteData::ObtainedCount(GameData::GetCurrentGalaxyIndex()));
+    return production->moneyBonusMulti;
+}
+
+void MainCanvasController::EndBoost() {
+    if (GameDataManager* production = Production()) production->EndBoost();
+}
+
 void MainCanvasController::AddAtom(int num) {
     if (GameDataManager* production = Production()) production->AddAtom(num);
 }

@@ -39,9 +39,10 @@ class MainCanvasController : public engine::Component,
                              public DoneLayerTip,
                              public TouchHandTip,
                              public OfferHud,
-                             public DesktopScreen {
+                             public DesktopScreen,
+                             public BuffHost {
 public:
-    MainCanvasController() : buffs(*this), offers(*this), telescope(*this), popups(*this) {}
+    MainCanvasController() : buffs(*this, *this), offers(*this), telescope(*this), popups(*this) {}
 
     HudBuffs buffs;
     HudOffers offers;
@@ -122,7 +123,11 @@ public:
     void CheckInChina();
 
     // Button handlers.
-    void ClickTouchMoney(int viber);
+    void ClickTouchMoney(int viber) override;
+    // What the buffs ask: the boost, with the satellites' bonus, and the tap marker.
+    std::optional<float> BeginBoost() override;
+    void EndBoost() override;
+    engine::RectTransform* TapMarker() const override { return clickTouchTrans.get(); }
     void Clickx1Btn() { SelectPurchaseSize(0); }
     void Clickx10Btn() { SelectPurchaseSize(1); }
     void ClickxMaxBtn() { SelectPurchaseSize(2); }

@@ -32,33 +32,16 @@
 
 namespace {
 
-// As the main HUD's: the boost ends one second after showing 00:00, auto-tap once its last
-// second is tapped, four taps a second.
-constexpr int kBoostLastSecond = -1;
-constexpr int kAutoTapLastSecond = 0;
-constexpr int kTapsPerSecond = 4;
 constexpr float kTapDepth = 5.0f;
 constexpr std::array<int, 3> kIncreaseOfSize{1, 10, 100};
-// As the main game's offers: five minutes of boost, six more on top of one running; the bonus
-// pays five minutes of production and lights the bar again 70 seconds on; the shop 20 diamonds.
-constexpr int kBoostSeconds = 300;
-constexpr int kBoostExtensionSeconds = 360;
+// As the main game's offers: the bonus pays five minutes of production and lights the bar again
+// 70 seconds on; the shop 20 diamonds.
 constexpr int kBonusSeconds = 300;
 constexpr int kBonusBarRestart = -70;
 constexpr int kShopSmallDiamonds = 20;
 constexpr double kBonusBarInterval = 5.0;
 constexpr int kCoinEffect = 0;
 constexpr int kDiamondEffect = 1;
-
-std::string MinutesSeconds(int seconds) {
-    const int shown = std::max(seconds, 0);
-    return fmt::format("{0:02}:{1:02}", shown / 60, shown % 60);
-}
-
-engine::GameObject* TimeTextOf(engine::GameObject* owner) {
-    engine::Transform* found = owner ? owner->transform().Find("TimeText") : nullptr;
-    return found ? &found->gameObject() : nullptr;
-}
 
 // The level of the main game's stored record, read only; 1 before the main game was played.
 int MainGameLevel() {
@@ -68,25 +51,6 @@ int MainGameLevel() {
 }
 
 }  // namespace
-
-SPCanvasController::SPCanvasController()
-    : boostTimerCoro(1, kBoostLastSecond), autoTapTimerCoro(kTapsPerSecond, kAutoTapLastSecond) {
-    boostTimerCoro.onSecond = [this](int left) {
-        Buffs::SetBoostLeftTime(left);
-        SetText(TimeTextOf(boostBtn ? &boostBtn->gameObject() : nullptr), MinutesSeconds(left));
-    };
-    boostTimerCoro.onFinish = [this] {
-        if (SPDataManager* production = Production()) production->EndBoost();
-        SetShown(TimeTextOf(boostBtn ? &boostBtn->gameObject() : nullptr), false);
-        if (boostBtn) boostBtn->interactable = true;
-    };
-    autoTapTimerCoro.onSecond = [this](int left) {
-        Buffs::SetAutoLeftTime(left);
-        SetText(ChildOf(clickTouchTrans.get(), "TimeText"), MinutesSeconds(left));
-    };
-    autoTapTimerCoro.onStep = [this] { ClickTouchMoney(0); };
-    autoTapTimerCoro.onFinish = [this] { ShowAutoTap(false); };
-}
 
 // ---- start and end ----------------------------------------------------------------------
 
@@ -109,8 +73,8 @@ void SPCanvasController::Start() {
     if (x10Btn) BindClick(*x10Btn, this, &SPCanvasController::Clickx10Btn);
     if (xMaxBtn) BindClick(*xMaxBtn, this, &SPCanvasController::ClickxMaxBtn);
     if (renameBtn) BindClick(*renameBtn, this, &SPCanvasController::ClickRenameBtn);
-    if (boostBtn) BindClick(*boostBtn, this, &SPCanvasController::ClickBoostBtn);
-    if (clickFireBtn) BindClick(*clickFireBtn, this, &SPCanvasController::ClickFireTouch);
+    if (buffs.boostBtn) BindClick(*buffs.boostBtn, this, &SPCanvasController::ClickBoostBtn);
+    if (buffs.clickFireBtn) BindClick(*buffs.clickFireBtn, this, &SPCanvasController::ClickFireTouch);
     if (bonusBarBtn) BindClick(*bonusBarBtn, this, &SPCanvasController::ClickBonusBtn);
     if (shopBtn) BindClick(*shopBtn, this, &SPCanvasController::ClickShopBtn);
     if (wheelBtn) BindClick(*wheelBtn, this, &SPCanvasController::ClickGiftWheelBtn);
@@ -122,7 +86,7 @@ void SPCanvasController::Start() {
     ShowLevelView();
     RefreshDiamond();
     ShowPlanetName();
-    ResumeBuffs();
+    buffs.Resume();
     HudOpening::OpenCheckInView(*this, *dailyRewards, *this);
     RefreshWheelRedPoint();
     AddNextGalaxyButton();
@@ -137,10 +101,7 @@ void SPCanvasController::AddNextGalaxyButton() {
     rect->SetAnchored({0.5f, 0.0f}, {0.0f, SinglePlanetHudLayout::NextGalaxyFromBottom}, rect->sizeDelta);
 }
 
-void SPCanvasController::OnDestroy() {
-    if (Buffs::GetBoostLeftTime() > 0) Buffs::SetBoostLeftTime(boostTimerCoro.left());
-    if (Buffs::GetAutoLeftTime() > 0) Buffs::SetAutoLeftTime(autoTapTimerCoro.left());
-}
+void SPCanvasController::OnDestroy() { buffs.SaveOnLeaving(); }
 
 // ---- what the production shows ----------------------------------------------------------
 
@@ -183,27 +144,15 @@ void SPCanvasController::ShowPlanetName() {
 
 // ---- buffs --------------------------------------------------------------------------------
 
-void SPCanvasController::ResumeBuffs() {
-    SetShown(TimeTextOf(boostBtn ? &boostBtn->gameObject() : nullptr), false);
-    ShowAutoTap(false);
-    if (const int left = Buffs::GetBoostLeftTime(); left > 0) RestartBoost(left);
-    if (const int left = Buffs::GetAutoLeftTime(); left > 0) RestartAutoTap(left);
+std::optional<float> SPCanvasController::BeginBoost() {
+    SPDataManager* production = Production();
+    if (!production) return std::nullopt;
+    production->BeginBoost();
+    return production->moneyBonusMulti;
 }
 
-void SPCanvasController::RestartBoost(int seconds) {
-    SetShown(TimeTextOf(boostBtn ? &boostBtn->gameObject() : nullptr), true);
-    if (SPDataManager* production = Production()) production->BeginBoost();
-    boostTimerCoro.Start(*this, seconds);
-}
-
-void SPCanvasController::RestartAutoTap(int seconds) {
-    ShowAutoTap(true);
-    autoTapTimerCoro.Start(*this, seconds);
-}
-
-void SPCanvasController::ShowAutoTap(bool running) {
-    if (clickTouchTrans) clickTouchTrans->gameObject().SetActive(running);
-    if (clickFireBtn) clickFireBtn->gameObject().SetActive(!running);
+void SPCanvasController::EndBoost() {
+    if (SPDataManager* production = Production()) production->EndBoost();
 }
 
 // ---- offers ----------------------------------------------------------------------------------
@@ -225,17 +174,11 @@ float SPCanvasController::OfferBonusMulti() const {
     return production ? production->moneyBonusMulti : 1.0f;
 }
 
-void SPCanvasController::BoostAdsSucc() {
-    const int left = boostTimerCoro.left();
-    RestartBoost(left <= 0 ? kBoostSeconds : left + kBoostExtensionSeconds);
-}
+void SPCanvasController::BoostAdsSucc() { buffs.BoostAdsSucc(); }
 
 void SPCanvasController::ShowBoostAds() { BindReward(*ads, "Boost", this, &SPCanvasController::BoostAdsSucc); }
 
-void SPCanvasController::StartAutoTap() {
-    const int left = autoTapTimerCoro.left();
-    RestartAutoTap(left <= 0 ? Buffs::GetAutoTime() : left + Buffs::GetAutoTime());
-}
+void SPCanvasController::StartAutoTap() { buffs.StartAutoTap(); }
 
 void SPCanvasController::ShowAutoTapAds() { BindReward(*ads, "AutoTap", this, &SPCanvasController::StartAutoTap); }
 

@@ -63,10 +63,10 @@ void BuildNameAndBalance(GameObject& view, Hud& hud) {
 // bonus bar under the balance, and the auto-tap marker over the planet.
 void BuildOffers(GameObject& view, Hud& hud) {
     GameObject& left = HudPieces::SideColumn(view, "LeftColumn", 0.0f, kColumnsFromMiddle);
-    hud.boostBtn = &HudPieces::BoostButton(left, 0);
+    hud.buffs.boostBtn = &HudPieces::BoostButton(left, 0);
     // This game's boost is a plain x3: no bonus per satellite to show.
-    SetShown(ChildOf(hud.boostBtn.get(), "TimeText/Percent"), false);
-    hud.clickFireBtn = &HudPieces::AutoTapButton(left, 1);
+    SetShown(ChildOf(hud.buffs.boostBtn.get(), "TimeText/Percent"), false);
+    hud.buffs.clickFireBtn = &HudPieces::AutoTapButton(left, 1);
     GameObject& right = HudPieces::SideColumn(view, "RightColumn", 1.0f, kColumnsFromMiddle);
     hud.wheelBtn = &HudPieces::WheelButton(right, 0);
     hud.wheelRedpoint = ChildOf(hud.wheelBtn.get(), "RedPoint");
