@@ -98,7 +98,7 @@ void SPCanvasController::AddNextGalaxyButton() {
     engine::GameObject* button = mainView ? world().Instantiate("Views/Main/NextGalaxyBtn", &mainView->transform()) : nullptr;
     auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
     if (!rect) return;
-    rect->SetAnchored({0.5f, 0.0f}, {0.0f, SinglePlanetHudLayout::NextGalaxyFromBottom}, rect->sizeDelta);
+    rect->SetAnchored({0.5f, 0.0f}, {0.0f, Look::Hud::NextGalaxyFromBottom}, rect->sizeDelta);
 }
 
 void SPCanvasController::OnDestroy() { buffs.SaveOnLeaving(); }
