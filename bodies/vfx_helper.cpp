@@ -38,7 +38,7 @@ void VfxHelper::PlayTouchPop(engine::vec3 pos, int num) {
         pop->transform().SetLocalScale(engine::vec3(0.5f));
         pop->SetActive(true);
         Replay(*pop);
-        StartCoroutine(ObjectPools::IEDestory2(pop, kPooledLifetime));
+        StartCoroutine(ObjectPools::IEDestroy2(pop, kPooledLifetime));
     }
     PlayMoneyTextUp(pos, num, cameraTransform);
 }
@@ -55,7 +55,7 @@ void VfxHelper::PlayMoneyTextUp(engine::vec3 startPos, int cutNum, Transform* pa
     Transform& placed = text->transform();
     engine::TweenLocalMoveAxis(placed, engine::Axis::Y, placed.localPosition().y + 0.55f, 1.0f);
     placed.SetLocalPosition(placed.localPosition() + engine::vec3(engine::Random::Range(-0.1f, 0.1f), 0.0f, 0.0f));
-    StartCoroutine(ObjectPools::IEDestory2(text, kPooledLifetime));
+    StartCoroutine(ObjectPools::IEDestroy2(text, kPooledLifetime));
 }
 
 void VfxHelper::PlayUpgradePlanetFx(Transform& fxParent, float radius) {
@@ -68,4 +68,4 @@ void VfxHelper::PlayUpgradePlanetFx(Transform& fxParent, float radius) {
     world().Destroy(effect, kUpgradeFxLifetime);
 }
 
-void VfxHelper::OnDestroy() { ObjectPools::DestoryAllReal(world()); }
+void VfxHelper::OnDestroy() { ObjectPools::DestroyAllReal(world()); }

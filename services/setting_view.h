@@ -41,7 +41,7 @@ public:
 
     void OnEnter(BaseContext& context) override;
 
-    void Inint();
+    void Init();
     void MusicBtnClick();
     void ShockBtnClick();
     void NotationBtnClick();
