@@ -18,6 +18,8 @@ struct Look {
     static engine::vec4 Panel() { return Rgb(0x14204A, 0.85f); }
     static constexpr float PanelCornerRadius = 24.0f;
     static constexpr float PanelRim = 2.0f;
+    // On the galaxy map the galaxy is drawn above the list; the flight opens the view to the whole screen.
+    static constexpr engine::vec4 MapViewport{0.0f, 0.42f, 1.0f, 0.58f};
 
     // Accents carry meaning and nothing else.
     static engine::vec4 Atom() { return Rgb(0x39D7FF); }
@@ -40,4 +42,22 @@ struct Look {
     // Nothing important closer than this to an edge.
     static constexpr float SafeMargin = 48.0f;
     static constexpr float PrimaryButtonHeight = 120.0f;
+
+    // The layout of both modes' HUDs, in reference pixels.
+    struct Hud {
+        static constexpr float TopRow = 96.0f;
+        static constexpr float SideButton = 104.0f;
+        static constexpr float SideSlot = 150.0f;
+        // The balance: the atom icon, the balance and the production line under it.
+        static constexpr float BalanceHeight = 236.0f;
+        static constexpr float BonusBarHeight = 80.0f;
+        // The bottom panel's list: its header and one row.
+        static constexpr float ListHeader = 120.0f;
+        static constexpr float RowHeight = 140.0f;
+        static constexpr float BottomHeight = 600.0f;
+        static constexpr float SinglePlanetBottomHeight = 620.0f;
+        // Where the single planet's next-galaxy button sits: just above its bottom panel.
+        static constexpr float NextGalaxyFromBottom = SafeMargin + SinglePlanetBottomHeight + 24.0f;
+        static engine::vec4 Gold() { return Rgb(0xFFD45C); }
+    };
 };

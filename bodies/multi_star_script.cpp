@@ -72,14 +72,14 @@ engine::GameObject* MultiStarScript::PlaceModel(const engine::Prefab& prefab, in
 
 Transform* MultiStarScript::PieceAt(int n) const {
     const size_t star = static_cast<size_t>(n % starCount());
-    if (star >= planetSeperates.size() || !planetSeperates[star]) return nullptr;
+    if (star >= planetSeparates.size() || !planetSeparates[star]) return nullptr;
     const int child = n / starCount();
-    return child < planetSeperates[star]->childCount() ? planetSeperates[star]->GetChild(child) : nullptr;
+    return child < planetSeparates[star]->childCount() ? planetSeparates[star]->GetChild(child) : nullptr;
 }
 
 int MultiStarScript::LayerPieceCount() const {
     int count = 0;
-    for (const auto& container : planetSeperates) count += container ? container->childCount() : 0;
+    for (const auto& container : planetSeparates) count += container ? container->childCount() : 0;
     return count;
 }
 

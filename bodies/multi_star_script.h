@@ -12,7 +12,7 @@
 
 class MultiStarScript : public BasePlanetScript {
 public:
-    std::vector<engine::Ref<engine::Transform>> planetSeperates;  // per star: container of the layer being built
+    std::vector<engine::Ref<engine::Transform>> planetSeparates;  // per star: container of the layer being built
     std::vector<engine::Ref<engine::Transform>> planetWholes;     // per star: whole model shown, or none
     std::vector<engine::Ref<engine::Transform>> glowParticles;    // per star
     engine::Ref<engine::Transform> outFireEffect;

@@ -56,7 +56,7 @@ void NormalPlanet::Start() {
         const int s = stage;
         if (s > 0 && s < maxStage) {
             isWaitingLoad = true;
-            StartCoroutine(LoadSeperateModel(s, [this, s] {
+            StartCoroutine(LoadSeparateModel(s, [this, s] {
                 UseArrivedContainer(s);
                 ShowSavedPieces();
                 isWaitingLoad = false;
@@ -75,10 +75,10 @@ void NormalPlanet::Start() {
 }
 
 void NormalPlanet::ShowSavedPieces() {
-    if (!planetSeperate) return;
-    const int count = std::min(curPieceCount, planetSeperate->childCount());
+    if (!planetSeparate) return;
+    const int count = std::min(curPieceCount, planetSeparate->childCount());
     for (int i = 0; i < count; ++i) {
-        Transform* piece = planetSeperate->GetChild(i);
+        Transform* piece = planetSeparate->GetChild(i);
         piece->gameObject().SetActive(true);
         piece->SetLocalPosition(piece->localPosition() - vec3(kPieceParkingOffset));
     }
@@ -86,10 +86,10 @@ void NormalPlanet::ShowSavedPieces() {
 
 void NormalPlanet::PreloadPlanet(int layer) {
     RequestLayer(preloadDict, layer, maxStage,
-                 [this](int l, std::function<void()> done) { return LoadSeperateModel(l, std::move(done)); });
+                 [this](int l, std::function<void()> done) { return LoadSeparateModel(l, std::move(done)); });
 }
 
-engine::Routine NormalPlanet::LoadSeperateModel(int layer, std::function<void()> callback) {
+engine::Routine NormalPlanet::LoadSeparateModel(int layer, std::function<void()> callback) {
     const std::string path = SeparatePath(layer);
     auto request = world().resources().LoadAsync(path);
     while (!request->isDone) co_await engine::NextFrame();
@@ -137,14 +137,14 @@ void NormalPlanet::FlyIn(Transform& piece) {
 }
 
 void NormalPlanet::FlyRange(int from, int to) {
-    if (!planetSeperate) return;  // owed pieces fly in when their model arrives
-    const int end = std::min(to, planetSeperate->childCount());
-    for (int i = std::max(from, 0); i < end; ++i) FlyIn(*planetSeperate->GetChild(i));
+    if (!planetSeparate) return;  // owed pieces fly in when their model arrives
+    const int end = std::min(to, planetSeparate->childCount());
+    for (int i = std::max(from, 0); i < end; ++i) FlyIn(*planetSeparate->GetChild(i));
 }
 
 void NormalPlanet::UseArrivedContainer(int layer) {
-    planetSeperate = preloadGos[layer];
-    if (planetSeperate) planetSeperate->gameObject().SetActive(true);
+    planetSeparate = preloadGos[layer];
+    if (planetSeparate) planetSeparate->gameObject().SetActive(true);
 }
 
 void NormalPlanet::SwapPlanet() {
@@ -155,7 +155,7 @@ void NormalPlanet::SwapPlanet() {
             glowParticle->gameObject().SetActive(false);
             world().Destroy(&glowParticle->gameObject());
         }
-        auto oldSeparate = planetSeperate;
+        auto oldSeparate = planetSeparate;
         auto oldWhole = planetWhole;
         StartCoroutine(LoadWholeModel(s - 1, [this, oldSeparate, oldWhole, s] {
             RetireModel(oldSeparate, true);
@@ -174,7 +174,7 @@ void NormalPlanet::SwapPlanet() {
     }
     // The remainder of this purchase belongs to the model still on its way: count it now,
     // fly it in on arrival.
-    planetSeperate = nullptr;
+    planetSeparate = nullptr;
     isWaitingLoad = true;
     StartCoroutine(WaitingLoadModel(preloadDict, s, [this, s] {
         UseArrivedContainer(s);
@@ -214,7 +214,7 @@ void NormalPlanet::AddPieces(int num, bool alreadyAdd) {
         vfxHelper->PlayUpgradePlanetFx(transform(), factor);
     }
     ++stage;
-    FlyRange(curPieceCount, planetSeperate ? planetSeperate->childCount() : 0);
+    FlyRange(curPieceCount, planetSeparate ? planetSeparate->childCount() : 0);
     SwapPlanet();
     curPieceCount = 0;
     if (grade == sum && stage == maxStage) {

@@ -16,7 +16,7 @@ class VfxHelper;
 
 class NormalPlanet : public BasePlanetScript {
 public:
-    engine::Ref<engine::Transform> planetSeperate;  // piece container of the layer being built
+    engine::Ref<engine::Transform> planetSeparate;  // piece container of the layer being built
     engine::Ref<engine::Transform> planetWhole;     // whole model shown, or none
     engine::Ref<engine::Transform> glowParticle;    // glow of stages 0 and 1
     std::vector<float> upgradeFXRadius;             // layer-completion effect size per layer
@@ -64,7 +64,7 @@ private:
     void FlyRange(int from, int to);
     void ShowSavedPieces();
 
-    engine::Routine LoadSeperateModel(int layer, std::function<void()> callback);
+    engine::Routine LoadSeparateModel(int layer, std::function<void()> callback);
     engine::Routine LoadWholeModel(int layer, std::function<void()> callback);
 };
 

@@ -40,7 +40,7 @@ int ObjectPools::IdentityOf(const std::shared_ptr<engine::Prefab>& prefab) {
     return it->second;
 }
 
-GameObject* ObjectPools::SwpanObject(engine::World& world, const std::shared_ptr<engine::Prefab>& prefab,
+GameObject* ObjectPools::SpawnObject(engine::World& world, const std::shared_ptr<engine::Prefab>& prefab,
                                      engine::vec3 position, engine::quat rotation) {
     GameObject* object = TakeFirst(pools1);
     if (!object) {
@@ -53,13 +53,13 @@ GameObject* ObjectPools::SwpanObject(engine::World& world, const std::shared_ptr
     return object;
 }
 
-void ObjectPools::DestoryObject(GameObject* object) {
+void ObjectPools::DestroyObject(GameObject* object) {
     if (!object) return;
     object->SetActive(false);
     pools1.emplace_back(object);
 }
 
-GameObject* ObjectPools::SwpanObject2(engine::World& world, const std::shared_ptr<engine::Prefab>& prefab,
+GameObject* ObjectPools::SpawnObject2(engine::World& world, const std::shared_ptr<engine::Prefab>& prefab,
                                       engine::vec3 position, engine::quat rotation) {
     if (!prefab) return nullptr;
     const int key = IdentityOf(prefab);
@@ -75,7 +75,7 @@ GameObject* ObjectPools::SwpanObject2(engine::World& world, const std::shared_pt
     return made;
 }
 
-void ObjectPools::DestoryObject2(GameObject* object) {
+void ObjectPools::DestroyObject2(GameObject* object) {
     if (!object) return;
     object->SetActive(false);
     const std::string& name = object->name();
@@ -86,17 +86,17 @@ void ObjectPools::DestoryObject2(GameObject* object) {
     pools2[key].emplace_back(object);
 }
 
-engine::Routine ObjectPools::IEDestory(engine::Ref<GameObject> object, double seconds) {
+engine::Routine ObjectPools::IEDestroy(engine::Ref<GameObject> object, double seconds) {
     co_await engine::WaitForSeconds(seconds);
-    if (object) GetInstance().DestoryObject(object.get());
+    if (object) GetInstance().DestroyObject(object.get());
 }
 
-engine::Routine ObjectPools::IEDestory2(engine::Ref<GameObject> object, double seconds) {
+engine::Routine ObjectPools::IEDestroy2(engine::Ref<GameObject> object, double seconds) {
     co_await engine::WaitForSeconds(seconds);
-    if (object) GetInstance().DestoryObject2(object.get());
+    if (object) GetInstance().DestroyObject2(object.get());
 }
 
-void ObjectPools::DestoryAllReal(engine::World& world) {
+void ObjectPools::DestroyAllReal(engine::World& world) {
     if (!singleton) return;
     for (const auto& object : singleton->pools1) {
         if (object) world.Destroy(object.get());

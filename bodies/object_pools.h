@@ -27,16 +27,16 @@ public:
     // Whether the shared instance exists now (tests, and the clearing step).
     static bool HasInstance() { return singleton != nullptr; }
 
-    engine::GameObject* SwpanObject(engine::World& world, const std::shared_ptr<engine::Prefab>& prefab, engine::vec3 position, engine::quat rotation);
-    void DestoryObject(engine::GameObject* object);
-    engine::GameObject* SwpanObject2(engine::World& world, const std::shared_ptr<engine::Prefab>& prefab, engine::vec3 position, engine::quat rotation);
-    void DestoryObject2(engine::GameObject* object);
+    engine::GameObject* SpawnObject(engine::World& world, const std::shared_ptr<engine::Prefab>& prefab, engine::vec3 position, engine::quat rotation);
+    void DestroyObject(engine::GameObject* object);
+    engine::GameObject* SpawnObject2(engine::World& world, const std::shared_ptr<engine::Prefab>& prefab, engine::vec3 position, engine::quat rotation);
+    void DestroyObject2(engine::GameObject* object);
     // Timed returns to the shared instance; they run on the component that starts them.
-    static engine::Routine IEDestory(engine::Ref<engine::GameObject> object, double seconds);
-    static engine::Routine IEDestory2(engine::Ref<engine::GameObject> object, double seconds);
+    static engine::Routine IEDestroy(engine::Ref<engine::GameObject> object, double seconds);
+    static engine::Routine IEDestroy2(engine::Ref<engine::GameObject> object, double seconds);
     // Destroys the unkeyed pool's idle objects, drops both pools and the shared instance; the
     // keyed pool's objects go with their scene.
-    static void DestoryAllReal(engine::World& world);
+    static void DestroyAllReal(engine::World& world);
 
     // The identity number of a template, given the first time the pool sees it.
     int IdentityOf(const std::shared_ptr<engine::Prefab>& prefab);

@@ -4,7 +4,7 @@
 #include <random>
 
 #include "bodies/asteroid_belt.h"
-#include "bodies/creat_sun.h"
+#include "bodies/create_sun.h"
 #include "bodies/rotate_simple.h"
 #include "engine/render/billboard.h"
 #include "engine/render/light.h"
@@ -69,7 +69,7 @@ GameObject& BuildBelt(GameObject& root) {
 
 GameObject& BuildSunCloud(World& world) {
     GameObject& root = world.CreateObject("SunCloud");
-    auto* cloud = root.AddComponent<CreatSun>();
+    auto* cloud = root.AddComponent<CreateSun>();
     cloud->startCloud = &BuildStartCloud(root);
     cloud->sun = &BuildSun(root);
     cloud->sgtBeltSimple = BuildBelt(root).GetComponent<AsteroidBelt>();

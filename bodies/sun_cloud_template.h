@@ -1,6 +1,6 @@
 #pragma once
 // The opening's templates:
-//   "Prefabs/SunCloud"          the star-forming cloud (`CreatSun`) about its origin: "StartCloud"
+//   "Prefabs/SunCloud"          the star-forming cloud (`CreateSun`) about its origin: "StartCloud"
 //                               with its glowing puffs, the hidden star "Sun" and the tilted
 //                               "AsteroidBelt", sized for a view from some 2500 units away
 //   "Prefabs/Effects/SuperStart" a little star that flies into the cloud at a tap

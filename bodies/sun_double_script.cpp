@@ -25,7 +25,7 @@ void Sun_Double_Script::Start() {
         const int s = stage;
         if (s > 0 && s < maxStage) {
             isWaitingLoad = true;
-            StartCoroutine(LoadSeperateModels(s, [this, s] {
+            StartCoroutine(LoadSeparateModels(s, [this, s] {
                 UseArrivedContainers(s);
                 ShowSavedPieces();
                 isWaitingLoad = false;
@@ -46,10 +46,10 @@ void Sun_Double_Script::Start() {
 
 void Sun_Double_Script::PreloadPlanet(int layer) {
     RequestLayer(preloadDict, layer, maxStage,
-                 [this](int l, std::function<void()> done) { return LoadSeperateModels(l, std::move(done)); });
+                 [this](int l, std::function<void()> done) { return LoadSeparateModels(l, std::move(done)); });
 }
 
-engine::Routine Sun_Double_Script::LoadSeperateModels(int layer, std::function<void()> callback) {
+engine::Routine Sun_Double_Script::LoadSeparateModels(int layer, std::function<void()> callback) {
     const std::string pathA = SeparatePath(0, layer);
     const std::string pathB = SeparatePath(1, layer);
     auto requestA = world().resources().LoadAsync(pathA);
@@ -93,8 +93,8 @@ engine::Routine Sun_Double_Script::LoadWholeModels(int layer, std::function<void
 }
 
 void Sun_Double_Script::UseArrivedContainers(int layer) {
-    planetSeperates = {preloadGos[layer], preloadGos[-layer]};
-    for (const auto& container : planetSeperates) {
+    planetSeparates = {preloadGos[layer], preloadGos[-layer]};
+    for (const auto& container : planetSeparates) {
         if (container) container->gameObject().SetActive(true);
     }
 }
@@ -108,7 +108,7 @@ void Sun_Double_Script::SwapModels() {
     if (s > maxStage) return;
     if (s >= 2) {
         if (s == 2) DestroyGlows();
-        auto oldSeparates = planetSeperates;
+        auto oldSeparates = planetSeparates;
         auto oldWholes = planetWholes;
         StartCoroutine(LoadWholeModels(s - 1, [this, oldSeparates, oldWholes] {
             Retire(oldSeparates, true);
@@ -126,7 +126,7 @@ void Sun_Double_Script::SwapModels() {
     }
     // The remainder of this purchase belongs to the models still on their way: counted now,
     // flown in on arrival.
-    planetSeperates.clear();
+    planetSeparates.clear();
     isWaitingLoad = true;
     StartCoroutine(WaitingLoadModel(preloadDict, s, [this, s] {
         UseArrivedContainers(s);

@@ -34,6 +34,6 @@ private:
     void UseArrivedContainers(int layer);
     void Retire(const std::vector<engine::Ref<engine::Transform>>& models, bool containers);
 
-    engine::Routine LoadSeperateModels(int layer, std::function<void()> callback);
+    engine::Routine LoadSeparateModels(int layer, std::function<void()> callback);
     engine::Routine LoadWholeModels(int layer, std::function<void()> callback);
 };

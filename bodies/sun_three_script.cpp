@@ -28,12 +28,12 @@ void Sun_Three_Script::InitData(int _grade, const std::string& /*_name*/) {
 }
 
 void Sun_Three_Script::LoadSeparateModels(int layer) {
-    planetSeperates.assign(3, nullptr);
+    planetSeparates.assign(3, nullptr);
     for (int star = 0; star < 3; ++star) {
         // The model's root is its own piece container.
         const auto prefab = world().resources().Load<engine::Prefab>(SeparatePath(star, layer));
         engine::GameObject* root = prefab ? PlaceModel(*prefab, star) : nullptr;
-        if (root) planetSeperates[static_cast<size_t>(star)] = &root->transform();
+        if (root) planetSeparates[static_cast<size_t>(star)] = &root->transform();
     }
 }
 
@@ -47,7 +47,7 @@ void Sun_Three_Script::LoadWholeModels(int layer) {
 }
 
 void Sun_Three_Script::DestroyModels() {
-    for (auto* models : {&planetSeperates, &planetWholes}) {
+    for (auto* models : {&planetSeparates, &planetWholes}) {
         for (const auto& model : *models) {
             if (model) world().Destroy(&model->gameObject());
         }

@@ -34,19 +34,19 @@ void Replay(GameObject& effect) {
 void VfxHelper::PlayTouchPop(engine::vec3 pos, int num) {
     engine::Camera* camera = engine::Camera::main(world());
     Transform* cameraTransform = camera ? &camera->transform() : nullptr;
-    if (GameObject* pop = ObjectPools::GetInstance().SwpanObject2(world(), touchPopGo, pos, engine::kIdentity)) {
+    if (GameObject* pop = ObjectPools::GetInstance().SpawnObject2(world(), touchPopGo, pos, engine::kIdentity)) {
         pop->transform().SetParent(cameraTransform, true);
         pop->transform().SetLocalScale(engine::vec3(0.5f));
         pop->SetActive(true);
         Replay(*pop);
-        StartCoroutine(ObjectPools::IEDestory2(pop, kPooledLifetime));
+        StartCoroutine(ObjectPools::IEDestroy2(pop, kPooledLifetime));
     }
     PlayMoneyTextUp(pos, num, cameraTransform);
 }
 
 void VfxHelper::PlayMoneyTextUp(engine::vec3 startPos, int cutNum, Transform* parent) {
     if (AddToRunning(startPos, cutNum)) return;
-    GameObject* text = ObjectPools::GetInstance().SwpanObject2(world(), moneyTextGo, startPos, engine::kIdentity);
+    GameObject* text = ObjectPools::GetInstance().SpawnObject2(world(), moneyTextGo, startPos, engine::kIdentity);
     if (!text) return;
     text->transform().SetParent(parent, true);
     text->transform().SetLocalRotation(engine::kIdentity);
@@ -56,7 +56,7 @@ void VfxHelper::PlayMoneyTextUp(engine::vec3 startPos, int cutNum, Transform* pa
     running_ = {text, {}, startPos, placed.localPosition(), world().clock().time(), cutNum};
     engine::TweenLocalMoveAxis(placed, engine::Axis::Y, placed.localPosition().y + 0.55f, 1.0f);
     placed.SetLocalPosition(placed.localPosition() + engine::vec3(engine::Random::Range(-0.1f, 0.1f), 0.0f, 0.0f));
-    running_.expiry = StartCoroutine(ObjectPools::IEDestory2(text, kPooledLifetime));
+    running_.expiry = StartCoroutine(ObjectPools::IEDestroy2(text, kPooledLifetime));
 }
 
 bool VfxHelper::AddToRunning(engine::vec3 startPos, int cutNum) {
@@ -74,7 +74,7 @@ bool VfxHelper::AddToRunning(engine::vec3 startPos, int cutNum) {
     text->transform().SetLocalPosition(running_.localStart);
     engine::TweenLocalMoveAxis(text->transform(), engine::Axis::Y, running_.localStart.y + 0.55f, 1.0f);
     running_.expiry.Stop();
-    running_.expiry = StartCoroutine(ObjectPools::IEDestory2(text, kPooledLifetime));
+    running_.expiry = StartCoroutine(ObjectPools::IEDestroy2(text, kPooledLifetime));
     return true;
 }
 
@@ -94,4 +94,4 @@ void VfxHelper::PlayUpgradePlanetFx(Transform& fxParent, float radius) {
     world().Destroy(effect, kUpgradeFxLifetime);
 }
 
-void VfxHelper::OnDestroy() { ObjectPools::DestoryAllReal(world()); }
+void VfxHelper::OnDestroy() { ObjectPools::DestroyAllReal(world()); }

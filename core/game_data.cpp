@@ -191,7 +191,7 @@ int GameData::GetUpgradeMoney(int index, int planetGrade) {
     return WrappingMultiply(planetGrade, factor);
 }
 
-int GameData::GetUpgradeLeveEx(int level) {
+int GameData::GetUpgradeLevelEx(int level) {
     // Single precision, as the levels were always computed; clamped before the conversion
     // so that no level can overflow it.
     const float extra = static_cast<float>(level) / 100.0f * 250.0f;

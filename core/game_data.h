@@ -121,7 +121,7 @@ public:
     static int GetPlanetGradeMax(int index, int galaxy = GetCurrentGalaxyIndex());
     static int GetPlanetProduct(int index, int planetGrade, int galaxy = GetCurrentGalaxyIndex());
     static int GetUpgradeMoney(int index, int planetGrade);
-    static int GetUpgradeLeveEx(int level);
+    static int GetUpgradeLevelEx(int level);
 
     // Money-level step of entering a galaxy: when the money level is below galaxyIndex - 1,
     // raises it to that, divides the record's atoms by 1000 once and counts the step in

@@ -272,7 +272,7 @@ void GameDataManager::ReduceAtomCount(int count) {
 }
 
 void GameDataManager::AddEX(int add) {
-    const int need = GameData::GetUpgradeLeveEx(nowAllPlanetData.level);
+    const int need = GameData::GetUpgradeLevelEx(nowAllPlanetData.level);
     if (SaturatingAdd(nowAllPlanetData.ex, add) < need) {
         nowAllPlanetData.ex = SaturatingAdd(nowAllPlanetData.ex, add);
         if (mainCanvasController) {

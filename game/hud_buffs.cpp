@@ -5,15 +5,11 @@
 
 #include <fmt/format.h>
 
-#include "bodies/satellite_data.h"
 #include "core/buffs.h"
-#include "core/game_data.h"
-#include "core/game_data_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/hud_widgets.h"
-#include "game/main_canvas_controller.h"
 
 namespace {
 
@@ -30,14 +26,14 @@ std::string MinutesSeconds(int seconds) {
 
 }  // namespace
 
-HudBuffs::HudBuffs(MainCanvasController& hud)
-    : hud_(hud), boost_(1, kBoostLastSecond), auto_(kTapsPerSecond, kAutoTapLastSecond) {
+HudBuffs::HudBuffs(engine::Component& owner, BuffHost& host)
+    : owner_(owner), host_(host), boost_(1, kBoostLastSecond), auto_(kTapsPerSecond, kAutoTapLastSecond) {
     boost_.onSecond = [this](int left) {
         Buffs::SetBoostLeftTime(left);
         SetText(BoostTimeText(), MinutesSeconds(left));
     };
     boost_.onFinish = [this] {
-        if (GameDataManager* production = hud_.Production()) production->EndBoost();
+        host_.EndBoost();
         SetShown(BoostTimeText(), false);
         if (boostBtn) boostBtn->interactable = true;
     };
@@ -45,13 +41,13 @@ HudBuffs::HudBuffs(MainCanvasController& hud)
         Buffs::SetAutoLeftTime(left);
         SetText(AutoTimeText(), MinutesSeconds(left));
     };
-    auto_.onStep = [this] { hud_.ClickTouchMoney(0); };
+    auto_.onStep = [this] { host_.ClickTouchMoney(0); };
     auto_.onFinish = [this] { ShowAutoTap(false); };
 }
 
 engine::GameObject* HudBuffs::BoostTimeText() const { return ChildOf(boostBtn.get(), "TimeText"); }
 
-engine::GameObject* HudBuffs::AutoTimeText() const { return ChildOf(hud_.clickTouchTrans.get(), "TimeText"); }
+engine::GameObject* HudBuffs::AutoTimeText() const { return ChildOf(host_.TapMarker(), "TimeText"); }
 
 void HudBuffs::Resume() {
     if (Buffs::GetBoostLeftTime() > 0) RestartBoost(Buffs::GetBoostLeftTime());
@@ -67,14 +63,13 @@ void HudBuffs::RestartBoost(int seconds) {
     engine::GameObject* timeText = BoostTimeText();
     SetShown(timeText, true);
     SetShown(ChildOf(boostBtn.get(), "Circle/RedPoint"), false);
-    if (GameDataManager* production = hud_.Production()) {
-        production->BeginBoost(SatelliteData::ObtainedCount(GameData::GetCurrentGalaxyIndex()));
+    if (const std::optional<float> multi = host_.BeginBoost()) {
         if (timeText && timeText->transform().childCount() > 0) {
-            const float percent = std::ceil(production->moneyBonusMulti * 100.0f);
+            const float percent = std::ceil(*multi * 100.0f);
             SetText(&timeText->transform().GetChild(0)->gameObject(), fmt::format("+{0}%", static_cast<int>(percent)));
         }
     }
-    boost_.Start(hud_, seconds);
+    boost_.Start(owner_, seconds);
 }
 
 void HudBuffs::BoostAdsSucc() {
@@ -85,13 +80,13 @@ void HudBuffs::BoostAdsSucc() {
 void HudBuffs::ShowAutoTap(bool running) {
     if (autoTouchBar) autoTouchBar->gameObject().SetActive(!running);
     if (clickFireBtn) clickFireBtn->gameObject().SetActive(!running);
-    if (hud_.clickTouchTrans) hud_.clickTouchTrans->gameObject().SetActive(running);
+    if (engine::RectTransform* marker = host_.TapMarker()) marker->gameObject().SetActive(running);
     SetShown(AutoTimeText(), running);
 }
 
 void HudBuffs::RestartAutoTap(int seconds) {
     ShowAutoTap(true);
-    auto_.Start(hud_, seconds);
+    auto_.Start(owner_, seconds);
 }
 
 void HudBuffs::StartAutoTap() {

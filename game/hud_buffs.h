@@ -1,23 +1,40 @@
 #pragma once
 // The HUD's timed buffs: the boost (production and taps tripled, its countdown beside the boost
 // button) and auto-tap (four taps a second, its countdown under the tap marker). Both keep their
-// seconds in the store every second, so they resume after a restart with what was left.
+// seconds in the store every second, so they resume after a restart with what was left. Both
+// modes' HUDs hold one.
+#include <optional>
+
 #include "engine/core/ref.h"
 #include "game/buff_timer.h"
 
 namespace engine {
 class Button;
+class Component;
 class GameObject;
 class Image;
+class RectTransform;
 }  // namespace engine
-class MainCanvasController;
+
+// What the buffs ask of the HUD they sit on: its production's boost, one auto-tap, the marker.
+class BuffHost {
+public:
+    virtual ~BuffHost() = default;
+    // The factor the production now applies, or nothing without a production.
+    virtual std::optional<float> BeginBoost() = 0;
+    virtual void EndBoost() = 0;
+    // viber 1 is the player's own tap; the auto-tap passes 0.
+    virtual void ClickTouchMoney(int viber) = 0;
+    virtual engine::RectTransform* TapMarker() const = 0;
+};
 
 class HudBuffs {
 public:
     static constexpr int BoostSeconds = 300;
     static constexpr int BoostExtensionSeconds = 360;
 
-    explicit HudBuffs(MainCanvasController& hud);
+    // `owner` runs the countdowns, so they stop with the HUD.
+    HudBuffs(engine::Component& owner, BuffHost& host);
 
     engine::Ref<engine::Button> boostBtn;
     engine::Ref<engine::Button> clickFireBtn;
@@ -42,7 +59,8 @@ private:
     engine::GameObject* BoostTimeText() const;
     engine::GameObject* AutoTimeText() const;
 
-    MainCanvasController& hud_;
+    engine::Component& owner_;
+    BuffHost& host_;
     BuffTimer boost_;
     BuffTimer auto_;
 };

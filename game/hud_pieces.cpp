@@ -30,7 +30,6 @@ engine::Button& Localized(engine::Button& button, const char* term) {
 
 }  // namespace
 
-vec4 HudPieces::Gold() { return Look::Rgb(0xFFD45C); }
 
 engine::Image& HudPieces::IconIn(GameObject& parent, const char* name, const char* path, vec4 color, float size,
                                  vec2 position) {
@@ -42,10 +41,10 @@ engine::Image& HudPieces::IconIn(GameObject& parent, const char* name, const cha
 }
 
 HudPieces::Level HudPieces::LevelPill(GameObject& top) {
-    GameObject& level = W::Child(top, "LevelView", {0.0f, 0.5f}, {0.0f, 0.0f}, {440.0f, TopRow});
-    W::Panel(level, TopRow * 0.5f);
+    GameObject& level = W::Child(top, "LevelView", {0.0f, 0.5f}, {0.0f, 0.0f}, {440.0f, Look::Hud::TopRow});
+    W::Panel(level, Look::Hud::TopRow * 0.5f);
     engine::Text& text = W::Label(level, "LevelText", "Lv.1", Look::TextBody, Look::White(), {0.0f, 0.5f},
-                                  {28.0f, 0.0f}, {130.0f, TopRow}, engine::TextAnchor::MiddleLeft, true);
+                                  {28.0f, 0.0f}, {130.0f, Look::Hud::TopRow}, engine::TextAnchor::MiddleLeft, true);
     GameObject& bar = W::Child(level, "LevelBar", {1.0f, 0.5f}, {-28.0f, 0.0f}, {256.0f, 26.0f});
     W::Gradient(bar, Look::Rgb(0x0B1230, 0.9f), Look::Rgb(0x0B1230, 0.9f), 13.0f).raycastTarget = false;
     GameObject& fill = UiFactory::CreateStretched(bar, "LevelProgress", 3.0f);
@@ -57,15 +56,15 @@ HudPieces::Level HudPieces::LevelPill(GameObject& top) {
 }
 
 engine::Text& HudPieces::DiamondPill(GameObject& top, float width) {
-    GameObject& pill = W::Child(top, "DiamondView", {1.0f, 0.5f}, {0.0f, 0.0f}, {width, TopRow});
-    W::Panel(pill, TopRow * 0.5f);
+    GameObject& pill = W::Child(top, "DiamondView", {1.0f, 0.5f}, {0.0f, 0.0f}, {width, Look::Hud::TopRow});
+    W::Panel(pill, Look::Hud::TopRow * 0.5f);
     IconIn(pill, "DiamondIcon", "UI/Icons/Diamond", Look::Diamond(), 60.0f, {52.0f - width * 0.5f, 0.0f});
     return W::Label(pill, "DiamondText", "0", Look::TextBody, Look::White(), {0.0f, 0.5f}, {96.0f, 0.0f},
-                    {120.0f, TopRow}, engine::TextAnchor::MiddleLeft, true);
+                    {120.0f, Look::Hud::TopRow}, engine::TextAnchor::MiddleLeft, true);
 }
 
 HudPieces::Balance HudPieces::BalanceView(GameObject& view, float top, const char* atoms, const char* production) {
-    GameObject& balance = W::Child(view, "Balance", {0.5f, 1.0f}, {0.0f, -top}, {900.0f, BalanceHeight});
+    GameObject& balance = W::Child(view, "Balance", {0.5f, 1.0f}, {0.0f, -top}, {900.0f, Look::Hud::BalanceHeight});
     // A soft backing, so the balance and the production read over a bright star behind them.
     GameObject& plate = W::Child(balance, "Plate", {0.5f, 1.0f}, {0.0f, -48.0f}, {600.0f, 200.0f});
     W::Gradient(plate, Look::Rgb(0x070B1A, 0.45f), Look::Rgb(0x070B1A, 0.45f), 48.0f).raycastTarget = false;
@@ -79,7 +78,7 @@ HudPieces::Balance HudPieces::BalanceView(GameObject& view, float top, const cha
 }
 
 engine::Button& HudPieces::BonusBar(GameObject& view, float top) {
-    engine::Button& bar = Localized(W::PillButton(view, "BonusBarBtn", {0.5f, 1.0f}, {0.0f, -top}, {380.0f, BonusBarHeight},
+    engine::Button& bar = Localized(W::PillButton(view, "BonusBarBtn", {0.5f, 1.0f}, {0.0f, -top}, {380.0f, Look::Hud::BonusBarHeight},
                                                   Look::Rgb(0x2A3A7A, 0.9f), Look::Rgb(0x1B2757, 0.9f), "",
                                                   Look::TextSmall, Look::White()),
                                     "TimeMachine");
@@ -92,9 +91,9 @@ engine::Button& HudPieces::BonusBar(GameObject& view, float top) {
     shine.SetActive(false);
     // A clock face, a ring with one hand; it pulses while the bar is lit.
     GameObject& clock = W::Child(object, "Image", {0.0f, 0.5f}, {20.0f, 0.0f}, vec2(56.0f));
-    W::Picture(clock, "UI/Ring", Gold()).raycastTarget = false;
+    W::Picture(clock, "UI/Ring", Look::Hud::Gold()).raycastTarget = false;
     GameObject& hand = W::Child(clock, "Hand", {0.5f, 0.5f}, {0.0f, 8.0f}, {5.0f, 20.0f});
-    W::Picture(hand, "UI/Square", Gold()).raycastTarget = false;
+    W::Picture(hand, "UI/Square", Look::Hud::Gold()).raycastTarget = false;
     auto* pulse = clock.AddComponent<engine::Animator>();
     pulse->SetIdle(engine::Animator::Pulse(1.2f, 0.5f));
     pulse->SetEnabled(false);
@@ -104,13 +103,13 @@ engine::Button& HudPieces::BonusBar(GameObject& view, float top) {
 
 GameObject& HudPieces::SideColumn(GameObject& view, const char* name, float side, float y) {
     const float x = side < 0.5f ? Look::SafeMargin : -Look::SafeMargin;
-    GameObject& column = W::Child(view, name, {side, 0.5f}, {x, y}, {SideButton + 40.0f, kColumnHeight});
+    GameObject& column = W::Child(view, name, {side, 0.5f}, {x, y}, {Look::Hud::SideButton + 40.0f, kColumnHeight});
     column.GetComponent<engine::RectTransform>()->pivot = {side, 1.0f};
     return column;
 }
 
 engine::Button& HudPieces::RoundSideButton(GameObject& column, const char* name, int slot, const char* caption) {
-    return Localized(W::RoundButton(column, name, {0.5f, 1.0f}, {0.0f, -SideSlot * static_cast<float>(slot)}, SideButton,
+    return Localized(W::RoundButton(column, name, {0.5f, 1.0f}, {0.0f, -Look::Hud::SideSlot * static_cast<float>(slot)}, Look::Hud::SideButton,
                                     MyLanguageHelper::GetI2Text(caption)),
                      caption);
 }
@@ -119,7 +118,7 @@ engine::Button& HudPieces::BoostButton(GameObject& column, int slot) {
     engine::Button& boost = RoundSideButton(column, "BoostBtn", slot, "Hud_Boost");
     GameObject& object = boost.gameObject();
     GameObject& circle = UiFactory::CreateStretched(object, "Circle");
-    W::Label(circle, "X3", "x3", Look::TextTitle, Look::Positive(), {0.5f, 0.5f}, {0.0f, 0.0f}, vec2(SideButton),
+    W::Label(circle, "X3", "x3", Look::TextTitle, Look::Positive(), {0.5f, 0.5f}, {0.0f, 0.0f}, vec2(Look::Hud::SideButton),
              engine::TextAnchor::MiddleCenter, true);
     W::RedPoint(circle);
     // While a boost runs its countdown and bonus show beside the button, towards the body.
@@ -143,8 +142,8 @@ engine::Button& HudPieces::AutoTapButton(GameObject& column, int slot) {
 
 engine::Button& HudPieces::WheelButton(GameObject& column, int slot) {
     engine::Button& wheel = RoundSideButton(column, "WheelBtn", slot, "Hud_Wheel");
-    IconIn(wheel.gameObject(), "Rim", "UI/Ring", Gold(), 70.0f);
-    IconIn(wheel.gameObject(), "Star", "UI/Icons/Star", Gold(), 36.0f);
+    IconIn(wheel.gameObject(), "Rim", "UI/Ring", Look::Hud::Gold(), 70.0f);
+    IconIn(wheel.gameObject(), "Star", "UI/Icons/Star", Look::Hud::Gold(), 36.0f);
     W::RedPoint(wheel.gameObject());
     return wheel;
 }

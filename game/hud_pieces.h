@@ -17,13 +17,6 @@ class HudPieces {
 public:
     HudPieces() = delete;
 
-    static constexpr float TopRow = 96.0f;
-    static constexpr float SideButton = 104.0f;
-    static constexpr float SideSlot = 150.0f;
-    // The balance: the atom icon, the balance and the production line under it.
-    static constexpr float BalanceHeight = 236.0f;
-    static constexpr float BonusBarHeight = 80.0f;
-
     struct Level {
         engine::GameObject* view;
         engine::Text* text;
@@ -62,5 +55,4 @@ public:
     // An icon centred in `parent`, taking no touches.
     static engine::Image& IconIn(engine::GameObject& parent, const char* name, const char* path, engine::vec4 color,
                                  float size, engine::vec2 position = engine::vec2(0.0f));
-    static engine::vec4 Gold();
 };

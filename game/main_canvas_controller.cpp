@@ -26,7 +26,6 @@
 #include "services/my_audio_helper.h"
 #include "game/hud_opening.h"
 #include "game/hud_widgets.h"
-#include "game/main_game_controller.h"
 
 using engine::GameObject;
 
@@ -44,7 +43,7 @@ constexpr std::array<int, 3> kIncreaseOfSize{1, 10, GameDataManager::XMaxGrades}
 
 void MainCanvasController::Awake() {
     GameObject* container = world().Find("MainContainer");
-    if (!mainGameController && container) mainGameController = container->GetComponent<MainGameController>();
+    if (!mainGameController && container) mainGameController = Port<GalaxyAssembly>::On(container);
     if (container) production_ = container->GetComponent<GameDataManager>();
     GameObject* helper = world().Find("VfxHelper");
     if (!mVfxHelper && helper) mVfxHelper = helper->GetComponent<VfxHelper>();
@@ -106,6 +105,17 @@ int MainCanvasController::OfferProduction() const {
 float MainCanvasController::OfferBonusMulti() const {
     GameDataManager* production = Production();
     return production ? production->moneyBonusMulti : 1.0f;
+}
+
+std::optional<float> MainCanvasController::BeginBoost() {
+    GameDataManager* production = Production();
+    if (!production) return std::nullopt;
+    production->BeginBoost(SatelliteData::ObtainedCount(GameData::GetCurrentGalaxyIndex()));
+    return production->moneyBonusMulti;
+}
+
+void MainCanvasController::EndBoost() {
+    if (GameDataManager* production = Production()) production->EndBoost();
 }
 
 void MainCanvasController::AddAtom(int num) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "core/galaxy_assembly.h"
 #include "core/port.h"
 #include "core/production_display.h"
 #include "engine/core/ref.h"
@@ -31,7 +32,6 @@ class RectTransform;
 class Text;
 }  // namespace engine
 class GameDataManager;
-class MainGameController;
 class VfxHelper;
 
 class MainCanvasController : public engine::Component,
@@ -39,9 +39,10 @@ class MainCanvasController : public engine::Component,
                              public DoneLayerTip,
                              public TouchHandTip,
                              public OfferHud,
-                             public DesktopScreen {
+                             public DesktopScreen,
+                             public BuffHost {
 public:
-    MainCanvasController() : buffs(*this), offers(*this), telescope(*this), popups(*this) {}
+    MainCanvasController() : buffs(*this, *this), offers(*this), telescope(*this), popups(*this) {}
 
     HudBuffs buffs;
     HudOffers offers;
@@ -63,7 +64,7 @@ public:
     engine::Ref<engine::Image> levelProgress;
     engine::Ref<engine::Button> levelUpBtn;
     engine::Ref<engine::Text> diamondText;
-    engine::Ref<MainGameController> mainGameController;
+    Port<GalaxyAssembly> mainGameController;
     // The 3D view's tap control; while the scene has one, the HUD's own tap area stands down.
     engine::Ref<engine::Component> myControlScript;
     engine::Ref<VfxHelper> mVfxHelper;
@@ -122,7 +123,11 @@ public:
     void CheckInChina();
 
     // Button handlers.
-    void ClickTouchMoney(int viber);
+    void ClickTouchMoney(int viber) override;
+    // What the buffs ask: the boost, with the satellites' bonus, and the tap marker.
+    std::optional<float> BeginBoost() override;
+    void EndBoost() override;
+    engine::RectTransform* TapMarker() const override { return clickTouchTrans.get(); }
     void Clickx1Btn() { SelectPurchaseSize(0); }
     void Clickx10Btn() { SelectPurchaseSize(1); }
     void ClickxMaxBtn() { SelectPurchaseSize(2); }

@@ -41,7 +41,7 @@ public:
     // Places the galaxy's available satellites, one a frame.
     void InitPlanetSatellites();
     // Puts one satellite in its slot, or, once it is there, shows its parts when it is bought.
-    void UpgradeSatellite(const SateData& sateData);
+    void UpgradeSatellite(const SateData& sateData) override;
 
 protected:
     void Awake() override;

@@ -33,10 +33,10 @@ using Hud = MainCanvasController;
 namespace {
 
 constexpr float kMargin = Look::SafeMargin;
-constexpr float kTopRow = HudPieces::TopRow;
-constexpr float kBottomHeight = 600.0f;
-constexpr float kListHeader = 120.0f;
-constexpr float kRowHeight = 140.0f;
+constexpr float kTopRow = Look::Hud::TopRow;
+constexpr float kBottomHeight = Look::Hud::BottomHeight;
+constexpr float kListHeader = Look::Hud::ListHeader;
+constexpr float kRowHeight = Look::Hud::RowHeight;
 const vec4 kLevelFill = Look::Positive();
 const vec4 kToggleTop = Look::Rgb(0x3A6BFF);
 const vec4 kToggleBottom = Look::Rgb(0x2446C8);
@@ -142,7 +142,7 @@ void BuildRightColumn(GameObject& view, Hud& hud) {
     BindClick(wheel, &hud, &Hud::ClickGiftWheelBtn);
 
     engine::Button& achieve = SideButton(column, "AchieveBtn", 1, "Hud_Achieve");
-    IconIn(achieve.gameObject(), "Star", "UI/Icons/Star", HudPieces::Gold(), 64.0f);
+    IconIn(achieve.gameObject(), "Star", "UI/Icons/Star", Look::Hud::Gold(), 64.0f);
     hud.achieveRedpoint = &HudWidgets::RedPoint(achieve.gameObject());
     BindClick(achieve, &hud, &Hud::ClickShowAchievementView);
 

@@ -22,7 +22,6 @@
 #include "game/hud_widgets.h"
 #include "services/my_audio_helper.h"
 #include "services/video_off_tip.h"
-#include "game/main_game_controller.h"
 
 namespace {
 
@@ -53,7 +52,6 @@ void ShopListView::OnEnable() { selectedIndex = mainCameraScript->GetShowIndex()
 void ShopListView::Start() {
     galaxyIndex = GameData::GetCurrentGalaxyIndex();
     if (engine::GameObject* container = world().Find("MainContainer")) {
-        mainGameController = container->GetComponent<MainGameController>();
         gameDataManager = container->GetComponent<GameDataManager>();
     }
     spritesLoadDict.clear();
@@ -90,7 +88,7 @@ void ShopListView::FillModels() {
     const std::vector<PlanetData>* list = gameDataManager->CurrentPlanetList();
     const size_t count = list ? list->size() : 0;
     for (size_t i = 0; i < Data.size(); ++i) {
-        ShopListEnity& row = Data[i];
+        ShopListEntity& row = Data[i];
         row.isLocked = i >= count;
         if (row.isLocked) continue;
         const int index = static_cast<int>(i);
@@ -132,7 +130,7 @@ ShopListView::StageProgress ShopListView::ProgressOf(std::span<const int> pieces
 
 void ShopListView::SetIcon(ShopListViewHolder& holder, int i) {
     if (holder.coverIndex == i) return;
-    const ShopListEnity& row = Data[static_cast<size_t>(i)];
+    const ShopListEntity& row = Data[static_cast<size_t>(i)];
     auto cached = spritesLoadDict.find(i);
     if (cached == spritesLoadDict.end()) {
         auto sprite = world().resources().Load<engine::Sprite>(row.cover);
@@ -147,7 +145,7 @@ void ShopListView::SetIcon(ShopListViewHolder& holder, int i) {
 }
 
 void ShopListView::FillStage(ShopListViewHolder& holder, int i) {
-    const ShopListEnity& row = Data[static_cast<size_t>(i)];
+    const ShopListEntity& row = Data[static_cast<size_t>(i)];
     const auto pieces = GameData::PiecesOf(galaxyIndex, i);
     const StageProgress progress = ProgressOf(pieces, row.grade);
     const engine::vec4 priceColor = row.isMaxGrade || row.isMoneyEnough ? Look::White() : Look::Negative();
@@ -170,7 +168,7 @@ void ShopListView::UpdateViewsHolder(ShopListViewHolder& holder, int i) {
     holder.index = i;
     holder.gameObject().SetName(fmt::format("Item_{0}", i));
     SetIcon(holder, i);
-    const ShopListEnity& row = Data[static_cast<size_t>(i)];
+    const ShopListEntity& row = Data[static_cast<size_t>(i)];
     if (row.isLocked) {
         holder.ShowLockedLook();
         if (holder.uiEffect) holder.uiEffect->SetEffectFactor(1.0f);
@@ -228,7 +226,7 @@ ShopListViewHolder* ShopListView::HolderOf(int index) const {
 
 int ShopListView::NotMaxCount() const {
     return static_cast<int>(
-        std::count_if(Data.begin(), Data.end(), [](const ShopListEnity& row) { return !row.isMaxGrade; }));
+        std::count_if(Data.begin(), Data.end(), [](const ShopListEntity& row) { return !row.isMaxGrade; }));
 }
 
 void ShopListView::FocusRowAt(int index) {

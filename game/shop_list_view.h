@@ -20,7 +20,7 @@
 #include "game/finish_view_state.h"
 #include "game/hud_ports.h"
 #include "game/planet_viewer.h"
-#include "game/shop_list_enity.h"
+#include "game/shop_list_entity.h"
 #include "game/shop_list_view_holder.h"
 
 namespace engine {
@@ -29,17 +29,15 @@ class RectTransform;
 class ScrollRect;
 }  // namespace engine
 class GameDataManager;
-class MainGameController;
 
 class ShopListView : public engine::Component, public ShopRowActions, public LanguageListener {
 public:
     // The row template.
     engine::RecyclingList::RowBuilder itemPrefab;
-    std::vector<ShopListEnity> Data;
+    std::vector<ShopListEntity> Data;
     int selectedIndex = 0;
     // The list file of galaxy g is entry g - 1 ("ShopList/galaxy_{g}").
     std::vector<std::string> jsonTextAssets;
-    engine::Ref<MainGameController> mainGameController;
     engine::Ref<GameDataManager> gameDataManager;
     Port<PlanetViewer> mainCameraScript;
     bool isShowGlowHand = false;

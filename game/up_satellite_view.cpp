@@ -14,7 +14,6 @@
 #include "engine/ui/text.h"
 #include "game/hud_widgets.h"
 #include "game/main_canvas_controller.h"
-#include "game/main_game_controller.h"
 #include "game/offer_hud.h"
 #include "game/popup_dialog.h"
 #include "game/up_satellite_item.h"
@@ -122,7 +121,7 @@ bool UpSatelliteView::BuySatellite(int position) {
 
 void UpSatelliteView::FindSceneParts() {
     if (!mainGameController) {
-        if (GameObject* container = world().Find("MainContainer")) mainGameController = container->GetComponent<MainGameController>();
+        if (GameObject* container = world().Find("MainContainer")) mainGameController = Port<GalaxyAssembly>::On(container);
     }
     if (!mainCanvasScript) {
         if (GameObject* canvas = world().Find("Canvas")) mainCanvasScript = canvas->GetComponent<MainCanvasController>();

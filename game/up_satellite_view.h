@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "bodies/sate_data.h"
+#include "core/galaxy_assembly.h"
+#include "core/port.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
@@ -19,7 +21,6 @@ class Text;
 class World;
 }  // namespace engine
 class MainCanvasController;
-class MainGameController;
 
 class UpSatelliteView : public engine::Component {
 public:
@@ -34,7 +35,7 @@ public:
     int planetIndex = 0;  // the last unlocked body
     std::vector<SateData> sateDatas;
     std::vector<std::shared_ptr<engine::Sprite>> sateIcon;
-    engine::Ref<MainGameController> mainGameController;
+    Port<GalaxyAssembly> mainGameController;
     engine::Ref<MainCanvasController> mainCanvasScript;
 
     static engine::GameObject& Build(engine::World& world);

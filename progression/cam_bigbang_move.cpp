@@ -6,7 +6,7 @@
 
 #include "app/my_language_helper.h"
 #include "app/scene_names.h"
-#include "bodies/creat_sun.h"
+#include "bodies/create_sun.h"
 #include "bodies/vfx_helper.h"
 #include "camera/global_touch_manager.h"
 #include "camera/tap_screen.h"
@@ -65,7 +65,7 @@ void CamBigbangMove::Start() {
 void CamBigbangMove::CreateSunCloud() {
     if (style_.cloudPath.empty()) return;
     engine::GameObject* cloud = world().Instantiate(style_.cloudPath);
-    creatSun = cloud ? cloud->GetComponent<CreatSun>() : nullptr;
+    creatSun = cloud ? cloud->GetComponent<CreateSun>() : nullptr;
     if (!style_.orbitCamera || !ultimateOrbitCamera) return;
     if (creatSun && creatSun->sun) ultimateOrbitCamera->target = &creatSun->sun->transform();
     ultimateOrbitCamera->SetEnabled(true);

@@ -25,7 +25,7 @@ class Prefab;
 class Text;
 class Transform;
 }  // namespace engine
-class CreatSun;
+class CreateSun;
 class UltimateOrbitCamera;
 class VfxHelper;
 
@@ -66,7 +66,7 @@ public:
     engine::Ref<engine::GameObject> tapImgUI;
     engine::Ref<VfxHelper> mVfxHelper;
     engine::Ref<engine::Camera> mainCamera;
-    engine::Ref<CreatSun> creatSun;
+    engine::Ref<CreateSun> creatSun;
     std::shared_ptr<engine::Prefab> superStart;
     engine::Ref<engine::GameObject> systemBoom;
     engine::Ref<UltimateOrbitCamera> ultimateOrbitCamera;

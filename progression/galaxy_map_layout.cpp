@@ -22,7 +22,6 @@
 #include "game/hud_widgets.h"
 #include "game/popup_dialog.h"
 #include "progression/galaxy_completion.h"
-#include "progression/galaxy_system_control.h"
 #include "progression/galaxy_view.h"
 #include "progression/hole_ads_view.h"
 #include "progression/sp_rename_view.h"
@@ -228,7 +227,7 @@ GameObject& BuildGalaxyView(engine::World& world) {
     // The 3D view fills the top of the screen above the list; space continues below it.
     GameObject& backdrop = UiFactory::CreateStretched(view, "Backdrop");
     auto* backdropRect = backdrop.GetComponent<engine::RectTransform>();
-    backdropRect->anchorMax = {1.0f, GalaxySystemControl::MapViewport.y};
+    backdropRect->anchorMax = {1.0f, Look::MapViewport.y};
     UiFactory::AddImage(backdrop, Look::White(),
                         UiFactory::ShapeSprite(engine::SpriteShape::Rectangle, Look::SpaceDeep(), Look::SpaceDeep(), "MapBackdrop"))
         .raycastTarget = false;

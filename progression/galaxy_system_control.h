@@ -5,12 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "app/look.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tween.h"
+#include "progression/galaxy_entry.h"
 
 namespace engine {
 class Transform;
@@ -20,7 +22,7 @@ class GalaxyView;
 class UltimateOrbitCamera;
 class WarpTunnelEffect;
 
-class GalaxySystemControl : public engine::Component {
+class GalaxySystemControl : public engine::Component, public GalaxyEntry {
 public:
     // Where the camera comes to rest when the map opens: 10 from the galaxy, 12 degrees above its plane.
     static constexpr engine::vec3 StartPosition{0.0f, 2.079117f, 9.781478f};
@@ -28,8 +30,7 @@ public:
     static constexpr float FlightDelay = 2.0f;
     static constexpr float FlightSeconds = 4.0f;
     static constexpr float ActivationDelay = 4.5f;
-    // On the map the galaxy is drawn above the list; the flight opens the view to the whole screen.
-    static constexpr engine::vec4 MapViewport{0.0f, 0.42f, 1.0f, 0.58f};
+    static constexpr engine::vec4 MapViewport = Look::MapViewport;
     static constexpr float OpenViewSeconds = 1.0f;
 
     float loadingSpeed = 1.0f;
@@ -49,8 +50,8 @@ public:
     // The model shows the galaxy being entered.
     engine::Ref<GalaxyModel> galaxyModel;
 
-    void LoadScene(const std::string& sceneName, int galaxyIndex);
-    void ShowLockTips(int systemIndex);
+    void LoadScene(const std::string& sceneName, int galaxyIndex) override;
+    void ShowLockTips(int systemIndex) override;
     void MovedStartPos();
 
 protected:

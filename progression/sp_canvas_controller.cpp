@@ -25,41 +25,23 @@
 #include "game/hud_opening.h"
 #include "game/hud_ports.h"
 #include "game/hud_widgets.h"
-#include "progression/sp_data_mananger.h"
-#include "progression/sp_game_controller.h"
+#include "progression/sp_data_manager.h"
 #include "progression/sp_hud.h"
 #include "progression/sp_rename_view.h"
 #include "services/my_audio_helper.h"
 
 namespace {
 
-// As the main HUD's: the boost ends one second after showing 00:00, auto-tap once its last
-// second is tapped, four taps a second.
-constexpr int kBoostLastSecond = -1;
-constexpr int kAutoTapLastSecond = 0;
-constexpr int kTapsPerSecond = 4;
 constexpr float kTapDepth = 5.0f;
 constexpr std::array<int, 3> kIncreaseOfSize{1, 10, 100};
-// As the main game's offers: five minutes of boost, six more on top of one running; the bonus
-// pays five minutes of production and lights the bar again 70 seconds on; the shop 20 diamonds.
-constexpr int kBoostSeconds = 300;
-constexpr int kBoostExtensionSeconds = 360;
+// As the main game's offers: the bonus pays five minutes of production and lights the bar again
+// 70 seconds on; the shop 20 diamonds.
 constexpr int kBonusSeconds = 300;
 constexpr int kBonusBarRestart = -70;
 constexpr int kShopSmallDiamonds = 20;
 constexpr double kBonusBarInterval = 5.0;
 constexpr int kCoinEffect = 0;
 constexpr int kDiamondEffect = 1;
-
-std::string MinutesSeconds(int seconds) {
-    const int shown = std::max(seconds, 0);
-    return fmt::format("{0:02}:{1:02}", shown / 60, shown % 60);
-}
-
-engine::GameObject* TimeTextOf(engine::GameObject* owner) {
-    engine::Transform* found = owner ? owner->transform().Find("TimeText") : nullptr;
-    return found ? &found->gameObject() : nullptr;
-}
 
 // The level of the main game's stored record, read only; 1 before the main game was played.
 int MainGameLevel() {
@@ -70,31 +52,12 @@ int MainGameLevel() {
 
 }  // namespace
 
-SPCanvasController::SPCanvasController()
-    : boostTimerCoro(1, kBoostLastSecond), autoTapTimerCoro(kTapsPerSecond, kAutoTapLastSecond) {
-    boostTimerCoro.onSecond = [this](int left) {
-        Buffs::SetBoostLeftTime(left);
-        SetText(TimeTextOf(boostBtn ? &boostBtn->gameObject() : nullptr), MinutesSeconds(left));
-    };
-    boostTimerCoro.onFinish = [this] {
-        if (SPDataMananger* production = Production()) production->EndBoost();
-        SetShown(TimeTextOf(boostBtn ? &boostBtn->gameObject() : nullptr), false);
-        if (boostBtn) boostBtn->interactable = true;
-    };
-    autoTapTimerCoro.onSecond = [this](int left) {
-        Buffs::SetAutoLeftTime(left);
-        SetText(ChildOf(clickTouchTrans.get(), "TimeText"), MinutesSeconds(left));
-    };
-    autoTapTimerCoro.onStep = [this] { ClickTouchMoney(0); };
-    autoTapTimerCoro.onFinish = [this] { ShowAutoTap(false); };
-}
-
 // ---- start and end ----------------------------------------------------------------------
 
 void SPCanvasController::Awake() {
     if (engine::GameObject* container = world().Find("MainContainer")) {
-        production_ = container->GetComponent<SPDataMananger>();
-        if (!mainGameController) mainGameController = container->GetComponent<SPGameController>();
+        production_ = container->GetComponent<SPDataManager>();
+        if (!mainGameController) mainGameController = Port<GalaxyAssembly>::On(container);
     }
     engine::GameObject* helper = world().Find("VfxHelper");
     if (!mVfxHelper && helper) mVfxHelper = helper->GetComponent<VfxHelper>();
@@ -102,7 +65,7 @@ void SPCanvasController::Awake() {
 
 void SPCanvasController::Start() {
     if (!mainCamera) mainCamera = engine::Camera::main(world());
-    if (SPDataMananger* production = Production()) {
+    if (SPDataManager* production = Production()) {
         ChangeAtomText(production->spEntity.moneyNum);
         ChangeProductSpeedText(production->GetAllAtomProduct());
     }
@@ -110,8 +73,8 @@ void SPCanvasController::Start() {
     if (x10Btn) BindClick(*x10Btn, this, &SPCanvasController::Clickx10Btn);
     if (xMaxBtn) BindClick(*xMaxBtn, this, &SPCanvasController::ClickxMaxBtn);
     if (renameBtn) BindClick(*renameBtn, this, &SPCanvasController::ClickRenameBtn);
-    if (boostBtn) BindClick(*boostBtn, this, &SPCanvasController::ClickBoostBtn);
-    if (clickFireBtn) BindClick(*clickFireBtn, this, &SPCanvasController::ClickFireTouch);
+    if (buffs.boostBtn) BindClick(*buffs.boostBtn, this, &SPCanvasController::ClickBoostBtn);
+    if (buffs.clickFireBtn) BindClick(*buffs.clickFireBtn, this, &SPCanvasController::ClickFireTouch);
     if (bonusBarBtn) BindClick(*bonusBarBtn, this, &SPCanvasController::ClickBonusBtn);
     if (shopBtn) BindClick(*shopBtn, this, &SPCanvasController::ClickShopBtn);
     if (wheelBtn) BindClick(*wheelBtn, this, &SPCanvasController::ClickGiftWheelBtn);
@@ -123,7 +86,7 @@ void SPCanvasController::Start() {
     ShowLevelView();
     RefreshDiamond();
     ShowPlanetName();
-    ResumeBuffs();
+    buffs.Resume();
     HudOpening::OpenCheckInView(*this, *dailyRewards, *this);
     RefreshWheelRedPoint();
     AddNextGalaxyButton();
@@ -135,13 +98,10 @@ void SPCanvasController::AddNextGalaxyButton() {
     engine::GameObject* button = mainView ? world().Instantiate("Views/Main/NextGalaxyBtn", &mainView->transform()) : nullptr;
     auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
     if (!rect) return;
-    rect->SetAnchored({0.5f, 0.0f}, {0.0f, SinglePlanetHudLayout::NextGalaxyFromBottom}, rect->sizeDelta);
+    rect->SetAnchored({0.5f, 0.0f}, {0.0f, Look::Hud::NextGalaxyFromBottom}, rect->sizeDelta);
 }
 
-void SPCanvasController::OnDestroy() {
-    if (Buffs::GetBoostLeftTime() > 0) Buffs::SetBoostLeftTime(boostTimerCoro.left());
-    if (Buffs::GetAutoLeftTime() > 0) Buffs::SetAutoLeftTime(autoTapTimerCoro.left());
-}
+void SPCanvasController::OnDestroy() { buffs.SaveOnLeaving(); }
 
 // ---- what the production shows ----------------------------------------------------------
 
@@ -151,7 +111,7 @@ void SPCanvasController::ChangeAtomText(int count) {
 }
 
 void SPCanvasController::ChangeProductSpeedText(int speed) {
-    const SPDataMananger* production = Production();
+    const SPDataManager* production = Production();
     const int shown = production && production->IsBoosted() ? ClampToInt(3.0 * speed) : speed;
     SetText(productSpeedText, fmt::format("{0} /s", Constants::FormatBigMoney(shown, 0)));
 }
@@ -165,7 +125,7 @@ void SPCanvasController::ShowLevelView() {
 void SPCanvasController::RefreshWheelRedPoint() { SetShown(wheelRedpoint, dailyRewards->FreePrizeSeconds() <= 0); }
 
 void SPCanvasController::AddAtom(int num) {
-    if (SPDataMananger* production = Production()) production->AddAtom(num);
+    if (SPDataManager* production = Production()) production->AddAtom(num);
 }
 
 void SPCanvasController::CheckOfflineMoneyEarning() { HudOpening::CheckOfflineMoneyEarning(*this, OfferProduction()); }
@@ -179,32 +139,20 @@ bool SPCanvasController::ChoosesPurchaseSize() const { return mainView && mainVi
 void SPCanvasController::RefreshDiamond() { SetText(diamondText, std::to_string(Constants::GetDiamondCount())); }
 
 void SPCanvasController::ShowPlanetName() {
-    if (const SPDataMananger* production = Production()) SetText(planetNameText, production->spEntity.name);
+    if (const SPDataManager* production = Production()) SetText(planetNameText, production->spEntity.name);
 }
 
 // ---- buffs --------------------------------------------------------------------------------
 
-void SPCanvasController::ResumeBuffs() {
-    SetShown(TimeTextOf(boostBtn ? &boostBtn->gameObject() : nullptr), false);
-    ShowAutoTap(false);
-    if (const int left = Buffs::GetBoostLeftTime(); left > 0) RestartBoost(left);
-    if (const int left = Buffs::GetAutoLeftTime(); left > 0) RestartAutoTap(left);
+std::optional<float> SPCanvasController::BeginBoost() {
+    SPDataManager* production = Production();
+    if (!production) return std::nullopt;
+    production->BeginBoost();
+    return production->moneyBonusMulti;
 }
 
-void SPCanvasController::RestartBoost(int seconds) {
-    SetShown(TimeTextOf(boostBtn ? &boostBtn->gameObject() : nullptr), true);
-    if (SPDataMananger* production = Production()) production->BeginBoost();
-    boostTimerCoro.Start(*this, seconds);
-}
-
-void SPCanvasController::RestartAutoTap(int seconds) {
-    ShowAutoTap(true);
-    autoTapTimerCoro.Start(*this, seconds);
-}
-
-void SPCanvasController::ShowAutoTap(bool running) {
-    if (clickTouchTrans) clickTouchTrans->gameObject().SetActive(running);
-    if (clickFireBtn) clickFireBtn->gameObject().SetActive(!running);
+void SPCanvasController::EndBoost() {
+    if (SPDataManager* production = Production()) production->EndBoost();
 }
 
 // ---- offers ----------------------------------------------------------------------------------
@@ -217,26 +165,20 @@ void SPCanvasController::ClickFireTouch() {
 }
 
 int SPCanvasController::OfferProduction() const {
-    const SPDataMananger* production = Production();
+    const SPDataManager* production = Production();
     return production ? production->GetAllAtomProduct() : 0;
 }
 
 float SPCanvasController::OfferBonusMulti() const {
-    const SPDataMananger* production = Production();
+    const SPDataManager* production = Production();
     return production ? production->moneyBonusMulti : 1.0f;
 }
 
-void SPCanvasController::BoostAdsSucc() {
-    const int left = boostTimerCoro.left();
-    RestartBoost(left <= 0 ? kBoostSeconds : left + kBoostExtensionSeconds);
-}
+void SPCanvasController::BoostAdsSucc() { buffs.BoostAdsSucc(); }
 
 void SPCanvasController::ShowBoostAds() { BindReward(*ads, "Boost", this, &SPCanvasController::BoostAdsSucc); }
 
-void SPCanvasController::StartAutoTap() {
-    const int left = autoTapTimerCoro.left();
-    RestartAutoTap(left <= 0 ? Buffs::GetAutoTime() : left + Buffs::GetAutoTime());
-}
+void SPCanvasController::StartAutoTap() { buffs.StartAutoTap(); }
 
 void SPCanvasController::ShowAutoTapAds() { BindReward(*ads, "AutoTap", this, &SPCanvasController::StartAutoTap); }
 
@@ -247,7 +189,7 @@ void SPCanvasController::PlayCollectEffect(int type, std::function<void()> colle
 void SPCanvasController::BonusAdsSucc() {
     // Five minutes of the plain production: the boost's factor does not count here.
     const int amount = ClampToInt(static_cast<double>(OfferProduction()) * kBonusSeconds);
-    engine::Ref<SPDataMananger> production(Production());
+    engine::Ref<SPDataManager> production(Production());
     PlayCollectEffect(kCoinEffect, [production, amount] {
         if (production) production->AddAtom(amount);
     });
@@ -295,10 +237,9 @@ void SPCanvasController::ClickTouchMoney(int viber) {
         const engine::vec2 screen = clickTouchTrans->ScreenRect().center();
         position = mainCamera->ScreenToWorldPoint(engine::vec3(screen, kTapDepth));
     }
-    SPDataMananger* production = Production();
-    const int amount = production ? production->TapAmount() : 1;
+    SPDataManager* production = Production();
+    const int amount = production ? production->PayTap(viber == 1) : 1;
     if (mainView && mainView->activeSelf() && mVfxHelper) mVfxHelper->PlayTouchPop(position, amount);
-    if (production) production->AddAtom(amount);
     if (viber == 1) HapticManager::Vibrate(ImpactFeedback::Light);
     if (MyAudioHelper* audio = MyAudioHelper::instance.get()) audio->PlayTapPointAudio();
 }
@@ -322,6 +263,6 @@ void SPCanvasController::ClickRenameBtn() {
 // ---- developer control ------------------------------------------------------------------
 
 void SPCanvasController::TestResetData() {
-    if (SPDataMananger* production = Production()) production->ResetRecord();
+    if (SPDataManager* production = Production()) production->ResetRecord();
     world().scenes().LoadScene(SceneNames::MyPlanet);
 }

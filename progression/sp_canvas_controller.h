@@ -6,17 +6,18 @@
 // shop, the wheel with its red point, the satellites and the way on to the next galaxy. As it
 // starts it opens the day's check-in, else the welcome-back dialog. The offer and reward screens
 // grant through it (`OfferHud`), the desktop keys act on it (`DesktopScreen`); every atom goes to
-// `SPDataMananger`, and the main game's record is never touched here.
+// `SPDataManager`, and the main game's record is never touched here.
 #include <functional>
 #include <string>
 
+#include "core/galaxy_assembly.h"
 #include "core/port.h"
 #include "core/production_display.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
-#include "game/buff_timer.h"
 #include "game/desktop_screen.h"
+#include "game/hud_buffs.h"
 #include "game/hud_ports.h"
 #include "game/offer_hud.h"
 #include "services/ad_ports.h"
@@ -30,23 +31,23 @@ class RectTransform;
 class Text;
 }  // namespace engine
 class SPControlScript;
-class SPDataMananger;
-class SPGameController;
+class SPDataManager;
 class VfxHelper;
 
-class SPCanvasController : public engine::Component, public ProductionDisplay, public OfferHud, public DesktopScreen {
+class SPCanvasController : public engine::Component,
+                           public ProductionDisplay,
+                           public OfferHud,
+                           public DesktopScreen,
+                           public BuffHost {
 public:
-    SPCanvasController();
+    SPCanvasController() : buffs(*this, *this) {}
 
-    // Timers, on the main game's keys, so what is left carries over between the two games.
-    BuffTimer boostTimerCoro;
-    BuffTimer autoTapTimerCoro;
-    int boostLeftTime() const { return boostTimerCoro.left(); }
-    int autoLeftTime() const { return autoTapTimerCoro.left(); }
+    // The galaxy game's buffs, on its keys, so what is left carries over between the two games.
+    HudBuffs buffs;
+    int boostLeftTime() const { return buffs.boostLeftTime(); }
+    int autoLeftTime() const { return buffs.autoLeftTime(); }
 
     engine::Ref<engine::GameObject> mainView;
-    engine::Ref<engine::Button> boostBtn;
-    engine::Ref<engine::Button> clickFireBtn;
     engine::Ref<engine::Button> bonusBarBtn;
     engine::Ref<engine::Button> shopBtn;
     engine::Ref<engine::Button> wheelBtn;
@@ -73,7 +74,7 @@ public:
     engine::Ref<engine::Text> diamondText;
     engine::Ref<engine::Text> planetNameText;
     engine::Ref<engine::Button> renameBtn;
-    engine::Ref<SPGameController> mainGameController;
+    Port<GalaxyAssembly> mainGameController;
     engine::Ref<SPControlScript> myControlScript;
     engine::Ref<VfxHelper> mVfxHelper;
     engine::Ref<engine::Camera> mainCamera;
@@ -122,12 +123,16 @@ public:
     bool ChoosesPurchaseSize() const override;
     void ChoosePurchaseSize(int index) override { SelectPurchaseSize(index); }
     // A tap from the auto-tap: the production's tap at the marker.
-    void ClickTouchMoney(int viber);
+    void ClickTouchMoney(int viber) override;
+    // What the buffs ask: this game's plain x3 boost, and the tap marker.
+    std::optional<float> BeginBoost() override;
+    void EndBoost() override;
+    engine::RectTransform* TapMarker() const override { return clickTouchTrans.get(); }
 
     // Developer control: this game's record back to a new player's, and the scene again.
     void TestResetData();
 
-    SPDataMananger* Production() const { return production_.get(); }
+    SPDataManager* Production() const { return production_.get(); }
 
 protected:
     void Awake() override;
@@ -136,10 +141,6 @@ protected:
 
 private:
     void SelectPurchaseSize(int index);
-    void ResumeBuffs();
-    void RestartBoost(int seconds);
-    void RestartAutoTap(int seconds);
-    void ShowAutoTap(bool running);
     engine::GameObject* OpenView(const char* path);
     // The way on to the next galaxy, above the bottom panel.
     void AddNextGalaxyButton();
@@ -147,5 +148,5 @@ private:
     engine::Routine BonusBarCycle();
     void SetBonusBarLit(bool lit);
 
-    engine::Ref<SPDataMananger> production_;
+    engine::Ref<SPDataManager> production_;
 };

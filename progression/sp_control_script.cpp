@@ -6,7 +6,7 @@
 #include "core/haptic_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
-#include "progression/sp_data_mananger.h"
+#include "progression/sp_data_manager.h"
 #include "progression/sp_game_controller.h"
 #include "services/my_audio_helper.h"
 
@@ -21,18 +21,12 @@ void SPControlScript::OnEnable() {
 
 void SPControlScript::OnDisable() { touchDown_.Reset(); }
 
-int SPControlScript::TapAmount() const {
-    const SPDataMananger* production = mainGameController ? mainGameController->gameDataManager.get() : nullptr;
-    return production ? production->TapAmount() : 1;
-}
-
 void SPControlScript::OnTouchDown(engine::vec3 screenPosition) {
     const engine::vec3 point =
         mainCamera ? tap_screen::PointUnder(world(), *mainCamera, screenPosition) : engine::vec3(0.0f);
-    const int amount = TapAmount();
+    SPDataManager* production = mainGameController ? mainGameController->gameDataManager.get() : nullptr;
+    const int amount = production ? production->PayTap(true) : 1;
     if (mVfxHelper) mVfxHelper->PlayTouchPop(point, amount);
-    SPDataMananger* production = mainGameController ? mainGameController->gameDataManager.get() : nullptr;
-    if (production) production->AddAtom(amount);
     touchSpeedTime = TouchSpeedTime;
     isTouchedDown = true;
     HapticManager::Vibrate(ImpactFeedback::Light);

@@ -22,9 +22,6 @@ public:
     bool isTouchedDown = false;
     float touchSpeedTime = TouchSpeedTime;
 
-    // The atoms one tap earns now (1 without a controller to ask).
-    int TapAmount() const;
-
 protected:
     void Start() override;
     void OnEnable() override;

@@ -2,12 +2,12 @@
 
 #include "engine/scene/world.h"
 #include "progression/sp_canvas_controller.h"
-#include "progression/sp_data_mananger.h"
+#include "progression/sp_data_manager.h"
 #include "progression/sp_part_list.h"
 #include "progression/sp_planet_model.h"
 
 void SPGameController::Awake() {
-    if (!gameDataManager) gameDataManager = gameObject().GetComponent<SPDataMananger>();
+    if (!gameDataManager) gameDataManager = gameObject().GetComponent<SPDataManager>();
     if (engine::GameObject* canvas = world().Find("Canvas"); canvas && !mainCanvasController) {
         mainCanvasController = canvas->GetComponent<SPCanvasController>();
     }

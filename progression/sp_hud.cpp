@@ -22,16 +22,16 @@ using Hud = SPCanvasController;
 namespace {
 
 constexpr float kMargin = Look::SafeMargin;
-constexpr float kTopRow = HudPieces::TopRow;
-constexpr float kBottomHeight = SinglePlanetHudLayout::BottomHeight;
-constexpr float kHeader = 120.0f;
+constexpr float kTopRow = Look::Hud::TopRow;
+constexpr float kBottomHeight = Look::Hud::SinglePlanetBottomHeight;
+constexpr float kHeader = Look::Hud::ListHeader;
 // Down from the top: the top bar, the planet's name, the balance with the production under it,
 // then the bonus bar clear of the production line.
 constexpr float kNameTop = 150.0f;
 constexpr float kBalanceTop = 262.0f;
-constexpr float kBonusBarTop = kBalanceTop + HudPieces::BalanceHeight + 24.0f;
+constexpr float kBonusBarTop = kBalanceTop + Look::Hud::BalanceHeight + 24.0f;
 // The side columns start under the bonus bar, the same height on both sides.
-constexpr float kColumnsFromMiddle = 960.0f - kBonusBarTop - HudPieces::BonusBarHeight - 40.0f;
+constexpr float kColumnsFromMiddle = 960.0f - kBonusBarTop - Look::Hud::BonusBarHeight - 40.0f;
 
 void BuildTop(GameObject& view, Hud& hud) {
     GameObject& top = W::Child(view, "TopBar", {0.5f, 1.0f}, {0.0f, -kMargin}, {1080.0f - 2.0f * kMargin, kTopRow});
@@ -63,10 +63,10 @@ void BuildNameAndBalance(GameObject& view, Hud& hud) {
 // bonus bar under the balance, and the auto-tap marker over the planet.
 void BuildOffers(GameObject& view, Hud& hud) {
     GameObject& left = HudPieces::SideColumn(view, "LeftColumn", 0.0f, kColumnsFromMiddle);
-    hud.boostBtn = &HudPieces::BoostButton(left, 0);
+    hud.buffs.boostBtn = &HudPieces::BoostButton(left, 0);
     // This game's boost is a plain x3: no bonus per satellite to show.
-    SetShown(ChildOf(hud.boostBtn.get(), "TimeText/Percent"), false);
-    hud.clickFireBtn = &HudPieces::AutoTapButton(left, 1);
+    SetShown(ChildOf(hud.buffs.boostBtn.get(), "TimeText/Percent"), false);
+    hud.buffs.clickFireBtn = &HudPieces::AutoTapButton(left, 1);
     GameObject& right = HudPieces::SideColumn(view, "RightColumn", 1.0f, kColumnsFromMiddle);
     hud.wheelBtn = &HudPieces::WheelButton(right, 0);
     hud.wheelRedpoint = ChildOf(hud.wheelBtn.get(), "RedPoint");

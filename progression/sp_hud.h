@@ -5,17 +5,9 @@
 // bar clear below it, the boost and auto-tap down the left, the wheel and the satellites down the
 // right, the auto-tap marker over the planet, and the bottom panel with the purchase sizes and
 // the four part rows. The HUD adds the next-galaxy button above that panel as it starts.
-#include "app/look.h"
-
 namespace engine {
 class GameObject;
 class World;
 }  // namespace engine
-
-struct SinglePlanetHudLayout {
-    static constexpr float BottomHeight = 620.0f;
-    // Where the next-galaxy button sits: its bottom edge just above the bottom panel.
-    static constexpr float NextGalaxyFromBottom = Look::SafeMargin + BottomHeight + 24.0f;
-};
 
 engine::GameObject& BuildSinglePlanetHud(engine::World& world);

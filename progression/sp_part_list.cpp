@@ -12,7 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/hud_widgets.h"
-#include "progression/sp_data_mananger.h"
+#include "progression/sp_data_manager.h"
 
 using engine::GameObject;
 using engine::vec2;
@@ -27,7 +27,7 @@ const std::array<engine::vec4, SPPartList::RowCount> kPartColours{Look::Rgb(0xFF
 
 }  // namespace
 
-void SPPartList::Refresh(SPDataMananger& production) {
+void SPPartList::Refresh(SPDataManager& production) {
     production_ = &production;
     for (int i = 0; i < RowCount; ++i) {
         Row& row = rows[static_cast<size_t>(i)];
@@ -37,7 +37,7 @@ void SPPartList::Refresh(SPDataMananger& production) {
         const int grade = production.GetGradeAtIndex(i);
         const int max = production.GetMaxGradeAtIndex(i);
         SetText(row.gradeText, fmt::format("{0}/{1}", grade, max));
-        const SPDataMananger::PurchaseQuote quote = production.QuotePurchase(i);
+        const SPDataManager::PurchaseQuote quote = production.QuotePurchase(i);
         SetText(row.priceText, quote.grades > 0 ? Constants::FormatBigMoney(quote.price, 0) : MyLanguageHelper::GetI2Text("Planet_PartMax"));
         if (row.buyBtn) row.buyBtn->interactable = quote.allowed;
     }

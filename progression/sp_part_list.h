@@ -12,7 +12,7 @@ class Button;
 class GameObject;
 class Text;
 }  // namespace engine
-class SPDataMananger;
+class SPDataManager;
 
 class SPPartList : public engine::Component {
 public:
@@ -26,12 +26,12 @@ public:
     };
     std::array<Row, RowCount> rows;
 
-    void Refresh(SPDataMananger& production);
+    void Refresh(SPDataManager& production);
     void ClickBuyBtn(int index);
 
     // The list with its rows inside `panel`, rows from `top` down.
     static SPPartList& Build(engine::GameObject& panel, float top);
 
 private:
-    engine::Ref<SPDataMananger> production_;
+    engine::Ref<SPDataManager> production_;
 };

@@ -14,7 +14,7 @@
 #include "game/popup_dialog.h"
 #include "progression/planet_name.h"
 #include "progression/sp_canvas_controller.h"
-#include "progression/sp_data_mananger.h"
+#include "progression/sp_data_manager.h"
 
 using engine::GameObject;
 
@@ -27,7 +27,7 @@ void SPRenameView::Open(SPCanvasController* hud) {
 void SPRenameView::Update() {
     const engine::Input& input = world().input();
     if (!input.inputString().empty()) {
-        planet_name::Type(typed, input.inputString(), SPDataMananger::NameLimit);
+        planet_name::Type(typed, input.inputString(), SPDataManager::NameLimit);
         SetText(messageText, "");
         ShowTyped();
     }
@@ -37,7 +37,7 @@ void SPRenameView::Update() {
 void SPRenameView::ShowTyped() { SetText(nameText, typed + "|"); }
 
 void SPRenameView::ClickOkBtn() {
-    SPDataMananger* production = hud_ ? hud_->Production() : nullptr;
+    SPDataManager* production = hud_ ? hud_->Production() : nullptr;
     if (!production) return ClickCloseBtn();
     if (!production->RenamePlanet(typed)) {
         SetText(messageText, MyLanguageHelper::GetI2Text("Planet_NameEmpty"));
@@ -60,7 +60,7 @@ GameObject& SPRenameView::Build(engine::World& world) {
     view->nameText = &HudWidgets::Label(field, "NameText", "", Look::TextLarge, Look::White(), {0.5f, 0.5f},
                                         {0.0f, 0.0f}, {720.0f, 110.0f}, engine::TextAnchor::MiddleCenter, true);
     PopupDialog::BodyText(*frame.face, "HintText",
-                          FormatCount("Planet_NameHint", SPDataMananger::NameLimit), -270.0f);
+                          FormatCount("Planet_NameHint", SPDataManager::NameLimit), -270.0f);
     view->messageText = &PopupDialog::BodyText(*frame.face, "MessageText", "", -360.0f);
     view->messageText->color = Look::Negative();
     engine::Button& ok = PopupDialog::ActionButton(*frame.face, "OkBtn", {0.0f, 60.0f}, "", true);

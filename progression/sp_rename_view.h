@@ -1,6 +1,6 @@
 #pragma once
 // The dialog that names the single planet: the name as typed on the keyboard (a backspace takes
-// a character away, Enter or OK keeps it), at most SPDataMananger::NameLimit characters. An
+// a character away, Enter or OK keeps it), at most SPDataManager::NameLimit characters. An
 // empty name is refused with a line saying so, and the old name stays.
 #include <string>
 

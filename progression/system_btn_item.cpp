@@ -5,7 +5,6 @@
 #include "core/constants.h"
 #include "engine/scene/world.h"
 #include "progression/galaxy_completion.h"
-#include "progression/galaxy_system_control.h"
 #include "services/data_log.h"
 
 namespace {
@@ -24,7 +23,7 @@ void SystemBtnItem::Awake() {
         });
     }
     if (engine::GameObject* container = world().Find("MainContainer")) {
-        galaxySystemControl = container->GetComponent<GalaxySystemControl>();
+        galaxySystemControl = Port<GalaxyEntry>::On(container);
     }
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // One galaxy cell of the map's circular list: the galaxy's picture, name and completion, and
 // the lock over a galaxy not yet open. A tap enters an open galaxy or explains the lock.
+#include "core/port.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
-class GalaxySystemControl;
+#include "progression/galaxy_entry.h"
 
 class SystemBtnItem : public engine::Component {
 public:
@@ -19,7 +20,7 @@ public:
     int systemIndex = 1;
     engine::Ref<engine::GameObject> lockObject;
     bool isLock = false;
-    engine::Ref<GalaxySystemControl> galaxySystemControl;
+    Port<GalaxyEntry> galaxySystemControl;
     engine::Ref<engine::Button> button;
 
     void UnLock();

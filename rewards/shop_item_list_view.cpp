@@ -112,7 +112,7 @@ void ShopItemListBase::SetIndexClicked(int index) {
     Rebuild();
 }
 
-void ShopSkinListView::InitData(std::vector<ShopSkinEnity> data) {
+void ShopSkinListView::InitData(std::vector<ShopSkinEntity> data) {
     Data = std::move(data);
     Rebuild();
 }
@@ -124,7 +124,7 @@ void ShopSkinListView::Bind(ShopEntityViewHolder& cell, int index) {
     cell.ShowName(Data[index].name);
 }
 
-void ShopEquipListView::InitData(std::vector<ShopEquipEnity> data) {
+void ShopEquipListView::InitData(std::vector<ShopEquipEntity> data) {
     Data = std::move(data);
     Rebuild();
 }

@@ -12,7 +12,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/ui/recycling_list.h"
-#include "rewards/shop_enities.h"
+#include "rewards/shop_entities.h"
 #include "rewards/shop_entity_view_holder.h"
 #include "rewards/shop_item_choice.h"
 #include "services/clip_requests.h"
@@ -59,8 +59,8 @@ private:
 
 class ShopSkinListView : public ShopItemListBase {
 public:
-    std::vector<ShopSkinEnity> Data;
-    void InitData(std::vector<ShopSkinEnity> data);
+    std::vector<ShopSkinEntity> Data;
+    void InitData(std::vector<ShopSkinEntity> data);
     int count() const override { return static_cast<int>(Data.size()); }
 
 protected:
@@ -71,8 +71,8 @@ protected:
 
 class ShopEquipListView : public ShopItemListBase {
 public:
-    std::vector<ShopEquipEnity> Data;
-    void InitData(std::vector<ShopEquipEnity> data);
+    std::vector<ShopEquipEntity> Data;
+    void InitData(std::vector<ShopEquipEntity> data);
     int count() const override { return static_cast<int>(Data.size()); }
 
 protected:

@@ -44,7 +44,7 @@ void WheelView::Awake() {
 void WheelView::Start() {
     SetShown(lotteryViewTrn, true);
     SetShown(showPrizeViewTrn, false);
-    CreatPrizeItems();
+    CreatePrizeItems();
     SetWheelAngle(0.0f);
     if (closeBtn) BindClick(*closeBtn, this, &WheelView::CloseBtnClick);
 }
@@ -54,7 +54,7 @@ std::string WheelView::PrizeText(const PrizeItem& prize) const {
     return "+" + Constants::FormatBigMoney(prize.prizeNum, gameDataManager ? gameDataManager->moneyNumLevel : 0);
 }
 
-void WheelView::CreatPrizeItems() {
+void WheelView::CreatePrizeItems() {
     for (const auto& item : prizeItems) {
         if (item) world().Destroy(item.get());
     }

@@ -73,7 +73,7 @@ protected:
     // The spin has stopped on nowPrizeId.
     virtual void OnLanded() = 0;
 
-    void CreatPrizeItems();
+    void CreatePrizeItems();
     // Picks the prize, then turns the wheel three turns and more onto it.
     void StartLottery();
     const PrizeItem& NowPrize() const { return prizeItemsData.at(nowPrizeId); }

@@ -12,7 +12,7 @@
 #include "game/desktop_keys.h"
 #include "progression/sp_canvas_controller.h"
 #include "progression/sp_control_script.h"
-#include "progression/sp_data_mananger.h"
+#include "progression/sp_data_manager.h"
 #include "progression/sp_game_controller.h"
 #include "progression/sp_hud.h"
 #include "progression/sp_part_list.h"
@@ -66,11 +66,11 @@ void BuildPlanetScene(engine::World& world) {
     world.CreateObject("IdleAdsManager").AddComponent<IdleAdsManager>();
 
     engine::GameObject& container = world.CreateObject("MainContainer");
-    auto* production = container.AddComponent<SPDataMananger>();
+    auto* production = container.AddComponent<SPDataManager>();
     auto* controller = container.AddComponent<SPGameController>();
     // The check-in's and the wheel's clocks the HUD asks when it starts.
     container.AddComponent<DailyRewardsKeeper>();
-    production->mainGameController = controller;
+    production->mainGameController = Port<GalaxyAssembly>(controller);
     controller->gameDataManager = production;
     controller->mainCameraScript = &cameraScript;
     engine::GameObject& planet = world.CreateObject("Planet", &container.transform());
@@ -87,7 +87,7 @@ void BuildPlanetScene(engine::World& world) {
     engine::GameObject& canvas = BuildSinglePlanetHud(world);
     canvas.GetComponent<engine::Canvas>()->maxAspect = engine::Canvas::kReference.x / engine::Canvas::kReference.y;
     auto* hud = canvas.GetComponent<SPCanvasController>();
-    hud->mainGameController = controller;
+    hud->mainGameController = Port<GalaxyAssembly>(controller);
     hud->myControlScript = control;
     hud->mVfxHelper = &vfxHelper;
     controller->mainCanvasController = hud;

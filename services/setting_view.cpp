@@ -27,7 +27,7 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 void SettingView::OnEnter(BaseContext& context) {
     StackedView::OnEnter(context);
-    Inint();
+    Init();
 }
 
 engine::Transform* SettingView::LanguageButton(int type) const {
@@ -35,7 +35,7 @@ engine::Transform* SettingView::LanguageButton(int type) const {
     return languageBtns[static_cast<size_t>(type - 1)].get();
 }
 
-void SettingView::Inint() {
+void SettingView::Init() {
     galaxyView = Port<GalaxyMapTexts>::OnObject(world(), "GalaxyView");
     isCloseAudio = !Constants::IsUseAudio();
     isCloseViber = !Constants::IsUseViber();

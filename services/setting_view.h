@@ -48,7 +48,7 @@ public:
 
     void OnEnter(BaseContext& context) override;
 
-    void Inint();
+    void Init();
     void MusicBtnClick();
     void ShockBtnClick();
     void NotationBtnClick();

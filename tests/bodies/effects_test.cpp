@@ -24,7 +24,7 @@ protected:
         red = std::make_shared<engine::Prefab>([](engine::World& w) -> GameObject& { return w.CreateObject("red"); });
         blue = std::make_shared<engine::Prefab>([](engine::World& w) -> GameObject& { return w.CreateObject("blue"); });
     }
-    ~PoolsTest() override { ObjectPools::DestoryAllReal(world); }
+    ~PoolsTest() override { ObjectPools::DestroyAllReal(world); }
 
     engine::World world;
     std::shared_ptr<engine::Prefab> red, blue;
@@ -32,29 +32,29 @@ protected:
 };
 
 TEST_F(PoolsTest, TheKeyedPoolHandsBackOnlyObjectsOfTheSameTemplate) {
-    GameObject* first = pools.SwpanObject2(world, red, {1, 2, 3}, engine::kIdentity);
+    GameObject* first = pools.SpawnObject2(world, red, {1, 2, 3}, engine::kIdentity);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->name(), std::to_string(pools.IdentityOf(red)));  // named by its key
-    pools.DestoryObject2(first);
+    pools.DestroyObject2(first);
     EXPECT_FALSE(first->activeSelf());
-    GameObject* other = pools.SwpanObject2(world, blue, {0, 0, 0}, engine::kIdentity);
+    GameObject* other = pools.SpawnObject2(world, blue, {0, 0, 0}, engine::kIdentity);
     EXPECT_NE(other, first);
-    GameObject* again = pools.SwpanObject2(world, red, {4, 5, 6}, engine::kIdentity);
+    GameObject* again = pools.SpawnObject2(world, red, {4, 5, 6}, engine::kIdentity);
     EXPECT_EQ(again, first);
     EXPECT_TRUE(again->activeSelf());
     EXPECT_EQ(again->transform().position(), engine::vec3(4, 5, 6));
 }
 
 TEST_F(PoolsTest, TheUnkeyedPoolHandsOutAnyIdleObjectAndClearingDestroysThem) {
-    GameObject* made = pools.SwpanObject(world, red, {0, 0, 0}, engine::kIdentity);
-    pools.DestoryObject(made);
-    pools.DestoryObject(nullptr);  // nothing to return
+    GameObject* made = pools.SpawnObject(world, red, {0, 0, 0}, engine::kIdentity);
+    pools.DestroyObject(made);
+    pools.DestroyObject(nullptr);  // nothing to return
     EXPECT_EQ(pools.pools1.size(), 1u);
-    GameObject* reused = pools.SwpanObject(world, blue, {1, 1, 1}, engine::kIdentity);
+    GameObject* reused = pools.SpawnObject(world, blue, {1, 1, 1}, engine::kIdentity);
     EXPECT_EQ(reused, made);  // whatever its template
-    pools.DestoryObject(reused);
+    pools.DestroyObject(reused);
     engine::Ref<GameObject> idle(reused);
-    ObjectPools::DestoryAllReal(world);
+    ObjectPools::DestroyAllReal(world);
     test_support::StepFrames(world, 1);
     EXPECT_FALSE(idle);
     EXPECT_FALSE(ObjectPools::HasInstance());
@@ -63,10 +63,10 @@ TEST_F(PoolsTest, TheUnkeyedPoolHandsOutAnyIdleObjectAndClearingDestroysThem) {
 TEST_F(PoolsTest, TimedReturnsComeBackAfterTheirSecondsAndNotIfTheRunnerIsGone) {
     GameObject& runner = world.CreateObject("runner");
     auto* host = runner.AddComponent<RotateSimple>();
-    GameObject* early = pools.SwpanObject2(world, red, {}, engine::kIdentity);
-    GameObject* late = pools.SwpanObject2(world, red, {}, engine::kIdentity);
-    host->StartCoroutine(ObjectPools::IEDestory2(early, 1.0));
-    host->StartCoroutine(ObjectPools::IEDestory2(late, 3.0));
+    GameObject* early = pools.SpawnObject2(world, red, {}, engine::kIdentity);
+    GameObject* late = pools.SpawnObject2(world, red, {}, engine::kIdentity);
+    host->StartCoroutine(ObjectPools::IEDestroy2(early, 1.0));
+    host->StartCoroutine(ObjectPools::IEDestroy2(late, 3.0));
     test_support::StepSeconds(world, 1.1);
     EXPECT_FALSE(early->activeSelf());
     EXPECT_TRUE(late->activeSelf());
@@ -78,7 +78,7 @@ TEST_F(PoolsTest, TimedReturnsComeBackAfterTheirSecondsAndNotIfTheRunnerIsGone) 
 
 TEST_F(PoolsTest, AnObjectThePoolDidNotNameIsHiddenButNotKept) {
     GameObject& stranger = world.CreateObject("not a key");
-    pools.DestoryObject2(&stranger);
+    pools.DestroyObject2(&stranger);
     EXPECT_FALSE(stranger.activeSelf());
     EXPECT_TRUE(pools.pools2.empty());
 }

@@ -49,7 +49,7 @@ protected:
     // Which pieces each star shows, as child indexes, and whether all of them are at rest.
     static std::vector<std::vector<int>> Shown(const MultiStarScript& star, bool* atRest = nullptr) {
         std::vector<std::vector<int>> shown;
-        for (const auto& container : star.planetSeperates) {
+        for (const auto& container : star.planetSeparates) {
             shown.emplace_back();
             if (!container) continue;
             for (int i = 0; i < container->childCount(); ++i) {
@@ -79,9 +79,9 @@ TEST_F(MultiStarTest, DoubleStarGlowsTogetherThenDealsPiecesToAAndB) {
     star.AddPieces(1, false);
     Settle();
     EXPECT_EQ(Shown(star), (Pieces{{0}, {0}}));
-    ASSERT_EQ(star.planetSeperates.size(), 2u);
-    EXPECT_EQ(star.planetSeperates[0]->childCount(), 701);
-    EXPECT_EQ(star.planetSeperates[1]->childCount(), 701);
+    ASSERT_EQ(star.planetSeparates.size(), 2u);
+    EXPECT_EQ(star.planetSeparates[0]->childCount(), 701);
+    EXPECT_EQ(star.planetSeparates[1]->childCount(), 701);
 }
 
 TEST_F(MultiStarTest, DoubleStarReloadedMidLayerShowsTheSamePiecesAtRest) {
@@ -127,7 +127,7 @@ TEST_F(MultiStarTest, TripleStarDealsPiecesToABAndCInTurn) {
     EXPECT_EQ(Shown(star), (Pieces{{0}, {0}, {0}}));
     star.AddPieces(1, false);
     EXPECT_EQ(Shown(star), (Pieces{{0, 1}, {0}, {0}}));
-    for (const auto& container : star.planetSeperates) EXPECT_EQ(container->childCount(), 786);
+    for (const auto& container : star.planetSeparates) EXPECT_EQ(container->childCount(), 786);
 }
 
 TEST_F(MultiStarTest, TripleStarLoadedCompleteShowsItsLastWholeModelsAndFlames) {
@@ -141,7 +141,7 @@ TEST_F(MultiStarTest, TripleStarLoadedCompleteShowsItsLastWholeModelsAndFlames) 
         EXPECT_EQ(star.planetWholes[i]->localPosition(), star.PlacementOf(static_cast<int>(i)));
     }
     EXPECT_TRUE(star.outFireEffect->gameObject().activeSelf());
-    EXPECT_TRUE(star.planetSeperates.empty());
+    EXPECT_TRUE(star.planetSeparates.empty());
     star.AddPieces(1, false);
     EXPECT_EQ(log->lines, std::vector<std::string>{"finish 0"});
 }

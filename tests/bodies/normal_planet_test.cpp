@@ -53,15 +53,15 @@ protected:
     // Lets every load arrive and every flight land.
     void Settle(int frames = 60) { test_support::StepFrames(world, frames); }
     static int ShownPieces(const NormalPlanet& body) {
-        if (!body.planetSeperate) return 0;
+        if (!body.planetSeparate) return 0;
         int shown = 0;
-        for (const Transform* piece : body.planetSeperate->children()) {
+        for (const Transform* piece : body.planetSeparate->children()) {
             if (piece->gameObject().activeSelf()) ++shown;
         }
         return shown;
     }
     static bool AllShownAtRest(const NormalPlanet& body) {
-        for (const Transform* piece : body.planetSeperate->children()) {
+        for (const Transform* piece : body.planetSeparate->children()) {
             if (piece->gameObject().activeSelf() && piece->localPosition().x > 1000.0f) return false;
         }
         return true;
@@ -85,7 +85,7 @@ TEST_F(NormalPlanetTest, GlowSwellsThenGradesPastTenStartLayerOneWithTheRemainde
     EXPECT_FLOAT_EQ(mercury.glowParticle->localScale().x, 8.0f);
     EXPECT_EQ(ShownPieces(mercury), 5);
     EXPECT_EQ(mercury.curPieceCount, 5);
-    EXPECT_TRUE(mercury.planetSeperate->GetChild(0)->gameObject().activeSelf());
+    EXPECT_TRUE(mercury.planetSeparate->GetChild(0)->gameObject().activeSelf());
     EXPECT_TRUE(AllShownAtRest(mercury));
 }
 
@@ -135,8 +135,8 @@ TEST_F(NormalPlanetTest, ReloadInTheMiddleOfALayerFliesOnlyTheNextPiece) {
     EXPECT_TRUE(AllShownAtRest(mercury));
     mercury.AddPieces(1, false);
     EXPECT_EQ(world.tweens().activeCount(), 1u);
-    EXPECT_TRUE(mercury.planetSeperate->GetChild(490)->gameObject().activeSelf());
-    EXPECT_FALSE(mercury.planetSeperate->GetChild(491)->gameObject().activeSelf());
+    EXPECT_TRUE(mercury.planetSeparate->GetChild(490)->gameObject().activeSelf());
+    EXPECT_FALSE(mercury.planetSeparate->GetChild(491)->gameObject().activeSelf());
     Settle();
     EXPECT_EQ(ShownPieces(mercury), 491);
     EXPECT_TRUE(AllShownAtRest(mercury));
@@ -146,7 +146,7 @@ TEST_F(NormalPlanetTest, LoadedCompleteShowsOnlyTheLastWholeModel) {
     NormalPlanet& mercury = Show(1, 2172);
     EXPECT_EQ(mercury.stage, mercury.maxStage);
     EXPECT_TRUE(mercury.planetWhole);
-    EXPECT_FALSE(mercury.planetSeperate);
+    EXPECT_FALSE(mercury.planetSeparate);
     EXPECT_FALSE(mercury.glowParticle->gameObject().activeSelf());
     EXPECT_EQ(mercury.planetWhole->gameObject().name(), "Mercury_Layer3");
 }

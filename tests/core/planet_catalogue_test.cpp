@@ -88,7 +88,7 @@ TEST_F(CatalogueTest, HugeGradesWrapInsteadOfOverflowing) {
 TEST_F(CatalogueTest, ExperiencePerLevelRisesFrom250To500) {
     const std::vector<std::pair<int, int>> cases{{0, 250}, {1, 252}, {10, 275}, {50, 375}, {99, 497},
                                                  {100, 500}, {250, 500}, {-20, 250}, {INT_MAX, 500}, {INT_MIN, 250}};
-    for (const auto& [level, ex] : cases) EXPECT_EQ(GameData::GetUpgradeLeveEx(level), ex) << "level " << level;
+    for (const auto& [level, ex] : cases) EXPECT_EQ(GameData::GetUpgradeLevelEx(level), ex) << "level " << level;
 }
 
 TEST_F(CatalogueTest, NamesAndLimits) {

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "bodies/creat_sun.h"
+#include "bodies/create_sun.h"
 #include "camera/ultimate_orbit_camera.h"
 #include "core/constants.h"
 #include "engine/core/ref.h"

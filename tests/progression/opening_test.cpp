@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "bodies/creat_sun.h"
+#include "bodies/create_sun.h"
 #include "engine/platform/haptics.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
@@ -105,7 +105,7 @@ TEST_F(OpeningTest, ATapAtNinetyNineStopsAtAHundredAndTheGameLoadsAfterTheFlight
     EXPECT_EQ(Counter(), "100/100");
     StepSeconds(world, 0.25);
     EXPECT_TRUE(Shown("SystemBoom"));
-    const CreatSun* cloud = Opening().creatSun.get();
+    const CreateSun* cloud = Opening().creatSun.get();
     ASSERT_NE(cloud, nullptr);
     EXPECT_TRUE(cloud->isOpen);
     EXPECT_FALSE(cloud->startCloud->activeSelf());

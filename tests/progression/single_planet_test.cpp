@@ -16,7 +16,7 @@
 #include "progression/next_galaxy.h"
 #include "progression/planet_name.h"
 #include "progression/sp_canvas_controller.h"
-#include "progression/sp_data_mananger.h"
+#include "progression/sp_data_manager.h"
 #include "progression/sp_game_controller.h"
 #include "progression/sp_planet_model.h"
 #include "scenes/game_registry.h"
@@ -44,7 +44,7 @@ protected:
     void Boot(const SinglePlanetEntity* record = nullptr) {
         if (record) GameData::SaveSPData(*record);
         world.scenes().LoadSceneImmediately("MyPlanet");
-        manager = world.Find("MainContainer")->GetComponent<SPDataMananger>();
+        manager = world.Find("MainContainer")->GetComponent<SPDataManager>();
         controller = world.Find("MainContainer")->GetComponent<SPGameController>();
         hud = world.Find("Canvas")->GetComponent<SPCanvasController>();
         test_support::StepFrames(world, 1);
@@ -59,7 +59,7 @@ protected:
 
     FreshStore store;
     engine::World world;
-    SPDataMananger* manager = nullptr;
+    SPDataManager* manager = nullptr;
     SPGameController* controller = nullptr;
     SPCanvasController* hud = nullptr;
 };
@@ -91,7 +91,7 @@ TEST_F(SinglePlanetTest, ProductionAndTapsFollowTheGrades) {
     };
     FreshStore fresh;
     engine::World solo;
-    auto* production = solo.CreateObject("MainContainer").AddComponent<SPDataMananger>();
+    auto* production = solo.CreateObject("MainContainer").AddComponent<SPDataManager>();
     for (const ProductCase& c : cases) {
         production->spEntity = WithGrades(c.grades);
         production->moneyBonusMulti = 1.0f;
@@ -142,7 +142,7 @@ TEST_F(SinglePlanetTest, TheOfferScreensGrantThroughThisHudIntoThisGame) {
 TEST_F(SinglePlanetTest, TheBalanceStopsShortOfTheLimitInsteadOfOverflowing) {
     FreshStore fresh;
     engine::World solo;
-    auto* production = solo.CreateObject("MainContainer").AddComponent<SPDataMananger>();
+    auto* production = solo.CreateObject("MainContainer").AddComponent<SPDataManager>();
     production->spEntity = WithGrades({0, 0, 0, 0}, INT_MAX - 3);
     production->AddAtom(10.0);
     EXPECT_EQ(production->spEntity.moneyNum, 2147483646);
@@ -174,9 +174,9 @@ TEST_F(SinglePlanetTest, BuyingGradesPaysTheShownPriceAndGrowsThePlanet) {
     const engine::Text* price = world.Find("Canvas/BottomContainer/Face/PartList/Part1/BuyBtn")
                                     ->GetComponentInChildren<engine::Text>(true);
     EXPECT_EQ(price->text, "20 ");  // 20 x part 1 x grade 1
-    EXPECT_EQ(SPDataMananger::PriceOf(3, 0, 1), 80);
-    EXPECT_EQ(SPDataMananger::PriceOf(0, 0, 10), 20 * 55);
-    EXPECT_EQ(SPDataMananger::PriceOf(3, 299, 1), 80 * 300);
+    EXPECT_EQ(SPDataManager::PriceOf(3, 0, 1), 80);
+    EXPECT_EQ(SPDataManager::PriceOf(0, 0, 10), 20 * 55);
+    EXPECT_EQ(SPDataManager::PriceOf(3, 299, 1), 80 * 300);
     EXPECT_EQ(world.Find("MainContainer/Planet")->GetComponent<SPPlanetModel>()->shownLayers(), 1);
 
     EXPECT_TRUE(manager->Purchase(0));
@@ -268,7 +268,7 @@ TEST_F(SinglePlanetTest, TheDeveloperResetStartsThisGameOverAndKeepsTheMainGame)
     EXPECT_EQ(TextAt("Canvas/MainView/TopBar/LevelView/LevelText"), "Lv.7");
     hud->TestResetData();
     test_support::StepFrames(world, 2);
-    manager = world.Find("MainContainer")->GetComponent<SPDataMananger>();
+    manager = world.Find("MainContainer")->GetComponent<SPDataManager>();
     EXPECT_EQ(manager->spEntity, SinglePlanetEntity::Default());
     EXPECT_EQ(PlayerPrefs::GetString(GameData::ALL_GAME_DATA), "{\"level\":7}");
     EXPECT_EQ(world.scenes().activeScene(), "MyPlanet");

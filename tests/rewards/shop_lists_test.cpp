@@ -22,13 +22,13 @@ namespace {
 class ChoiceRecorder : public engine::Component, public ShopChoiceReceiver {
 public:
     void ChangeModelMaterial(int index) override { skins.push_back(index); }
-    void ChangeModelEquip(const ShopEquipEnity& equipment) override { equipment_.push_back(equipment.id); }
+    void ChangeModelEquip(const ShopEquipEntity& equipment) override { equipment_.push_back(equipment.id); }
     std::vector<int> skins;
     std::vector<std::string> equipment_;
 };
 
-std::vector<ShopSkinEnity> Skins(int count) {
-    std::vector<ShopSkinEnity> skins;
+std::vector<ShopSkinEntity> Skins(int count) {
+    std::vector<ShopSkinEntity> skins;
     for (int i = 0; i < count; ++i) skins.push_back({std::to_string(i + 1), "Skin", "UI/Circle", i});
     return skins;
 }

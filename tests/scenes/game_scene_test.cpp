@@ -82,7 +82,7 @@ TEST_F(GameSceneTest, AReloadShowsTheSamePiecesInPlace) {
     EXPECT_EQ(sun->stage, 1);
     EXPECT_EQ(sun->curPieceCount, 91);
     int shown = 0;
-    for (const engine::Transform* piece : sun->planetSeperate->children()) {
+    for (const engine::Transform* piece : sun->planetSeparate->children()) {
         if (piece->gameObject().activeSelf()) {
             ++shown;
             EXPECT_LT(piece->localPosition().x, 1000.0f);

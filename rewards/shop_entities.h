@@ -6,31 +6,31 @@
 
 #include "engine/json/json_record.h"
 
-struct ShopSkinEnity {
+struct ShopSkinEntity {
     std::string id;  // a decimal integer
     std::string name;
     std::string cover;  // resource path of the list picture
     int waterRes = 0;
 
-    ENGINE_RECORD(ShopSkinEnity, id, name, cover, waterRes)
+    ENGINE_RECORD(ShopSkinEntity, id, name, cover, waterRes)
 };
 
-struct ShopEquipEnity {
+struct ShopEquipEntity {
     std::string id;  // a decimal integer
     std::string name;
     std::string cover;
     std::string modelRes;  // resource of the equipment's model
     int property = 0;
 
-    ENGINE_RECORD(ShopEquipEnity, id, name, cover, modelRes, property)
+    ENGINE_RECORD(ShopEquipEntity, id, name, cover, modelRes, property)
 };
 
 struct ShopSkinJsonList {
-    std::vector<ShopSkinEnity> data;
+    std::vector<ShopSkinEntity> data;
     ENGINE_RECORD(ShopSkinJsonList, data)
 };
 
 struct ShopEquipJsonList {
-    std::vector<ShopEquipEnity> data;
+    std::vector<ShopEquipEntity> data;
     ENGINE_RECORD(ShopEquipJsonList, data)
 };

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/all_planet_data.h"
+#include "core/galaxy_assembly.h"
 #include "core/port.h"
 #include "core/production_display.h"
 #include "core/single_planet_entity.h"
@@ -15,9 +16,7 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 
-class SPGameController;
-
-class SPDataMananger : public engine::Component {
+class SPDataManager : public engine::Component {
 public:
     static constexpr float BoostMulti = 3.0f;
     // Names are cut to this many characters (not bytes); an empty name is refused.
@@ -27,7 +26,7 @@ public:
     AllPlanetData nowAllPlanetData;
     SinglePlanetEntity spEntity;
     Port<ProductionDisplay> mainCanvasController;
-    engine::Ref<SPGameController> mainGameController;
+    Port<GalaxyAssembly> mainGameController;
     engine::RoutineHandle addAtomCorou;
     float moneyBonusMulti = 1.0f;
 
@@ -48,14 +47,12 @@ public:
     int GetProductAtIndex(int /*index*/) const { return 1; }
     bool UpdatePlanetGradeAt(int index);
     void SaveDataOnce();
-    // Kept for the screens shared with the main game; this game has no experience, no other
-    // bodies and no levels.
-    void AddEX(int /*add*/) {}
-    void AddNewPlanetData(int /*index*/) {}
-    void UpgradeLevel() {}
 
     // The atoms one tap earns: half the production (at least 1), tripled while boosted.
     int TapAmount() const;
+    // Earns one tap's atoms and counts the tap in the player's statistics (the auto-tap's
+    // apart), as the galaxy game does; returns the atoms earned.
+    int PayTap(bool byPlayer);
     bool IsBoosted() const { return moneyBonusMulti >= BoostMulti; }
     void BeginBoost();
     void EndBoost();

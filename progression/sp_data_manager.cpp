@@ -1,4 +1,4 @@
-#include "progression/sp_data_mananger.h"
+#include "progression/sp_data_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,10 +8,11 @@
 #include "core/game_data.h"
 #include "core/grade_purchase.h"
 #include "core/haptic_manager.h"
+#include "core/play_stats.h"
+#include "core/saturating.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "progression/planet_name.h"
-#include "progression/sp_game_controller.h"
 
 namespace {
 
@@ -22,17 +23,17 @@ std::int32_t Wrap(std::uint32_t value) { return static_cast<std::int32_t>(value)
 
 }  // namespace
 
-void SPDataMananger::Awake() {
+void SPDataManager::Awake() {
     mainCanvasController = Port<ProductionDisplay>::OnObject(world(), "Canvas");
-    if (!mainGameController) mainGameController = gameObject().GetComponent<SPGameController>();
+    if (!mainGameController) mainGameController = Port<GalaxyAssembly>::On(&gameObject());
     spEntity = GameData::GetSinglePlanetData();
     mainCanvasController->ChangeProductSpeedText(GetAllAtomProduct());
     moneyBonusMulti = 1.0f;
 }
 
-void SPDataMananger::Start() { addAtomCorou = StartCoroutine(AddAtomRoutine()); }
+void SPDataManager::Start() { addAtomCorou = StartCoroutine(AddAtomRoutine()); }
 
-engine::Routine SPDataMananger::AddAtomRoutine() {
+engine::Routine SPDataManager::AddAtomRoutine() {
     int times = 0;
     for (;;) {
         co_await engine::WaitForSeconds(0.2);
@@ -46,7 +47,7 @@ engine::Routine SPDataMananger::AddAtomRoutine() {
     }
 }
 
-int SPDataMananger::GetAllAtomProduct() const {
+int SPDataManager::GetAllAtomProduct() const {
     std::uint32_t sum = 1;  // wraps like the 32-bit sum it stands for
     for (size_t i = 0; i < spEntity.grades.size(); ++i) {
         sum += static_cast<std::uint32_t>(i + 1) * static_cast<std::uint32_t>(spEntity.grades[i]);
@@ -54,7 +55,7 @@ int SPDataMananger::GetAllAtomProduct() const {
     return Wrap(sum);
 }
 
-void SPDataMananger::AddAtom(double add) {
+void SPDataManager::AddAtom(double add) {
     const auto rounded = static_cast<std::uint32_t>(ClampToInt(std::ceil(add)));
     const std::int32_t sum = Wrap(static_cast<std::uint32_t>(spEntity.moneyNum) + rounded);
     spEntity.moneyNum = sum < 0 ? kSaturatedAtoms : sum;
@@ -62,26 +63,26 @@ void SPDataMananger::AddAtom(double add) {
     mainCanvasController->ChangeAtomText(spEntity.moneyNum);
 }
 
-void SPDataMananger::ReduceAtomCount(int count) {
+void SPDataManager::ReduceAtomCount(int count) {
     spEntity.moneyNum = Wrap(static_cast<std::uint32_t>(spEntity.moneyNum) - static_cast<std::uint32_t>(count));
     ChangeRecord();
     mainCanvasController->ChangeAtomText(spEntity.moneyNum);
 }
 
-int SPDataMananger::GetGradeAtIndex(int index) const {
+int SPDataManager::GetGradeAtIndex(int index) const {
     return index >= 0 && index < PartCount() ? spEntity.grades[static_cast<size_t>(index)] : 0;
 }
 
-int SPDataMananger::GetMaxGradeAtIndex(int index) const {
+int SPDataManager::GetMaxGradeAtIndex(int index) const {
     return index >= 0 && index < static_cast<int>(spEntity.maxGrades.size()) ? spEntity.maxGrades[static_cast<size_t>(index)]
                                                                               : 0;
 }
 
-int SPDataMananger::PanelIncreaseNum() const {
+int SPDataManager::PanelIncreaseNum() const {
     return mainGameController ? mainGameController->GetPanelIncreaseNum() : 1;
 }
 
-bool SPDataMananger::UpdatePlanetGradeAt(int index) {
+bool SPDataManager::UpdatePlanetGradeAt(int index) {
     if (index < 0 || index >= PartCount()) return false;
     int& grade = spEntity.grades[static_cast<size_t>(index)];
     const int max = GetMaxGradeAtIndex(index);
@@ -94,36 +95,48 @@ bool SPDataMananger::UpdatePlanetGradeAt(int index) {
     return true;
 }
 
-void SPDataMananger::SaveDataOnce() {
+int SPDataManager::PayTap(bool byPlayer) {
+    const int amount = TapAmount();
+    // The statistics are the galaxy game's live copy while it plays; here the stored one is
+    // counted, and the store's next commit carries it.
+    PlayStats stats = PlayStats::Load();
+    std::int64_t& count = byPlayer ? stats.taps : stats.autoTaps;
+    count = SaturatingAdd(count, std::int64_t{1});
+    stats.Store();
+    AddAtom(amount);
+    return amount;
+}
+
+void SPDataManager::SaveDataOnce() {
     GameData::SaveSPData(spEntity);
     changed_ = false;
 }
 
-void SPDataMananger::SaveIfChanged() {
+void SPDataManager::SaveIfChanged() {
     if (changed_) SaveDataOnce();
 }
 
-int SPDataMananger::TapAmount() const {
+int SPDataManager::TapAmount() const {
     const int half = std::max(1, ClampToInt(std::trunc(0.5 * static_cast<double>(GetAllAtomProduct()))));
     return IsBoosted() ? ClampToInt(3.0 * half) : half;
 }
 
-void SPDataMananger::BeginBoost() {
+void SPDataManager::BeginBoost() {
     moneyBonusMulti = BoostMulti;
     mainCanvasController->ChangeProductSpeedText(GetAllAtomProduct());
 }
 
-void SPDataMananger::EndBoost() {
+void SPDataManager::EndBoost() {
     moneyBonusMulti = 1.0f;
     mainCanvasController->ChangeProductSpeedText(GetAllAtomProduct());
 }
 
-int SPDataMananger::GradesToBuy(int index) const {
+int SPDataManager::GradesToBuy(int index) const {
     const std::int64_t left = static_cast<std::int64_t>(GetMaxGradeAtIndex(index)) - GetGradeAtIndex(index);
     return index < 0 || index >= PartCount() ? 0 : static_cast<int>(std::clamp<std::int64_t>(left, 0, PanelIncreaseNum()));
 }
 
-int SPDataMananger::PriceOf(int index, int grade, int count) {
+int SPDataManager::PriceOf(int index, int grade, int count) {
     if (count <= 0) return 0;
     // The sum of (g + 1) over the grades bought, g from `grade` to grade + count - 1.
     const std::int64_t first = static_cast<std::int64_t>(grade) + 1;
@@ -132,7 +145,7 @@ int SPDataMananger::PriceOf(int index, int grade, int count) {
                       static_cast<double>(sum));
 }
 
-SPDataMananger::PurchaseQuote SPDataMananger::QuotePurchase(int index) const {
+SPDataManager::PurchaseQuote SPDataManager::QuotePurchase(int index) const {
     PurchaseQuote quote;
     quote.grades = GradesToBuy(index);
     quote.price = PriceOf(index, GetGradeAtIndex(index), quote.grades);
@@ -140,11 +153,11 @@ SPDataMananger::PurchaseQuote SPDataMananger::QuotePurchase(int index) const {
     return quote;
 }
 
-bool SPDataMananger::Purchase(int index) { return BuyGrades(*this, index); }
+bool SPDataManager::Purchase(int index) { return BuyGrades(*this, index); }
 
-std::string SPDataMananger::FitName(std::string_view name) { return planet_name::Fit(name, NameLimit); }
+std::string SPDataManager::FitName(std::string_view name) { return planet_name::Fit(name, NameLimit); }
 
-bool SPDataMananger::RenamePlanet(std::string_view name) {
+bool SPDataManager::RenamePlanet(std::string_view name) {
     std::string fitted = FitName(name);
     if (fitted.empty()) return false;
     spEntity.name = std::move(fitted);
@@ -152,16 +165,16 @@ bool SPDataMananger::RenamePlanet(std::string_view name) {
     return true;
 }
 
-void SPDataMananger::ResetRecord() {
+void SPDataManager::ResetRecord() {
     spEntity = SinglePlanetEntity::Default();
     SaveDataOnce();
     engine::Log::Info("CURRENT_SINGLE_PLANET_DATA reset to a new player's record");
 }
 
-void SPDataMananger::OnDisable() { SaveIfChanged(); }
+void SPDataManager::OnDisable() { SaveIfChanged(); }
 
-void SPDataMananger::OnApplicationQuit() { SaveIfChanged(); }
+void SPDataManager::OnApplicationQuit() { SaveIfChanged(); }
 
-void SPDataMananger::OnApplicationPause(bool paused) {
+void SPDataManager::OnApplicationPause(bool paused) {
     if (paused) SaveIfChanged();
 }

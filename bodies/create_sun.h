@@ -12,7 +12,7 @@ class GameObject;
 }
 class AsteroidBelt;
 
-class CreatSun : public engine::Component {
+class CreateSun : public engine::Component {
 public:
     // The count at which the star shows, and the one at which the cloud is gone.
     static constexpr int SunCount = 50;

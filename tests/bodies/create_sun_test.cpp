@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bodies/asteroid_belt.h"
-#include "bodies/creat_sun.h"
+#include "bodies/create_sun.h"
 #include "bodies/opening_count.h"
 #include "bodies/sun_cloud_template.h"
 #include "engine/scene/world.h"
@@ -19,21 +19,21 @@ public:
     int AtomNum() const override { return count; }
 };
 
-class CreatSunTest : public ::testing::Test {
+class CreateSunTest : public ::testing::Test {
 protected:
-    CreatSunTest() {
+    CreateSunTest() {
         RegisterSunCloudTemplates(world.resources());
         controller = world.CreateObject("MainContainer").AddComponent<FixedCount>();
-        cloud = world.Instantiate(kSunCloudPath)->GetComponent<CreatSun>();
+        cloud = world.Instantiate(kSunCloudPath)->GetComponent<CreateSun>();
     }
     float PuffScale() const { return cloud->startCloud->transform().GetChild(0)->localScale().x; }
 
     engine::World world;
     FixedCount* controller = nullptr;
-    CreatSun* cloud = nullptr;
+    CreateSun* cloud = nullptr;
 };
 
-TEST_F(CreatSunTest, TheCloudSettlesAtTheScaleItsCountGivesWithTheBeltThinnedToMatch) {
+TEST_F(CreateSunTest, TheCloudSettlesAtTheScaleItsCountGivesWithTheBeltThinnedToMatch) {
     struct Case {
         int count;
         float scale;
@@ -54,7 +54,7 @@ TEST_F(CreatSunTest, TheCloudSettlesAtTheScaleItsCountGivesWithTheBeltThinnedToM
     }
 }
 
-TEST_F(CreatSunTest, TheFirstFrameStartsAtFullSizeAndTheScaleEasesByAFifthAFrame) {
+TEST_F(CreateSunTest, TheFirstFrameStartsAtFullSizeAndTheScaleEasesByAFifthAFrame) {
     controller->count = 0;
     StepFrames(world, 2);  // start, then the first update
     EXPECT_FLOAT_EQ(cloud->outScale, 1.0f);
@@ -64,7 +64,7 @@ TEST_F(CreatSunTest, TheFirstFrameStartsAtFullSizeAndTheScaleEasesByAFifthAFrame
     EXPECT_NEAR(cloud->outScale, 1.0f + (0.5f - 1.0f) * 0.2f, 1e-6f);
 }
 
-TEST_F(CreatSunTest, AtAHundredTheCloudAndBeltVanishAndNothingMovesAfterwards) {
+TEST_F(CreateSunTest, AtAHundredTheCloudAndBeltVanishAndNothingMovesAfterwards) {
     controller->count = 100;
     StepFrames(world, 2);
     EXPECT_TRUE(cloud->isOpen);
@@ -79,7 +79,7 @@ TEST_F(CreatSunTest, AtAHundredTheCloudAndBeltVanishAndNothingMovesAfterwards) {
     EXPECT_FALSE(cloud->startCloud->activeSelf());
 }
 
-TEST_F(CreatSunTest, WithoutTheOpeningsControllerTheCloudStaysWhole) {
+TEST_F(CreateSunTest, WithoutTheOpeningsControllerTheCloudStaysWhole) {
     world.Destroy(&controller->gameObject());
     StepFrames(world, 30);
     EXPECT_FLOAT_EQ(cloud->outScale, 1.0f);

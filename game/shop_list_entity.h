@@ -7,7 +7,7 @@
 
 #include "engine/json/json_record.h"
 
-struct ShopListEnity {
+struct ShopListEntity {
     std::string id;
     std::string name;
     std::string cover;
@@ -18,11 +18,11 @@ struct ShopListEnity {
     bool isMoneyEnough = false;
     bool isMaxGrade = false;
 
-    ENGINE_RECORD(ShopListEnity, id, name, cover, isLocked, grade, product, upgradeMoney, isMoneyEnough, isMaxGrade)
+    ENGINE_RECORD(ShopListEntity, id, name, cover, isLocked, grade, product, upgradeMoney, isMoneyEnough, isMaxGrade)
 };
 
 struct ShopJsonList {
-    std::vector<ShopListEnity> data;
+    std::vector<ShopListEntity> data;
 
     ENGINE_RECORD(ShopJsonList, data)
 };

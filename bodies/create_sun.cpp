@@ -1,4 +1,4 @@
-#include "bodies/creat_sun.h"
+#include "bodies/create_sun.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,13 +17,13 @@ constexpr float kMaxScale = 1.0f;
 
 }  // namespace
 
-void CreatSun::Start() {
+void CreateSun::Start() {
     if (sun) sun->SetActive(false);
     outScale = kStartScale;
     camBigbangMove = Port<OpeningCount>::OnObject(world(), "MainContainer");
 }
 
-void CreatSun::Update() {
+void CreateSun::Update() {
     if (isOpen) return;
     const int count = camBigbangMove->AtomNum();
     nowTouchCount = count;
@@ -40,7 +40,7 @@ void CreatSun::Update() {
     ApplyScale();
 }
 
-void CreatSun::ApplyScale() {
+void CreateSun::ApplyScale() {
     const engine::vec3 scale(outScale);
     if (sgtBeltSimple) {
         // Rounded to the nearest whole rock, halves to even.
