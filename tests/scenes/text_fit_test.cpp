@@ -1,6 +1,7 @@
-// Every text of every screen, in every language, laid out in the box it is shown in by the
-// shared fit rule (wrap, then shrink to a floor): none may still run over its box. Headless,
-// with the fixed metric (letters half their size wide, ideographs a whole one).
+// Every text of every screen, in every language and at every text scale the settings offer, laid
+// out in the box it is shown in by the shared fit rule (wrap, then shrink to a floor): none may
+// still run over its box. Headless, with the fixed metric (letters half their size wide,
+// ideographs a whole one).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "scenes/game_registry.h"
+#include "services/comfort_settings.h"
 #include "tests/support/frames.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/fresh_store.h"
@@ -23,6 +25,7 @@ namespace {
 struct Size {
     int width;
     int height;
+    int textScalePercent = 100;
 };
 
 std::string PathOf(const engine::GameObject& object) {
@@ -59,6 +62,7 @@ TEST_P(TextFitTest, EveryTextOfEveryScreenFitsItsBoxInEveryLanguage) {
         const std::string name = MyLanguageHelper::LanguageName(language);
         for (const test_support::GameScreen& screen : test_support::GameScreens()) {
             engine::PlayerPrefs::SetInt("PREF_IS_FIRST_PLAY", 1);
+            engine::PlayerPrefs::SetInt(std::string(ComfortSettings::PREF_TEXT_SCALE), GetParam().textScalePercent);
             engine::PlayerPrefs::SetInt(MyLanguageHelper::PREF_LANGUAGE_INDEX, language);
             ASSERT_TRUE(MyLanguageHelper::SetLanguage(name)) << name;
             world.scenes().LoadSceneImmediately(screen.scene);
@@ -75,9 +79,11 @@ TEST_P(TextFitTest, EveryTextOfEveryScreenFitsItsBoxInEveryLanguage) {
     }();
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, TextFitTest, ::testing::Values(Size{540, 960}, Size{360, 640}, Size{1280, 720}, Size{1080, 1920}),
+INSTANTIATE_TEST_SUITE_P(Windows, TextFitTest, ::testing::Values(Size{540, 960}, Size{360, 640}, Size{1280, 720}, Size{1080, 1920},
+                                                          Size{540, 960, 125}, Size{540, 960, 150}, Size{360, 640, 150}),
                          [](const ::testing::TestParamInfo<Size>& window) {
-                             return std::to_string(window.param.width) + "x" + std::to_string(window.param.height);
+                             return std::to_string(window.param.width) + "x" + std::to_string(window.param.height) +
+                                    "_text" + std::to_string(window.param.textScalePercent);
                          });
 
 }  // namespace
