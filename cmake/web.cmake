@@ -21,7 +21,7 @@ set_property(DIRECTORY PROPERTY COMPILE_OPTIONS ${options})
 add_compile_options(-fexceptions -sUSE_SDL=0)
 add_link_options(-fexceptions -sUSE_SDL=0)
 
-# Its libc++ has coroutines only in their technical specification's form: web/compat gives
+# Its libc++ has coroutines only in their older experimental form (std::experimental): web/compat gives
 # them the names of C++20's <coroutine>.
 include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/web/compat")
 # A routine hands over to the next by a tail call (symmetric transfer), which WebAssembly
