@@ -21,6 +21,7 @@
 #include "game/grey_out_effect.h"
 #include "game/hud_widgets.h"
 #include "services/my_audio_helper.h"
+#include "services/video_off_tip.h"
 
 namespace {
 
@@ -255,9 +256,10 @@ void ShopListView::ClickUpgradeItemAt(int index) {
 
 void ShopListView::ClickUnlockByAdsAt(int index) {
     engine::Log::Info(fmt::format("ClickUnlockByAdsAt: {0}", index));
-    // A service with a video at hand plays it on this very press; without any service the show
-    // says so.
+    if (!ads_->HasVideoService()) return VideoOffTip::Show(world());
+    // A service with a video at hand plays it on this very press.
     if (!ads_->IsAdsReady(2)) ads_->FillRewardAd();
+    if (!ads_->IsAdsReady(2)) return;
     engine::Ref<ShopListView> self(this);
     ads_->ShowRewardVideo("UnlockPlanet", [self] {
         if (self) self->UnlockAdsSucc();
